@@ -1,0 +1,56 @@
+#pragma once
+// One call of a native command from the page, as the bridge hands it to a handler.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace norvane::framework {
+
+/// Answers one page call. The first answer wins; later ones are ignored, so a call can never be
+/// answered twice. An unanswered responder that is destroyed does nothing: the bridge decides.
+class Responder {
+ public:
+  using Sink = std::function<void(bool ok, const nlohmann::json& payload)>;
+
+  Responder() = default;
+  explicit Responder(Sink sink) : state_(std::make_shared<State>(std::move(sink))) {}
+
+  /// Resolves the page's promise with `value`.
+  void resolve(const nlohmann::json& value = nullptr) const { send(true, value); }
+  /// Rejects the page's promise; the page sees `message` as the error text.
+  void reject(const std::string& message) const { send(false, message); }
+
+  [[nodiscard]] bool answered() const { return !state_ || state_->answered; }
+
+ private:
+  struct State {
+    explicit State(Sink s) : sink(std::move(s)) {}
+    Sink sink;
+    bool answered = false;
+  };
+  void send(bool ok, const nlohmann::json& payload) const {
+    if (!state_ || state_->answered) return;
+    state_->answered = true;
+    state_->sink(ok, payload);
+  }
+  std::shared_ptr<State> state_;
+};
+
+/// A command call: its name exactly as the page sent it, the JSON argument record, and who
+/// made it (the window label and the origin of the page actually loaded in that window).
+struct Invocation {
+  std::string command;
+  nlohmann::json arguments = nlohmann::json::object();
+  std::string window_label;
+  std::string origin;
+  Responder responder;
+};
+
+/// Handler of application commands (names without the "plugin:" prefix). Returns true when it
+/// took the call (and answered it); false declines it and leaves it unanswered for the bridge.
+using CommandHandler = std::function<bool(Invocation&)>;
+
+}  // namespace norvane::framework
