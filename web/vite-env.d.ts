@@ -1,0 +1,6 @@
+/// <reference types="vite/client" />
+
+interface ImportMetaEnv {
+  /** Address of the REST service, without the /api/v1/ base path. */
+  readonly VITE_SERVICE_URL?: string;
+}
