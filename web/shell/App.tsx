@@ -1,0 +1,90 @@
+import { useEffect, useRef } from 'react';
+
+import { useAuthStore } from '../core/auth/auth-store';
+import { BusinessProfileApi } from '../core/domain/business-profile-api';
+import {
+  replayMutationsWhenOnline,
+  replaySalesWhenOnline,
+  watchConnectivity,
+} from '../core/offline/connectivity';
+import { useMutationQueue } from '../core/offline/mutation-queue';
+import { useOfflineSalesQueue } from '../core/offline/offline-sales-queue';
+import { syncDown } from '../core/offline/sync-down';
+import { useWorkspaceStore } from '../core/workspace/workspace-store';
+
+import { Workspace } from './Workspace';
+import { SignInFlow } from './auth/SignInFlow';
+
+function logFailure(what: string) {
+  return (err: unknown) => console.error(`[App] ${what} failed:`, err);
+}
+
+/** The start-of-session work, started without waiting each time somebody becomes signed in. */
+function startSession() {
+  syncDown().catch(logFailure('Sign-in download'));
+  useOfflineSalesQueue.getState().processQueue().catch(logFailure('Pending sales replay'));
+  useMutationQueue.getState().processQueue().catch(logFailure('Pending changes replay'));
+  // The API client has already toasted a failed profile request.
+  BusinessProfileApi.getProfile()
+    .then((profile) => useAuthStore.getState().setBusinessProfile(profile))
+    .catch(() => {});
+}
+
+const loadingStyle = {
+  display: 'flex',
+  alignItems: 'center',
+  justifyContent: 'center',
+  height: '100vh',
+  color: 'var(--text-tertiary)',
+};
+
+export function App() {
+  const isAuthenticated = useAuthStore((s) => s.isAuthenticated);
+  const isAuthReady = useAuthStore((s) => s.isAuthReady);
+  const initAuth = useAuthStore((s) => s.initAuth);
+  const theme = useWorkspaceStore((s) => s.theme);
+  // Guards that survive the development double run of effects, so that each start-up step and
+  // each session start happens once.
+  const authStarted = useRef(false);
+  const replaysListening = useRef(false);
+  const sessionStarted = useRef(false);
+
+  useEffect(() => {
+    document.documentElement.setAttribute('data-theme', theme ? 'dark' : 'light');
+  }, [theme]);
+
+  useEffect(() => {
+    if (authStarted.current) return;
+    authStarted.current = true;
+    initAuth().catch(logFailure('Session restore'));
+  }, [initAuth]);
+
+  // Wait for the restore, so that the immediate replay of the collection queue carries the
+  // restored token instead of failing with 401.
+  useEffect(() => {
+    if (!isAuthReady) return;
+    return watchConnectivity();
+  }, [isAuthReady]);
+
+  // These listeners live as long as the page and cannot be removed.
+  useEffect(() => {
+    if (!isAuthReady || replaysListening.current) return;
+    replaysListening.current = true;
+    replaySalesWhenOnline();
+    replayMutationsWhenOnline();
+  }, [isAuthReady]);
+
+  useEffect(() => {
+    if (!isAuthenticated) {
+      sessionStarted.current = false;
+      return;
+    }
+    if (sessionStarted.current) return;
+    sessionStarted.current = true;
+    startSession();
+  }, [isAuthenticated]);
+
+  if (!isAuthReady) return <div style={loadingStyle}>Loading…</div>;
+  if (isAuthenticated) return <Workspace />;
+  return <SignInFlow />;
+}

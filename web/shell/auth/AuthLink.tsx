@@ -1,0 +1,24 @@
+import type { LucideIcon } from 'lucide-react';
+import type { ReactNode } from 'react';
+
+interface AuthLinkProps {
+  onClick: () => void;
+  /** Drawn at 13 px before the text. */
+  icon?: LucideIcon;
+  children: ReactNode;
+}
+
+/** A text link of a sign-in card; never submits the form it sits in. */
+export function AuthLink({ onClick, icon: Icon, children }: AuthLinkProps) {
+  return (
+    <button
+      type="button"
+      className="login-link"
+      style={Icon ? { display: 'inline-flex', alignItems: 'center', gap: 4 } : undefined}
+      onClick={onClick}
+    >
+      {Icon && <Icon size={13} aria-hidden />}
+      {children}
+    </button>
+  );
+}
