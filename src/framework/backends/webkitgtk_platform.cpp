@@ -1,0 +1,434 @@
+// WebKitGTK 4.1 backend: GTK windows, one shared web context with persistent storage, the
+// application's scheme and the script-message bridge.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "framework/asset_protocol.hpp"
+#include "framework/backends/glib_ptr.hpp"
+#include "framework/platform.hpp"
+#include "framework/scheme.hpp"
+
+namespace norvane::framework {
+namespace {
+
+constexpr const char* bridge_handler_name = "norvane";
+
+// The page's side of the command bridge. Every page gets it; the bridge decides per call
+// whether the page may use a command.
+constexpr const char* bridge_script = R"JS(
+(() => {
+  const handler = window.webkit && window.webkit.messageHandlers &&
+      window.webkit.messageHandlers.norvane;
+  if (!handler || window.__NORVANE_BRIDGE__) return;
+  const invoke = (command, args) =>
+      handler.postMessage({ command: String(command), args: args === undefined ? {} : args })
+          .catch((error) => { throw new Error(error && error.message ? error.message : String(error)); });
+  Object.defineProperty(window, '__NORVANE_BRIDGE__', {
+    value: Object.freeze({ invoke }), writable: false, configurable: false,
+  });
+})();
+)JS";
+
+#ifdef NORVANE_AUTOMATION
+// Test builds only: the WebDriver session starts the executable with --automation.
+bool started_for_automation() {
+  std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+  std::string arg;
+  while (std::getline(cmdline, arg, '\0')) {
+    if (arg == "--automation") return true;
+  }
+  return false;
+}
+#endif
+
+class WebKitWindow;
+
+struct SharedWebContext {
+  glib::object_ptr<WebKitWebContext> context;
+  const AssetProvider* assets = nullptr;
+  bool automation = false;
+  WebKitWebView* automation_view = nullptr;
+};
+
+void answer_scheme_request(WebKitURISchemeRequest* request, gpointer user_data) {
+  const auto* shared = static_cast<SharedWebContext*>(user_data);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  AssetResponse answer = serve_asset(*shared->assets, path ? path : "/", application_origin);
+
+  const gsize size = answer.body.size();
+  gpointer bytes = g_malloc(size ? size : 1);
+  if (size) std::memcpy(bytes, answer.body.data(), size);
+  glib::object_ptr<GInputStream> stream(
+      g_memory_input_stream_new_from_data(bytes, static_cast<gssize>(size), g_free));
+  glib::object_ptr<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status),
+                                        nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : answer.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+std::string data_directory(const std::string& identifier, const char* base) {
+  return std::string(base) + "/" + identifier;
+}
+
+class WebKitWindow final : public Window {
+ public:
+  WebKitWindow(const WindowSettings& settings, const WebViewSetup& setup, SharedWebContext& shared)
+      : label_(settings.label), on_command_(setup.on_command), on_closed_(setup.on_closed) {
+    window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    gtk_window_set_title(window_, settings.title.c_str());
+    gtk_window_set_default_size(window_, static_cast<int>(settings.width),
+                                static_cast<int>(settings.height));
+    gtk_window_set_resizable(window_, settings.resizable);
+    gtk_window_set_decorated(window_, settings.decorations);
+    gtk_window_set_deletable(window_, settings.closable);
+    gtk_window_set_keep_above(window_, settings.always_on_top);
+    gtk_window_set_keep_below(window_, settings.always_on_bottom);
+    gtk_window_set_skip_taskbar_hint(window_, settings.skip_taskbar);
+    gtk_window_set_accept_focus(window_, settings.focusable);
+    gtk_window_set_position(window_, settings.center ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
+    if (settings.x && settings.y) {
+      gtk_window_move(window_, static_cast<int>(*settings.x), static_cast<int>(*settings.y));
+    }
+    if (settings.min_width || settings.min_height || settings.max_width || settings.max_height) {
+      GdkGeometry geometry{};
+      int hints = 0;
+      if (settings.min_width || settings.min_height) {
+        geometry.min_width = static_cast<int>(settings.min_width.value_or(0));
+        geometry.min_height = static_cast<int>(settings.min_height.value_or(0));
+        hints |= GDK_HINT_MIN_SIZE;
+      }
+      if (settings.max_width || settings.max_height) {
+        geometry.max_width = static_cast<int>(settings.max_width.value_or(G_MAXSHORT));
+        geometry.max_height = static_cast<int>(settings.max_height.value_or(G_MAXSHORT));
+        hints |= GDK_HINT_MAX_SIZE;
+      }
+      gtk_window_set_geometry_hints(window_, nullptr, &geometry, static_cast<GdkWindowHints>(hints));
+    }
+    if (setup.icon && setup.icon->width && setup.icon->height) {
+      // The pixels stay in read-only data; the pixbuf only refers to them.
+      glib::object_ptr<GdkPixbuf> icon(gdk_pixbuf_new_from_data(
+          setup.icon->rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(setup.icon->width),
+          static_cast<int>(setup.icon->height), static_cast<int>(setup.icon->width * 4), nullptr,
+          nullptr));
+      gtk_window_set_icon(window_, icon.get());
+    }
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    add_script(content, bridge_script);
+    for (const auto& script : setup.page_scripts) add_script(content, script.c_str());
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        content, bridge_handler_name, nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::norvane",
+                     G_CALLBACK(&WebKitWindow::on_script_message), this);
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shared.context.get(),
+                                         "user-content-manager", content,
+                                         "is-controlled-by-automation", shared.automation, nullptr));
+    g_object_unref(content);  // the view holds it now
+    if (shared.automation) shared.automation_view = view_;
+
+    WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
+    webkit_settings_set_enable_developer_extras(web_settings, settings.devtools.value_or(false));
+    if (settings.user_agent) webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
+    if (!settings.zoom_hotkeys_enabled) {
+      webkit_settings_set_zoom_text_only(web_settings, FALSE);
+    }
+
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "destroy", G_CALLBACK(&WebKitWindow::on_destroy), this);
+    g_signal_connect(view_, "close", G_CALLBACK(&WebKitWindow::on_view_close), this);
+
+    const std::string url = settings.url.find("://") == std::string::npos
+                                ? std::string(application_start_prefix) + settings.url
+                                : settings.url;
+    webkit_web_view_load_uri(view_, url.c_str());
+
+    if (settings.maximized) gtk_window_maximize(window_);
+    if (settings.fullscreen) gtk_window_fullscreen(window_);
+    if (settings.visible) {
+      gtk_widget_show_all(GTK_WIDGET(window_));
+      if (settings.focus) gtk_window_present(window_);
+    }
+  }
+
+  ~WebKitWindow() override {
+    if (window_) {
+      g_signal_handlers_disconnect_by_data(window_, this);
+      gtk_widget_destroy(GTK_WIDGET(window_));
+    }
+  }
+
+  std::string label() const override { return label_; }
+  std::string title() const override {
+    const char* title = gtk_window_get_title(window_);
+    return title ? title : "";
+  }
+  std::string page_uri() const override {
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri ? uri : "";
+  }
+  double scale_factor() const override { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
+  PhysicalPosition inner_position() const override {
+    PhysicalPosition position = outer_position();
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(view_));
+    if (gdk) gdk_window_get_origin(gdk, &position.x, &position.y);
+    return scaled(position);
+  }
+  PhysicalPosition outer_position() const override {
+    PhysicalPosition position;
+    gtk_window_get_position(window_, &position.x, &position.y);
+    return scaled(position);
+  }
+  PhysicalSize inner_size() const override {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(GTK_WIDGET(view_), &allocation);
+    return scaled(PhysicalSize{allocation.width, allocation.height});
+  }
+  PhysicalSize outer_size() const override {
+    PhysicalSize size;
+    gtk_window_get_size(window_, &size.width, &size.height);
+    return scaled(size);
+  }
+  bool is_fullscreen() const override { return has_state(GDK_WINDOW_STATE_FULLSCREEN); }
+  bool is_minimized() const override { return has_state(GDK_WINDOW_STATE_ICONIFIED); }
+  bool is_maximized() const override { return gtk_window_is_maximized(window_); }
+  bool is_focused() const override { return gtk_window_is_active(window_); }
+  bool is_decorated() const override { return gtk_window_get_decorated(window_); }
+  bool is_resizable() const override { return gtk_window_get_resizable(window_); }
+  bool is_maximizable() const override { return gtk_window_get_resizable(window_); }
+  bool is_minimizable() const override { return true; }
+  bool is_closable() const override { return gtk_window_get_deletable(window_); }
+  bool is_visible() const override { return gtk_widget_get_visible(GTK_WIDGET(window_)); }
+  bool is_enabled() const override { return gtk_widget_get_sensitive(GTK_WIDGET(window_)); }
+  bool is_always_on_top() const override { return has_state(GDK_WINDOW_STATE_ABOVE); }
+  std::optional<std::string> theme() const override {
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
+    return std::string(dark ? "dark" : "light");
+  }
+  std::optional<Monitor> current_monitor() const override {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window_));
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    if (!gdk || !display) return std::nullopt;
+    return describe(gdk_display_get_monitor_at_window(display, gdk));
+  }
+  std::optional<Monitor> primary_monitor() const override {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    return display ? describe(gdk_display_get_primary_monitor(display)) : std::nullopt;
+  }
+  std::vector<Monitor> available_monitors() const override {
+    std::vector<Monitor> monitors;
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    for (int i = 0; display && i < gdk_display_get_n_monitors(display); ++i) {
+      if (auto monitor = describe(gdk_display_get_monitor(display, i))) monitors.push_back(*monitor);
+    }
+    return monitors;
+  }
+  std::optional<Monitor> monitor_from_point(double x, double y) const override {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    if (!display) return std::nullopt;
+    return describe(gdk_display_get_monitor_at_point(display, static_cast<int>(x), static_cast<int>(y)));
+  }
+  PhysicalPosition cursor_position() const override {
+    PhysicalPosition position;
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (pointer) gdk_device_get_position(pointer, nullptr, &position.x, &position.y);
+    return scaled(position);
+  }
+  void toggle_maximize() override {
+    if (gtk_window_is_maximized(window_)) gtk_window_unmaximize(window_);
+    else gtk_window_maximize(window_);
+  }
+  void toggle_devtools() override {
+    WebKitWebInspector* inspector = webkit_web_view_get_inspector(view_);
+    if (webkit_web_inspector_is_attached(inspector) || webkit_web_inspector_get_web_view(inspector)) {
+      webkit_web_inspector_close(inspector);
+    } else {
+      webkit_web_inspector_show(inspector);
+    }
+  }
+  void evaluate_script(const std::string& script) override {
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+
+ private:
+  static void add_script(WebKitUserContentManager* content, const char* source) {
+    WebKitUserScript* script = webkit_user_script_new(
+        source, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+        nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+  }
+
+  // Main thread. The origin comes from the view's loaded page, never from the message.
+  static gboolean on_script_message(WebKitUserContentManager*, JSCValue* message,
+                                    WebKitScriptMessageReply* reply, gpointer self_ptr) {
+    auto* self = static_cast<WebKitWindow*>(self_ptr);
+    webkit_script_message_reply_ref(reply);
+    JSCContext* js = jsc_value_get_context(message);
+    g_object_ref(js);
+    Responder responder([reply, js](bool ok, const nlohmann::json& payload) {
+      if (ok) {
+        const std::string text = payload.dump();
+        glib::object_ptr<JSCValue> value(jsc_value_new_from_json(js, text.c_str()));
+        webkit_script_message_reply_return_value(reply, value.get());
+      } else {
+        const std::string text = payload.is_string() ? payload.get<std::string>() : payload.dump();
+        webkit_script_message_reply_return_error_message(reply, text.c_str());
+      }
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(js);
+    });
+
+    glib::string_ptr json(jsc_value_to_json(message, 0));
+    nlohmann::json parsed = nlohmann::json::parse(json ? json.get() : "", nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("command") || !parsed["command"].is_string()) {
+      responder.reject("invalid command call");
+      return TRUE;
+    }
+    Invocation call;
+    call.command = parsed["command"].get<std::string>();
+    call.arguments = parsed.value("args", nlohmann::json::object());
+    call.window_label = self->label_;
+    call.origin = self->page_uri();
+    call.responder = responder;
+    if (self->on_command_) self->on_command_(std::move(call));
+    // A call nobody answered must not leave the page's promise hanging.
+    if (!responder.answered()) responder.reject("Command " + parsed["command"].get<std::string>() + " not found");
+    return TRUE;
+  }
+
+  static void on_destroy(GtkWidget*, gpointer self_ptr) {
+    auto* self = static_cast<WebKitWindow*>(self_ptr);
+    self->window_ = nullptr;
+    if (self->on_closed_) self->on_closed_(self->label_);  // may delete self
+  }
+
+  static void on_view_close(WebKitWebView*, gpointer self_ptr) {
+    auto* self = static_cast<WebKitWindow*>(self_ptr);
+    if (self->window_) gtk_widget_destroy(GTK_WIDGET(self->window_));
+  }
+
+  bool has_state(GdkWindowState state) const {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window_));
+    return gdk && (gdk_window_get_state(gdk) & state);
+  }
+  int scale() const { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
+  PhysicalPosition scaled(PhysicalPosition p) const { return {p.x * scale(), p.y * scale()}; }
+  PhysicalSize scaled(PhysicalSize s) const { return {s.width * scale(), s.height * scale()}; }
+  static std::optional<Monitor> describe(GdkMonitor* monitor) {
+    if (!monitor) return std::nullopt;
+    Monitor out;
+    if (const char* model = gdk_monitor_get_model(monitor)) out.name = model;
+    GdkRectangle geometry, work;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    const int factor = gdk_monitor_get_scale_factor(monitor);
+    out.scale_factor = factor;
+    out.size = {geometry.width * factor, geometry.height * factor};
+    out.position = {geometry.x * factor, geometry.y * factor};
+    out.work_area_size = {work.width * factor, work.height * factor};
+    out.work_area_position = {work.x * factor, work.y * factor};
+    return out;
+  }
+
+  std::string label_;
+  std::function<void(Invocation)> on_command_;
+  std::function<void(const std::string&)> on_closed_;
+  GtkWindow* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+};
+
+class WebKitGtkPlatform final : public Platform {
+ public:
+  std::expected<void, std::string> create_event_loop(const std::string& identifier) override {
+    if (!gtk_init_check(nullptr, nullptr)) return std::unexpected("cannot open the display");
+    g_set_prgname(identifier.c_str());
+
+    // Local storage holds the offline queues: it must live in a persistent directory.
+    const std::string data = data_directory(identifier, g_get_user_data_dir());
+    const std::string cache = data_directory(identifier, g_get_user_cache_dir());
+    glib::object_ptr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
+        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+    shared_.context.reset(webkit_web_context_new_with_website_data_manager(manager.get()));
+
+    const std::string scheme(application_scheme);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(shared_.context.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+    webkit_web_context_register_uri_scheme(shared_.context.get(), scheme.c_str(),
+                                           &answer_scheme_request, &shared_, nullptr);
+#ifdef NORVANE_AUTOMATION
+    if (started_for_automation()) enable_automation();
+#endif
+    return {};
+  }
+
+  std::expected<std::unique_ptr<Window>, std::string> create_window(
+      const WindowSettings& settings, const WebViewSetup& setup) override {
+    shared_.assets = setup.assets;
+    return std::make_unique<WebKitWindow>(settings, setup, shared_);
+  }
+
+  void run(std::function<void()> on_ready) override {
+    on_ready_ = std::move(on_ready);
+    g_idle_add_full(
+        G_PRIORITY_HIGH_IDLE,
+        [](gpointer self) -> gboolean {
+          static_cast<WebKitGtkPlatform*>(self)->on_ready_();
+          return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
+    gtk_main();
+  }
+
+  void quit() override { gtk_main_quit(); }
+
+ private:
+#ifdef NORVANE_AUTOMATION
+  void enable_automation() {
+    shared_.automation = true;
+    webkit_web_context_set_automation_allowed(shared_.context.get(), TRUE);
+    g_signal_connect(shared_.context.get(), "automation-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
+                                    gpointer data) {
+                       WebKitApplicationInfo* info = webkit_application_info_new();
+                       webkit_application_info_set_name(info, "Norvane");
+                       webkit_automation_session_set_application_info(session, info);
+                       webkit_application_info_unref(info);
+                       g_signal_connect(session, "create-web-view",
+                                        G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) {
+                                          return static_cast<SharedWebContext*>(d)->automation_view;
+                                        }),
+                                        data);
+                     }),
+                     &shared_);
+  }
+#endif
+
+  SharedWebContext shared_;
+  std::function<void()> on_ready_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_platform() { return std::make_unique<WebKitGtkPlatform>(); }
+
+}  // namespace norvane::framework

@@ -1,0 +1,118 @@
+// The table generated from the real build of the front end.
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "framework/asset_protocol.hpp"
+#include "lib/generated_context.hpp"
+
+namespace fs = std::filesystem;
+using namespace norvane;
+
+namespace {
+
+std::vector<std::uint8_t> read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string key_ending(const framework::EmbeddedAssets& table, std::string_view prefix,
+                       std::string_view suffix) {
+  for (const auto& asset : table.assets) {
+    if (asset.key.starts_with(prefix) && asset.key.ends_with(suffix)) return std::string(asset.key);
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(EmbeddedTable, HoldsTheBuiltFrontEndInStoredOrder) {
+  const auto table = embedded_assets();
+  const std::string css = key_ending(table, "/assets/index-", ".css");
+  const std::string logo = key_ending(table, "/assets/logo-", ".png");
+  const std::string js = key_ending(table, "/assets/index-", ".js");
+  std::vector<std::string> keys;
+  for (const auto& asset : table.assets) keys.emplace_back(asset.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"/favicon.svg", css, logo, "/index.html", js,
+                                            "/icons.svg"}));
+  // Names the build gave: a base name, a hyphen and an eight-character tag.
+  EXPECT_TRUE(std::regex_match(js, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.js")));
+  EXPECT_TRUE(std::regex_match(css, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.css")));
+  EXPECT_TRUE(table.page_hashes.empty());
+}
+
+TEST(EmbeddedTable, DecompressesToTheFilesOfDist) {
+  const framework::AssetProvider provider(embedded_assets());
+  for (const auto& asset : provider.entries()) {
+    const auto body = provider.get(asset.key);
+    ASSERT_TRUE(body) << asset.key;
+    EXPECT_EQ(*body, read(fs::path(NORVANE_DIST_DIR) / std::string(asset.key).substr(1)))
+        << asset.key;
+    EXPECT_LT(asset.stored.size(), body->size() + 64) << asset.key;
+  }
+}
+
+TEST(EmbeddedTable, CarriesTheHashSourceOfTheMainScript) {
+  const auto table = embedded_assets();
+  ASSERT_EQ(table.script_hashes.size(), 1u);
+  const std::string& entry = table.script_hashes[0];
+  EXPECT_EQ(entry.size(), 53u);
+
+  const framework::AssetProvider provider(embedded_assets());
+  const auto script = provider.get(key_ending(table, "/assets/index-", ".js"));
+  ASSERT_TRUE(script);
+  GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
+  g_checksum_update(checksum, script->data(), static_cast<gssize>(script->size()));
+  guint8 digest[32];
+  gsize length = sizeof digest;
+  g_checksum_get_digest(checksum, digest, &length);
+  g_checksum_free(checksum);
+  gchar* base64 = g_base64_encode(digest, length);
+  EXPECT_EQ(entry, "'sha256-" + std::string(base64) + "'");
+  g_free(base64);
+}
+
+TEST(EmbeddedTable, ServesThePageWhoseHeadNamesTheBuiltFiles) {
+  const auto table = embedded_assets();
+  const framework::AssetProvider provider(embedded_assets());
+  const auto page = framework::serve_asset(provider, "/", "norvane://localhost");
+  const std::string html(page.body.begin(), page.body.end());
+  EXPECT_EQ(page.content_type, "text/html");
+  const std::string logo = key_ending(table, "/assets/logo-", ".png");
+  const auto at = [&](const std::string& needle) { return html.find(needle); };
+  const size_t positions[] = {
+      at("<meta charset=\"UTF-8\""),
+      at("<link rel=\"icon\" type=\"image/png\" href=\"" + logo + "\""),
+      at("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\""),
+      at("<title>Norvane</title>"),
+      at("rel=\"preconnect\""),
+      at("/css2?family=Inter:wght@300;400;500;600;700;800&display=swap"),
+      at("<script type=\"module\" crossorigin src=\"" + key_ending(table, "/assets/index-", ".js")),
+      at("<link rel=\"stylesheet\" crossorigin href=\"" +
+         key_ending(table, "/assets/index-", ".css")),
+      at("<div id=\"root\"></div>"),
+  };
+  for (size_t i = 0; i < std::size(positions); ++i) {
+    ASSERT_NE(positions[i], std::string::npos) << "head element " << i;
+    if (i) {
+      EXPECT_LT(positions[i - 1], positions[i]) << "head element " << i;
+    }
+  }
+
+  const auto image = framework::serve_asset(provider, logo, "norvane://localhost");
+  EXPECT_EQ(image.content_type, "image/png");
+  // PNG header: 478 by 134, 8-bit RGBA.
+  ASSERT_GT(image.body.size(), 26u);
+  const auto be32 = [&](size_t at) {
+    return (image.body[at] << 24) | (image.body[at + 1] << 16) | (image.body[at + 2] << 8) |
+           image.body[at + 3];
+  };
+  EXPECT_EQ(be32(16), 478);
+  EXPECT_EQ(be32(20), 134);
+  EXPECT_EQ(image.body[24], 8);
+  EXPECT_EQ(image.body[25], 6);
+}
