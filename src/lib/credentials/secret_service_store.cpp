@@ -1,0 +1,270 @@
+// Credential store backend for Linux: the freedesktop Secret Service (gnome-keyring, KWallet,
+// KeePassXC) through libsecret. Runs on the calling thread; every call opens its own connection.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib/credentials/credential_store.hpp"
+#include "lib/credentials/glib_handles.hpp"
+#include "lib/credentials/utf8.hpp"
+
+namespace norvane::credentials {
+namespace {
+
+using glib::ErrorSlot;
+using glib::ObjectPtr;
+
+using Item = ObjectPtr<SecretItem>;
+
+const SecretSchema& credential_schema() {
+  static const SecretSchema schema = [] {
+    SecretSchema s{};
+    s.name = "org.freedesktop.Secret.Generic";
+    s.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
+    s.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
+    s.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
+    return s;
+  }();
+  return schema;
+}
+
+bool is_access_failure(const GError& error) {
+  if (error.domain == SECRET_ERROR) return error.code == SECRET_ERROR_IS_LOCKED;
+  // Local I/O errors mean the bus itself could not be reached; a remote error the bus could not
+  // map is the service's own failure.
+  if (error.domain == G_IO_ERROR) return error.code != G_IO_ERROR_DBUS_ERROR;
+  if (error.domain != G_DBUS_ERROR) return false;
+  switch (error.code) {
+    case G_DBUS_ERROR_SERVICE_UNKNOWN:
+    case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+    case G_DBUS_ERROR_NO_REPLY:
+    case G_DBUS_ERROR_TIMEOUT:
+    case G_DBUS_ERROR_TIMED_OUT:
+    case G_DBUS_ERROR_NO_SERVER:
+    case G_DBUS_ERROR_NO_NETWORK:
+    case G_DBUS_ERROR_DISCONNECTED:
+    case G_DBUS_ERROR_ACCESS_DENIED:
+    case G_DBUS_ERROR_AUTH_FAILED:
+    case G_DBUS_ERROR_UNKNOWN_OBJECT:  // no keyring behind the default alias
+    case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
+    case G_DBUS_ERROR_SPAWN_FORK_FAILED:
+    case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
+    case G_DBUS_ERROR_SPAWN_CHILD_SIGNALED:
+    case G_DBUS_ERROR_SPAWN_FAILED:
+    case G_DBUS_ERROR_SPAWN_SERVICE_INVALID:
+    case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
+    case G_DBUS_ERROR_SPAWN_PERMISSIONS_INVALID:
+    case G_DBUS_ERROR_SPAWN_FILE_INVALID:
+      return true;
+    default:
+      return false;
+  }
+}
+
+CredentialError from_gerror(const GError& error) {
+  // Remote errors arrive as "GDBus.Error:<name>: <message>"; the page gets the message alone.
+  GError* copy = g_error_copy(&error);
+  g_dbus_error_strip_remote_error(copy);
+  std::string text = copy->message != nullptr ? copy->message : "";
+  g_error_free(copy);
+  return is_access_failure(error) ? CredentialError::no_storage_access(std::move(text))
+                                  : CredentialError::platform_failure(std::move(text));
+}
+
+std::unexpected<CredentialError> failure(const ErrorSlot& error) {
+  return std::unexpected(from_gerror(*error.get()));
+}
+
+/// The outcome of a libsecret call that reports success as a gboolean.
+Result<void> outcome(gboolean succeeded, const ErrorSlot& error, const char* unexplained) {
+  if (error) return failure(error);
+  if (!succeeded) return std::unexpected(CredentialError::platform_failure(unexplained));
+  return {};
+}
+
+Result<ObjectPtr<SecretService>> connect() {
+  ErrorSlot error;
+  ObjectPtr<SecretService> service(secret_service_open_sync(
+      SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
+  if (error) return failure(error);
+  if (!service) return std::unexpected(CredentialError::no_storage_access("no Secret Service"));
+  return service;
+}
+
+glib::HashTablePtr attributes_of(const CredentialName& name) {
+  return glib::HashTablePtr(secret_attributes_build(&credential_schema(), "service",
+                                                    name.service.c_str(), "account",
+                                                    name.account.c_str(), nullptr));
+}
+
+std::string label_of(const CredentialName& name) { return name.service + ": " + name.account; }
+
+/// Every stored item of `name`, locked ones included, as the service reports them now.
+Result<std::vector<Item>> find_items(SecretService* service, const CredentialName& name) {
+  ErrorSlot error;
+  const auto attributes = attributes_of(name);
+  GList* found = secret_service_search_sync(service, &credential_schema(), attributes.get(),
+                                            SECRET_SEARCH_ALL, nullptr, error.out());
+  std::vector<Item> items;
+  for (GList* node = found; node != nullptr; node = node->next) {
+    items.emplace_back(static_cast<SecretItem*>(node->data));
+  }
+  g_list_free(found);
+  if (error) return failure(error);
+  return items;
+}
+
+std::vector<std::string> describe(const std::vector<Item>& items) {
+  std::vector<std::string> descriptions;
+  for (const auto& item : items) {
+    descriptions.emplace_back(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item.get())));
+  }
+  return descriptions;
+}
+
+/// Asks the service to unlock `object`, which may show the desktop's unlock prompt. A dismissed
+/// prompt is no error here: the locked object's own refusal reports it.
+Result<bool> unlock(SecretService* service, gpointer object) {
+  ErrorSlot error;
+  GList objects{};
+  objects.data = object;
+  const gint unlocked =
+      secret_service_unlock_sync(service, &objects, nullptr, nullptr, error.out());
+  if (error) return failure(error);
+  return unlocked > 0;
+}
+
+enum class DefaultCollection { open, unlocked_now, locked };
+
+/// Makes sure the collection that new entries go to is unlocked, prompting if it is not.
+Result<DefaultCollection> unlock_default_collection(SecretService* service,
+                                                    std::string* locked_text) {
+  ErrorSlot error;
+  ObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
+      service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
+  if (error) return failure(error);
+  if (!collection || !secret_collection_get_locked(collection.get())) {
+    return DefaultCollection::open;
+  }
+  auto unlocked = unlock(service, collection.get());
+  if (!unlocked) return std::unexpected(unlocked.error());
+  if (*unlocked) return DefaultCollection::unlocked_now;
+  glib::StringPtr label(secret_collection_get_label(collection.get()));
+  *locked_text = label && *label ? std::string("The collection “") + label.get() + "” is locked"
+                                 : std::string("The collection is locked");
+  return DefaultCollection::locked;
+}
+
+/// The one stored item of `name`, unlocked if the user allows it.
+Result<Item> locate(SecretService* service, const CredentialName& name) {
+  auto items = find_items(service, name);
+  if (!items) return std::unexpected(items.error());
+  if (items->empty()) {
+    // A locked collection may keep its items out of searches, so its silence proves nothing.
+    std::string locked_text;
+    auto collection = unlock_default_collection(service, &locked_text);
+    if (!collection) return std::unexpected(collection.error());
+    if (*collection == DefaultCollection::locked) {
+      return std::unexpected(CredentialError::no_storage_access(locked_text));
+    }
+    if (*collection == DefaultCollection::unlocked_now) items = find_items(service, name);
+    if (!items) return std::unexpected(items.error());
+    if (items->empty()) return std::unexpected(CredentialError::no_entry());
+  }
+  if (items->size() > 1) return std::unexpected(CredentialError::ambiguous(describe(*items)));
+  Item item = std::move(items->front());
+  if (secret_item_get_locked(item.get())) {
+    if (auto unlocked = unlock(service, item.get()); !unlocked) {
+      return std::unexpected(unlocked.error());
+    }
+  }
+  return item;
+}
+
+glib::SecretValuePtr secret_of(std::string_view value) {
+  return glib::SecretValuePtr(secret_value_new(value.empty() ? "" : value.data(),
+                                               static_cast<gssize>(value.size()), "text/plain"));
+}
+
+class SecretServiceStore final : public CredentialStore {
+ public:
+  Result<void> check_name(const CredentialName&) const override { return {}; }
+
+  Result<std::string> read(const CredentialName& name) const override {
+    auto service = connect();
+    if (!service) return std::unexpected(service.error());
+    auto item = locate(service->get(), name);
+    if (!item) return std::unexpected(item.error());
+
+    ErrorSlot error;
+    const gboolean loaded = secret_item_load_secret_sync(item->get(), nullptr, error.out());
+    if (auto done = outcome(loaded, error, "The secret could not be loaded"); !done) {
+      return std::unexpected(done.error());
+    }
+    glib::SecretValuePtr secret(secret_item_get_secret(item->get()));
+    if (!secret) {
+      return std::unexpected(CredentialError::platform_failure("The item has no secret"));
+    }
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(secret.get(), &length);
+    std::string value(bytes != nullptr ? bytes : "", bytes != nullptr ? length : 0);
+    if (!is_valid_utf8(value)) {
+      return std::unexpected(
+          CredentialError::bad_encoding(std::vector<std::uint8_t>(value.begin(), value.end())));
+    }
+    return value;
+  }
+
+  Result<void> write(const CredentialName& name, std::string_view value) const override {
+    auto service = connect();
+    if (!service) return std::unexpected(service.error());
+    auto items = find_items(service->get(), name);
+    if (!items) return std::unexpected(items.error());
+    if (items->size() > 1) return std::unexpected(CredentialError::ambiguous(describe(*items)));
+
+    const auto secret = secret_of(value);
+    ErrorSlot error;
+    if (items->size() == 1) {
+      SecretItem* item = items->front().get();
+      if (secret_item_get_locked(item)) {
+        if (auto unlocked = unlock(service->get(), item); !unlocked) {
+          return std::unexpected(unlocked.error());
+        }
+      }
+      return outcome(secret_item_set_secret_sync(item, secret.get(), nullptr, error.out()), error,
+                     "The secret was not stored");
+    }
+
+    // A collection still locked after the prompt refuses the write with its own words.
+    std::string locked_text;
+    if (auto collection = unlock_default_collection(service->get(), &locked_text); !collection) {
+      return std::unexpected(collection.error());
+    }
+    const auto attributes = attributes_of(name);
+    const std::string label = label_of(name);
+    const gboolean stored = secret_service_store_sync(
+        service->get(), &credential_schema(), attributes.get(), SECRET_COLLECTION_DEFAULT,
+        label.c_str(), secret.get(), nullptr, error.out());
+    return outcome(stored, error, "The secret was not stored");
+  }
+
+  Result<void> remove(const CredentialName& name) const override {
+    auto service = connect();
+    if (!service) return std::unexpected(service.error());
+    auto item = locate(service->get(), name);
+    if (!item) return std::unexpected(item.error());
+    ErrorSlot error;
+    return outcome(secret_item_delete_sync(item->get(), nullptr, error.out()), error,
+                   "The secret was not deleted");
+  }
+};
+
+}  // namespace
+
+CredentialStore& platform_credential_store() {
+  static SecretServiceStore store;
+  return store;
+}
+
+}  // namespace norvane::credentials

@@ -1,0 +1,20 @@
+#pragma once
+// The three secure-storage commands as plain functions; each failure arrives as the text the page
+// receives.
+
+#include <expected>
+#include <optional>
+#include <string>
+
+namespace norvane::commands {
+
+/// The string stored under `key`, or none when the key has no entry.
+std::expected<std::optional<std::string>, std::string> secure_get(std::string key);
+
+/// Stores `value` under `key`, replacing an earlier value.
+std::expected<void, std::string> secure_set(std::string key, std::string value);
+
+/// Removes the entry of `key`; a key without an entry succeeds too.
+std::expected<void, std::string> secure_delete(std::string key);
+
+}  // namespace norvane::commands

@@ -1,0 +1,225 @@
+// The Secret Service backend against a real gnome-keyring: persistence across processes, and
+// the failures of a store that is locked, shared with another writer, or cannot be reached.
+
+#include <gtest/gtest.h>
+#include <libsecret/secret.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+#include "dispatch.hpp"
+#include "lib/credentials/glib_handles.hpp"
+
+namespace {
+
+using nlohmann::json;
+using norvane::testing::dispatch;
+using norvane::testing::EnvironmentChanges;
+using norvane::testing::run_process;
+namespace glib = norvane::credentials::glib;
+
+/// One line from the probe: how a command called in a process of its own was answered.
+std::string probe(const std::string& command, const json& arguments,
+                  const EnvironmentChanges& changes = {}) {
+  return run_process({NORVANE_CREDENTIAL_PROBE, command, arguments.dump()}, changes);
+}
+
+std::string rejected(const std::string& text) { return "rejected " + json(text).dump() + "\n"; }
+
+// Direct access to the keyring, as another program of the user's would have it.
+const SecretSchema& schema() {
+  static const SecretSchema s = [] {
+    SecretSchema value{};
+    value.name = "org.freedesktop.Secret.Generic";
+    value.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
+    value.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
+    value.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
+    return value;
+  }();
+  return s;
+}
+
+glib::ObjectPtr<SecretService> keyring() {
+  glib::ErrorSlot error;
+  glib::ObjectPtr<SecretService> service(secret_service_open_sync(
+      SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
+  EXPECT_FALSE(error) << error.get()->message;
+  return service;
+}
+
+void lock_login_collection() {
+  auto service = keyring();
+  glib::ErrorSlot error;
+  glib::ObjectPtr<SecretCollection> login(secret_collection_for_alias_sync(
+      service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
+  ASSERT_TRUE(login) << (error ? error.get()->message : "no default collection");
+  GList objects{};
+  objects.data = login.get();
+  ASSERT_EQ(secret_service_lock_sync(service.get(), &objects, nullptr, nullptr, error.out()), 1);
+}
+
+/// Adds an item for `key` beside any existing one, the way a careless other writer could.
+void add_item(const std::string& key, const std::string& bytes) {
+  auto service = keyring();
+  glib::ErrorSlot error;
+  glib::ObjectPtr<SecretCollection> login(secret_collection_for_alias_sync(
+      service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
+  ASSERT_TRUE(login);
+  glib::HashTablePtr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
+                                                        "account", key.c_str(), nullptr));
+  glib::SecretValuePtr secret(secret_value_new(bytes.data(), static_cast<gssize>(bytes.size()),
+                                               "application/octet-stream"));
+  glib::ObjectPtr<SecretItem> item(
+      secret_item_create_sync(login.get(), &schema(), attributes.get(), "other writer",
+                              secret.get(), SECRET_ITEM_CREATE_NONE, nullptr, error.out()));
+  ASSERT_TRUE(item) << (error ? error.get()->message : "");
+}
+
+TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
+  const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiLhu4xrw7puIn0.c2ln";
+  EXPECT_EQ(probe("secure_set", {{"key", "access_token"}, {"value", token}}), "resolved null\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}),
+            "resolved " + json(token).dump() + "\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}),
+            "resolved " + json(token).dump() + "\n");
+  EXPECT_EQ(probe("secure_delete", {{"key", "access_token"}}), "resolved null\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}), "resolved null\n");
+}
+
+TEST(PersistenceTest, NonAsciiValueSurvivesTheRestart) {
+  const std::string user = "{\"name\":\"Ọlá Àdìgún\",\"city\":\"Ìbàdàn\",\"balance\":\"₦12,500\"}";
+  EXPECT_EQ(probe("secure_set", {{"key", "user_json"}, {"value", user}}), "resolved null\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "user_json"}}), "resolved " + json(user).dump() + "\n");
+}
+
+struct Unreachable {
+  const char* name;
+  std::vector<std::string> launcher;  // put before the probe
+  EnvironmentChanges environment;
+  std::string text;
+};
+
+class UnreachableStoreTest : public ::testing::TestWithParam<Unreachable> {
+ protected:
+  void SetUp() override {
+    // Set and kept, so that a rejection can never be an empty store in disguise.
+    ASSERT_EQ(probe("secure_set", {{"key", "access_token"}, {"value", "kept"}}), "resolved null\n");
+  }
+  static std::filesystem::path scratch() {
+    static const auto dir = [] {
+      auto path =
+          std::filesystem::temp_directory_path() / ("norvane-no-bus-" + std::to_string(::getpid()));
+      std::filesystem::create_directories(path);
+      return path;
+    }();
+    return dir;
+  }
+};
+
+TEST_P(UnreachableStoreTest, EveryCommandIsRejectedWithTheReason) {
+  const auto& c = GetParam();
+  auto environment = c.environment;
+  if (environment.contains("XDG_RUNTIME_DIR")) environment["XDG_RUNTIME_DIR"] = scratch().string();
+  for (const auto& [command, arguments] : std::vector<std::pair<std::string, json>>{
+           {"secure_get", {{"key", "access_token"}}},
+           {"secure_set", {{"key", "access_token"}, {"value", "new"}}},
+           {"secure_delete", {{"key", "access_token"}}}}) {
+    auto argv = c.launcher;
+    argv.insert(argv.end(), {NORVANE_CREDENTIAL_PROBE, command, arguments.dump()});
+    EXPECT_EQ(run_process(argv, environment), rejected(c.text)) << command;
+  }
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}), "resolved \"kept\"\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buses, UnreachableStoreTest,
+    ::testing::Values(
+        Unreachable{"no_session_bus",
+                    {},
+                    {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                     {"DISPLAY", std::nullopt},
+                     {"XDG_RUNTIME_DIR", ""}},
+                    "Couldn't access platform secure storage: Cannot autolaunch D-Bus without X11 "
+                    "$DISPLAY"},
+        Unreachable{"dead_bus",
+                    {},
+                    {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/norvane/bus"}},
+                    "Couldn't access platform secure storage: Could not connect: No such file or "
+                    "directory"},
+        Unreachable{"bus_without_secret_service",
+                    {"dbus-run-session", "--config-file=" NORVANE_BUS_WITHOUT_SERVICES, "--"},
+                    {},
+                    "Couldn't access platform secure storage: The name org.freedesktop.secrets "
+                    "was not provided by any .service files"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LockedCase {
+  const char* name;
+  bool stored_before;
+  const char* command;
+  std::string text;
+};
+
+class LockedCollectionTest : public ::testing::TestWithParam<LockedCase> {};
+
+TEST_P(LockedCollectionTest, IsNoStorageAccessNeverAnAbsentValue) {
+  const auto& c = GetParam();
+  if (c.stored_before) {
+    ASSERT_TRUE(dispatch("secure_set", {{"key", "refresh_token"}, {"value", "r"}}).resolved);
+  }
+  lock_login_collection();
+
+  const auto outcome = dispatch(c.command, {{"key", "refresh_token"}, {"value", "new"}});
+  EXPECT_EQ(outcome.answers, 1);
+  EXPECT_FALSE(outcome.resolved);
+  EXPECT_EQ(outcome.payload, json(c.text));
+}
+
+const std::string kLocked = "Couldn't access platform secure storage: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredAndAbsent, LockedCollectionTest,
+    ::testing::Values(
+        LockedCase{"get_stored", true, "secure_get",
+                   kLocked + "Cannot get secret of a locked object"},
+        LockedCase{"get_absent", false, "secure_get", kLocked + "The collection “Login” is locked"},
+        LockedCase{"set_stored", true, "secure_set",
+                   kLocked + "Cannot set secret of a locked item"},
+        LockedCase{"set_absent", false, "secure_set",
+                   kLocked + "Cannot create an item in a locked collection"},
+        LockedCase{"delete_stored", true, "secure_delete", kLocked + "Cannot delete a locked item"},
+        LockedCase{"delete_absent", false, "secure_delete",
+                   kLocked + "The collection “Login” is locked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SharedStoreTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SharedStoreTest, TwoMatchingItemsAreAmbiguousAndNameNoSecret) {
+  add_item("user_json", "first secret");
+  add_item("user_json", "second secret");
+
+  const auto outcome = dispatch(GetParam(), {{"key", "user_json"}, {"value", "third secret"}});
+  EXPECT_FALSE(outcome.resolved);
+  const auto text = outcome.payload.get<std::string>();
+  EXPECT_EQ(text,
+            "Entry is matched by 2 credentials: [/org/freedesktop/secrets/collection/login/1, "
+            "/org/freedesktop/secrets/collection/login/2]");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, SharedStoreTest,
+                         ::testing::Values("secure_get", "secure_set", "secure_delete"));
+
+TEST(ForeignWriterTest, BytesThatAreNotUtf8AreBadEncodingAndCanBeOverwritten) {
+  add_item("user_json", "caf\xE9");
+  const auto read = dispatch("secure_get", {{"key", "user_json"}});
+  EXPECT_FALSE(read.resolved);
+  EXPECT_EQ(read.payload, "Data is not UTF-8 encoded");
+
+  EXPECT_TRUE(dispatch("secure_set", {{"key", "user_json"}, {"value", "café"}}).resolved);
+  EXPECT_EQ(dispatch("secure_get", {{"key", "user_json"}}).payload, "café");
+}
+
+}  // namespace
