@@ -1,0 +1,56 @@
+import { PosPage } from './sales/pos/PosPage';
+import { WorkInProgress } from './shell/router/WorkInProgress';
+import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
+
+// Screens not built yet show the work-in-progress note under their own id.
+const wip =
+  (id: string): ScreenRenderer =>
+  () => <WorkInProgress id={id} />;
+
+/**
+ * Page id → screen. Each open tab gets its own instance, so two ids served by one screen
+ * (sales history and fashion sales, for example) keep separate state.
+ */
+export const pageRegistry: PageRegistry = {
+  pages: {
+    dashboard: wip('dashboard'),
+    pos: () => <PosPage />,
+    sales_history: wip('sales_history'),
+    catalog_management: wip('catalog_management'),
+    invoices: wip('invoices'),
+    estimates: wip('estimates'),
+    customers: wip('customers'),
+    referrals: wip('referrals'),
+    inventory_main: wip('inventory_main'),
+    category_management: wip('category_management'),
+    barcode_management: wip('barcode_management'),
+    expiry_management: wip('expiry_management'),
+    stock_analytics: wip('stock_analytics'),
+    sales_analytics: wip('sales_analytics'),
+    suppliers: wip('suppliers'),
+    wallet: wip('wallet'),
+    expenses: wip('expenses'),
+    debtors: wip('debtors'),
+    creditors: wip('creditors'),
+    reports: wip('reports'),
+    settings: wip('settings'),
+    staff_permissions: wip('staff_permissions'),
+    branches: wip('branches'),
+    staff_management: wip('staff_management'),
+    audit_logs: wip('audit_logs'),
+    fashion_pos: wip('fashion_pos'),
+    fashion_sales: wip('fashion_sales'),
+    fashion_orders: wip('fashion_orders'),
+    fashion_customers: wip('fashion_customers'),
+    fashion_designs: wip('fashion_designs'),
+    fashion_measurements: wip('fashion_measurements'),
+    fashion_inventory: wip('fashion_inventory'),
+    fashion_analytics: wip('fashion_analytics'),
+  },
+  details: {
+    'customer_detail:': wip('customer_detail'),
+    'branch_detail:': wip('branch_detail'),
+    'sale_detail:': wip('sale_detail'),
+    'item_detail:': wip('item_detail'),
+  },
+};

@@ -1,0 +1,133 @@
+import { Search } from 'lucide-react';
+import { useEffect, useId, useRef, useState } from 'react';
+
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+
+import { NavIcon } from './NavIcon';
+import { usePageVisibility } from './page-visibility';
+import { filterCommands, paletteCommands, type PaletteCommand } from './palette-commands';
+
+/** Ctrl+K or Meta+K opens the palette anywhere in the workspace; Escape closes it. */
+export function CommandPalette() {
+  const show = useWorkspaceStore((state) => state.showCommandPalette);
+  const openCommandPalette = useWorkspaceStore((state) => state.openCommandPalette);
+  const closeCommandPalette = useWorkspaceStore((state) => state.closeCommandPalette);
+
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      if ((event.ctrlKey || event.metaKey) && event.key === 'k') {
+        event.preventDefault();
+        openCommandPalette();
+      } else if (event.key === 'Escape' && useWorkspaceStore.getState().showCommandPalette) {
+        closeCommandPalette();
+      }
+    };
+    window.addEventListener('keydown', onKeyDown);
+    return () => window.removeEventListener('keydown', onKeyDown);
+  }, [openCommandPalette, closeCommandPalette]);
+
+  // Mounted afresh at every opening: empty query, first row selected, focus in the input.
+  return show ? <OpenPalette /> : null;
+}
+
+function OpenPalette() {
+  const openTab = useWorkspaceStore((state) => state.openTab);
+  const closeCommandPalette = useWorkspaceStore((state) => state.closeCommandPalette);
+  const canOpen = usePageVisibility();
+  const [query, setQuery] = useState('');
+  const [selected, setSelected] = useState(0);
+  const inputRef = useRef<HTMLInputElement>(null);
+  const listId = useId();
+
+  const results = filterCommands(
+    paletteCommands.filter((command) => canOpen(command.target)),
+    query,
+  );
+  const optionId = (index: number) => `${listId}-${index}`;
+
+  useEffect(() => {
+    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    inputRef.current?.focus();
+    return () => {
+      if (previous?.isConnected) previous.focus();
+    };
+  }, []);
+
+  const runCommand = (command: PaletteCommand) => {
+    openTab(command.target);
+    closeCommandPalette();
+  };
+
+  return (
+    <div className="cmd-overlay" onClick={closeCommandPalette}>
+      <div
+        className="cmd-palette"
+        role="dialog"
+        aria-modal="true"
+        aria-label="Command palette"
+        onClick={(event) => event.stopPropagation()}
+      >
+        <div className="cmd-input-wrapper">
+          <Search size={16} aria-hidden="true" />
+          <input
+            ref={inputRef}
+            className="cmd-input"
+            placeholder="Type a command or search..."
+            aria-label="Type a command or search"
+            role="combobox"
+            aria-expanded="true"
+            aria-controls={listId}
+            aria-autocomplete="list"
+            aria-activedescendant={results[selected] ? optionId(selected) : undefined}
+            value={query}
+            onChange={(event) => {
+              setQuery(event.target.value);
+              setSelected(0);
+            }}
+            onKeyDown={(event) => {
+              if (event.key === 'ArrowDown') {
+                event.preventDefault();
+                setSelected((index) => Math.min(index + 1, Math.max(results.length - 1, 0)));
+              } else if (event.key === 'ArrowUp') {
+                event.preventDefault();
+                setSelected((index) => Math.max(index - 1, 0));
+              } else if (event.key === 'Enter') {
+                event.preventDefault();
+                const command = results[selected];
+                if (command) runCommand(command);
+              } else if (event.key === 'Tab') {
+                // The palette is one field; Tab must not wander into the page behind it.
+                event.preventDefault();
+              }
+            }}
+          />
+        </div>
+        <div className="cmd-results" id={listId} role="listbox" aria-label="Commands">
+          {results.length === 0 ? (
+            <div className="cmd-empty">No results found</div>
+          ) : (
+            results.map((command, index) => (
+              <div
+                key={command.id}
+                id={optionId(index)}
+                role="option"
+                aria-selected={index === selected}
+                className={index === selected ? 'cmd-item selected' : 'cmd-item'}
+                onMouseMove={() => setSelected(index)}
+                onClick={() => runCommand(command)}
+              >
+                <span className="cmd-item-icon">
+                  <NavIcon name={command.icon} size={16} />
+                </span>
+                <span className="cmd-item-text">{command.label}</span>
+                {command.shortcut ? (
+                  <kbd className="cmd-item-shortcut">{command.shortcut}</kbd>
+                ) : null}
+              </div>
+            ))
+          )}
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,57 @@
+import { useCollectionStore } from '../../core/offline/collection-store';
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+
+import { NavIcon } from './NavIcon';
+import { comingSoonMessage, ribbonFor, type RibbonAction } from './ribbon-config';
+
+export function Ribbon() {
+  const activeTabId = useWorkspaceStore((state) => state.activeTabId);
+  const openTab = useWorkspaceStore((state) => state.openTab);
+  const syncAll = useCollectionStore((state) => state.syncAll);
+
+  const run = (action: RibbonAction) => {
+    switch (action.kind) {
+      case 'comingSoon':
+        window.alert(comingSoonMessage);
+        return;
+      case 'message':
+        window.alert(action.text);
+        return;
+      case 'open':
+        openTab(action.pageId);
+        return;
+      case 'sync':
+        void syncAll();
+        return;
+      case 'none':
+        return;
+    }
+  };
+
+  return (
+    <div className="ribbon">
+      {ribbonFor(activeTabId).map((group) => (
+        <div key={group.label} className="ribbon-group" role="group" aria-label={group.label}>
+          <span className="ribbon-group-label" aria-hidden="true">
+            {group.label}
+          </span>
+          <div className="ribbon-group-buttons">
+            {group.buttons.map((button) => (
+              <button
+                type="button"
+                key={button.label}
+                className="ribbon-btn"
+                onClick={() => run(button.action)}
+              >
+                <span className="ribbon-btn-icon">
+                  <NavIcon name={button.icon} size={16} />
+                </span>
+                {button.label}
+              </button>
+            ))}
+          </div>
+        </div>
+      ))}
+    </div>
+  );
+}
