@@ -1,0 +1,97 @@
+// A small W3C WebDriver client for WebKitWebDriver, enough to drive the real desktop window.
+
+const driverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
+
+export interface AppSession {
+  id: string;
+  /** Runs an async script in the page; resolves with what the script passes to its callback. */
+  executeAsync<T>(script: string, ...args: unknown[]): Promise<T>;
+  execute<T>(script: string, ...args: unknown[]): Promise<T>;
+  navigate(url: string): Promise<void>;
+  url(): Promise<string>;
+  title(): Promise<string>;
+  screenshot(): Promise<Buffer>;
+  findElement(css: string): Promise<string>;
+  click(element: string): Promise<void>;
+  type(element: string, text: string): Promise<void>;
+  waitFor(css: string, timeoutMs?: number): Promise<string>;
+  close(): Promise<void>;
+}
+
+async function call<T>(method: string, path: string, body?: unknown): Promise<T> {
+  const response = await fetch(`${driverUrl}${path}`, {
+    method,
+    headers: { 'content-type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = (await response.json()) as { value: T & { error?: string; message?: string } };
+  if (!response.ok) {
+    throw new Error(`WebDriver ${method} ${path}: ${json.value?.error} ${json.value?.message}`);
+  }
+  return json.value;
+}
+
+/** Starts the application under automation and opens a session on its window. */
+export async function startApp(binary: string): Promise<AppSession> {
+  const created = await call<{ sessionId: string }>('POST', '/session', {
+    capabilities: {
+      alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
+    },
+  });
+  const id = created.sessionId;
+  const s = `/session/${id}`;
+  const session: AppSession = {
+    id,
+    executeAsync: (script, ...args) => call('POST', `${s}/execute/async`, { script, args }),
+    execute: (script, ...args) => call('POST', `${s}/execute/sync`, { script, args }),
+    navigate: async (url) => {
+      await call('POST', `${s}/url`, { url });
+    },
+    url: () => call('GET', `${s}/url`),
+    title: () => call('GET', `${s}/title`),
+    screenshot: async () => Buffer.from(await call<string>('GET', `${s}/screenshot`), 'base64'),
+    findElement: async (css) => {
+      const found = await call<Record<string, string>>('POST', `${s}/element`, {
+        using: 'css selector',
+        value: css,
+      });
+      return Object.values(found)[0] as string;
+    },
+    click: async (element) => {
+      await call('POST', `${s}/element/${element}/click`, {});
+    },
+    type: async (element, text) => {
+      await call('POST', `${s}/element/${element}/value`, { text });
+    },
+    waitFor: async (css, timeoutMs = 15000) => {
+      const deadline = Date.now() + timeoutMs;
+      for (;;) {
+        try {
+          return await session.findElement(css);
+        } catch (error) {
+          if (Date.now() > deadline) throw error;
+          await new Promise((resolve) => setTimeout(resolve, 200));
+        }
+      }
+    },
+    close: async () => {
+      await call('DELETE', s).catch(() => undefined);
+    },
+  };
+  return session;
+}
+
+/** Calls a native command through the page's bridge; answers {ok, value} or {ok:false, error}. */
+export function invokeInPage(
+  session: AppSession,
+  command: string,
+  args: Record<string, unknown>,
+): Promise<{ ok: boolean; value?: unknown; error?: string }> {
+  return session.executeAsync(
+    `const [command, args, done] = arguments;
+     window.__NORVANE_BRIDGE__.invoke(command, args)
+       .then((value) => done({ ok: true, value }), (e) => done({ ok: false, error: e.message }));`,
+    command,
+    args,
+  );
+}
