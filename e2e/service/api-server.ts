@@ -1,0 +1,160 @@
+import cors from '@fastify/cors';
+import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest } from 'fastify';
+
+import { ServiceError, statusName, unauthorized, forbidden } from './errors';
+import { apiPath } from './http';
+import { analyticsRoutes } from './routes/analytics';
+import { authRoutes } from './routes/auth';
+import { branchRoutes } from './routes/branches';
+import { businessRoutes } from './routes/business';
+import { categoryRoutes } from './routes/categories';
+import { customerRoutes } from './routes/customers';
+import { debtRoutes } from './routes/debts';
+import { documentRoutes } from './routes/documents';
+import { expenseRoutes } from './routes/expenses';
+import { inventoryRoutes } from './routes/inventory';
+import { salesRoutes } from './routes/sales';
+import { userRoutes } from './routes/users';
+import type { ServiceState } from './state';
+
+export const apiBasePath = '/api/v1';
+
+const loopbackOrigin = /^https?:\/\/(127\.0\.0\.1|localhost)(:\d+)?$/;
+
+export function isAllowedOrigin(origin: string, allowed: readonly string[]): boolean {
+  return allowed.includes(origin) || loopbackOrigin.test(origin);
+}
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function authenticate(state: ServiceState, request: FastifyRequest): Promise<void> {
+  const header = request.headers.authorization ?? '';
+  const token = /^Bearer\s+(\S+)$/i.exec(header)?.[1];
+  const check = state.tokens.checkAccess(token);
+  if (!check.ok) {
+    const messages = {
+      missing: 'Authentication required',
+      unknown: 'Invalid access token',
+      expired: 'Access token expired',
+    };
+    throw unauthorized(messages[check.reason]);
+  }
+  const user = state.db.users.get(check.userId);
+  const business = user && state.db.businesses.get(user.businessId);
+  if (!user || !business) throw unauthorized('Invalid access token');
+  if (user.status !== 'active') throw forbidden('This account has been disabled.');
+  request.actor = { user, business };
+}
+
+function errorBody(status: number, message: string | string[]) {
+  return { statusCode: status, message, error: statusName(status) };
+}
+
+/** The REST service under /api/v1/, as the application speaks to it. */
+export async function buildApiServer(state: ServiceState): Promise<FastifyInstance> {
+  const app = Fastify({ logger: false, bodyLimit: 1024 * 1024 });
+  app.decorateRequest('actor', null);
+  app.decorateRequest('logged', null);
+
+  // Bodiless POSTs (barcode generation, archiving) may still say they are JSON.
+  app.removeContentTypeParser('application/json');
+  app.addContentTypeParser('application/json', { parseAs: 'string' }, (_request, text, done) => {
+    const source = String(text);
+    if (source.trim() === '') return done(null, undefined);
+    try {
+      done(null, JSON.parse(source));
+    } catch {
+      done(new ServiceError(400, 'Request body is not valid JSON'), undefined);
+    }
+  });
+
+  // Logged before CORS so that preflight requests show in the log too.
+  app.addHook('onRequest', async (request) => {
+    request.logged = state.log.add({
+      at: state.nowIso(),
+      method: request.method,
+      url: request.url,
+      path: apiPath(request.url),
+      query: { ...(request.query as Record<string, unknown>) },
+      headers: { ...request.headers },
+      body: undefined,
+    });
+  });
+
+  await app.register(cors, {
+    origin: (origin, callback) => {
+      callback(
+        null,
+        origin === undefined || isAllowedOrigin(origin, state.settings.allowedOrigins),
+      );
+    },
+    methods: ['GET', 'POST', 'PUT', 'PATCH', 'DELETE'],
+    allowedHeaders: ['Authorization', 'Content-Type'],
+    exposedHeaders: ['Content-Disposition'],
+    maxAge: 600,
+  });
+
+  app.addHook('preHandler', async (request, reply) => {
+    if (request.logged) request.logged.body = request.body;
+    const path = apiPath(request.url);
+    const delay = state.faults.takeDelay(request.method, path);
+    if (delay > 0) await sleep(delay);
+    const fault = state.faults.takeStatus(request.method, path);
+    if (!fault) return;
+    if (request.logged)
+      request.logged.fault = fault.status === 0 ? 'dropped' : `status ${fault.status}`;
+    if (fault.status === 0) {
+      reply.hijack();
+      request.raw.socket.destroy();
+      return;
+    }
+    return reply
+      .code(fault.status)
+      .send(fault.body ?? errorBody(fault.status, `Injected failure (${fault.status})`));
+  });
+
+  app.setErrorHandler((error: FastifyError | ServiceError, request, reply) => {
+    if (error instanceof ServiceError) return reply.code(error.status).send(error.body());
+    const status =
+      error.statusCode && error.statusCode >= 400 && error.statusCode < 500
+        ? error.statusCode
+        : 500;
+    if (status === 500) request.log.error(error);
+    return reply
+      .code(status)
+      .send(errorBody(status, status === 500 ? 'Internal server error' : error.message));
+  });
+
+  app.setNotFoundHandler((request, reply) =>
+    reply.code(404).send(errorBody(404, `Cannot ${request.method} ${request.url.split('?')[0]}`)),
+  );
+
+  await app.register(
+    async (open) => {
+      authRoutes(open, state);
+    },
+    { prefix: apiBasePath },
+  );
+  await app.register(
+    async (signedIn) => {
+      signedIn.addHook('preHandler', (request) => authenticate(state, request));
+      for (const routes of [
+        businessRoutes,
+        branchRoutes,
+        categoryRoutes,
+        inventoryRoutes,
+        salesRoutes,
+        customerRoutes,
+        debtRoutes,
+        expenseRoutes,
+        userRoutes,
+        documentRoutes,
+        analyticsRoutes,
+      ]) {
+        routes(signedIn, state);
+      }
+    },
+    { prefix: apiBasePath },
+  );
+  return app;
+}

@@ -1,0 +1,124 @@
+// Test-only misbehaviour of the REST service, set through the control API: canned error answers,
+// dropped connections and slow answers, each optionally limited to one method and path.
+
+export interface RequestMatch {
+  /** A path under the API base such as "/sales" or "/inventory/*"; "*" is one segment, "**" any. */
+  path?: string;
+  method?: string;
+}
+
+export interface StatusFault extends RequestMatch {
+  /** The status to answer; 0 drops the connection without an answer. */
+  status: number;
+  remaining: number;
+  /** The answer body; without one, a body with `message` like the service's own errors. */
+  body?: unknown;
+}
+
+export interface DelayFault extends RequestMatch {
+  ms: number;
+  /** Null: every matching request until the delays are cleared. */
+  remaining: number | null;
+}
+
+function globToRegExp(glob: string): RegExp {
+  const pattern = glob
+    .split('**')
+    .map((part) =>
+      part
+        .split('*')
+        .map((text) => text.replace(/[.+?^${}()|[\]\\]/g, '\\$&'))
+        .join('[^/]*'),
+    )
+    .join('.*');
+  return new RegExp(`^${pattern}$`);
+}
+
+function matches(rule: RequestMatch, method: string, apiPath: string): boolean {
+  if (rule.method && rule.method.toUpperCase() !== method.toUpperCase()) return false;
+  if (!rule.path) return true;
+  const wanted = rule.path.replace(/^\/api\/v1(?=\/)/, '');
+  return globToRegExp(wanted).test(apiPath);
+}
+
+export class FaultPlan {
+  statuses: StatusFault[] = [];
+  delays: DelayFault[] = [];
+
+  addStatus(fault: StatusFault): void {
+    this.statuses.push(fault);
+  }
+
+  addDelay(fault: DelayFault): void {
+    this.delays.push(fault);
+  }
+
+  /** The canned answer for this request, if any; each use counts against its rule. */
+  takeStatus(method: string, apiPath: string): StatusFault | undefined {
+    const rule = this.statuses.find((candidate) => matches(candidate, method, apiPath));
+    if (!rule) return undefined;
+    rule.remaining -= 1;
+    if (rule.remaining <= 0) this.statuses.splice(this.statuses.indexOf(rule), 1);
+    return rule;
+  }
+
+  takeDelay(method: string, apiPath: string): number {
+    const rule = this.delays.find((candidate) => matches(candidate, method, apiPath));
+    if (!rule) return 0;
+    if (rule.remaining !== null) {
+      rule.remaining -= 1;
+      if (rule.remaining <= 0) this.delays.splice(this.delays.indexOf(rule), 1);
+    }
+    return rule.ms;
+  }
+
+  clear(): void {
+    this.statuses = [];
+    this.delays = [];
+  }
+}
+
+export interface LoggedRequest {
+  seq: number;
+  at: string;
+  method: string;
+  /** Path and query as sent, base path included. */
+  url: string;
+  /** Path under the API base, without the query. */
+  path: string;
+  query: Record<string, unknown>;
+  headers: Record<string, string | string[] | undefined>;
+  body: unknown;
+  /** Set when a fault answered in place of the service. */
+  fault?: string;
+}
+
+export class RequestLog {
+  private entries: LoggedRequest[] = [];
+  private seq = 0;
+
+  add(entry: Omit<LoggedRequest, 'seq'>): LoggedRequest {
+    this.seq += 1;
+    const logged = { seq: this.seq, ...entry };
+    this.entries.push(logged);
+    return logged;
+  }
+
+  list(filter: RequestMatch = {}): LoggedRequest[] {
+    return this.entries.filter((entry) => matches(filter, entry.method, entry.path));
+  }
+
+  clear(): void {
+    this.entries = [];
+  }
+}
+
+export interface OutboxMessage {
+  to: string;
+  subject: string;
+  text: string;
+  /** What a test needs from the message: the reset code or the temporary password. */
+  kind: 'otp' | 'temporary-password';
+  secret: string;
+  at: string;
+}

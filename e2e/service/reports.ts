@@ -1,0 +1,331 @@
+// Figures the service computes for the dashboard, analytics screens, expiry tracking and alerts.
+
+import { addDays, dayMs, daysBetween, isoDay } from './dates';
+import type { Db } from './db';
+import { round2 } from './money';
+import type { InventoryRecord, SaleRecord } from './records';
+import { lineAmount } from './sales';
+import { piecesPerUnit, totalPieces } from './stock';
+
+export const lowStockThreshold = 20;
+
+export interface Period {
+  startDate?: string;
+  endDate?: string;
+}
+
+export function inPeriod(createdAt: string, period: Period): boolean {
+  const day = createdAt.slice(0, 10);
+  if (period.startDate && day < period.startDate) return false;
+  if (period.endDate && day > period.endDate) return false;
+  return true;
+}
+
+export function saleCost(sale: SaleRecord): number {
+  return round2(sale.items.reduce((sum, line) => sum + line.pieces * line.buyingPricePerPiece, 0));
+}
+
+export function saleProfit(sale: SaleRecord): number {
+  return round2(sale.totalAmount - saleCost(sale));
+}
+
+function salesOf(db: Db, businessId: string, branchId?: string): SaleRecord[] {
+  return db.sales.where(
+    (sale) => sale.businessId === businessId && (!branchId || sale.branchId === branchId),
+  );
+}
+
+export function todayFigures(
+  db: Db,
+  businessId: string,
+  branchId: string | undefined,
+  now: number,
+) {
+  const today = isoDay(now);
+  const sales = salesOf(db, businessId, branchId).filter((s) => s.createdAt.startsWith(today));
+  return {
+    todayRevenue: round2(sales.reduce((sum, sale) => sum + sale.totalAmount, 0)),
+    todayTransactions: sales.length,
+  };
+}
+
+const weekdayNames = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
+
+function lastSevenDays(now: number): string[] {
+  const today = isoDay(now);
+  return Array.from({ length: 7 }, (_, index) => addDays(today, index - 6));
+}
+
+function topItems(sales: SaleRecord[], limit: number) {
+  const byItem = new Map<
+    string,
+    { id: string; name: string; quantitySold: number; revenue: number }
+  >();
+  for (const sale of sales) {
+    for (const line of sale.items) {
+      const entry = byItem.get(line.itemId) ?? {
+        id: line.itemId,
+        name: line.name,
+        quantitySold: 0,
+        revenue: 0,
+      };
+      entry.quantitySold = round2(entry.quantitySold + line.quantity);
+      entry.revenue = round2(entry.revenue + lineAmount(line));
+      byItem.set(line.itemId, entry);
+    }
+  }
+  return [...byItem.values()].sort((a, b) => b.revenue - a.revenue).slice(0, limit);
+}
+
+export function dashboardStats(
+  db: Db,
+  businessId: string,
+  branchId: string | undefined,
+  now: number,
+) {
+  const sales = salesOf(db, businessId, branchId);
+  const today = isoDay(now);
+  const todays = sales.filter((sale) => sale.createdAt.startsWith(today));
+  const days = lastSevenDays(now);
+  const weekSales = sales.filter((sale) => sale.createdAt.slice(0, 10) >= (days[0] ?? today));
+  const items = db.items.where(
+    (item) => item.businessId === businessId && (!branchId || item.branchId === branchId),
+  );
+  const perCategory = new Map<string, number>();
+  for (const item of items) {
+    const name = (item.category && db.categories.get(item.category)?.name) || 'Uncategorized';
+    perCategory.set(name, (perCategory.get(name) ?? 0) + 1);
+  }
+  return {
+    todaySales: round2(todays.reduce((sum, sale) => sum + sale.totalAmount, 0)),
+    todayProfit: round2(todays.reduce((sum, sale) => sum + saleProfit(sale), 0)),
+    todayCount: todays.length,
+    itemCount: items.length,
+    weeklyTrends: days.map((day) => ({
+      name: weekdayNames[new Date(`${day}T00:00:00Z`).getUTCDay()] ?? day,
+      total: round2(
+        weekSales
+          .filter((s) => s.createdAt.startsWith(day))
+          .reduce((sum, s) => sum + s.totalAmount, 0),
+      ),
+    })),
+    topSellingItems: topItems(weekSales, 5),
+    categoryDistribution: [...perCategory].map(([name, value]) => ({ name, value })),
+  };
+}
+
+export function branchMetrics(db: Db, businessId: string, branchId: string, now: number) {
+  const sales = salesOf(db, businessId, branchId);
+  const days = lastSevenDays(now);
+  return {
+    summary: {
+      totalRevenue: round2(sales.reduce((sum, sale) => sum + sale.totalAmount, 0)),
+      totalProfit: round2(sales.reduce((sum, sale) => sum + saleProfit(sale), 0)),
+      totalSales: sales.length,
+      staffCount: db.users.where((u) => u.businessId === businessId && u.branchId === branchId)
+        .length,
+    },
+    weeklySales: days.map((day) => {
+      const ofDay = sales.filter((sale) => sale.createdAt.startsWith(day));
+      return {
+        _id: day,
+        count: ofDay.length,
+        revenue: round2(ofDay.reduce((sum, sale) => sum + sale.totalAmount, 0)),
+      };
+    }),
+    topItems: topItems(sales, 5).map((item) => ({
+      _id: item.name,
+      totalQty: item.quantitySold,
+      totalRevenue: item.revenue,
+    })),
+    recentSales: [...sales].sort((a, b) => b.createdAt.localeCompare(a.createdAt)).slice(0, 10),
+  };
+}
+
+function categoryName(db: Db, item: Pick<InventoryRecord, 'category'>): string {
+  return (item.category && db.categories.get(item.category)?.name) || '';
+}
+
+/** Per item sold in the period: pieces sold, what they fetched and what they cost. */
+export function salesAnalytics(
+  db: Db,
+  businessId: string,
+  branchId: string | undefined,
+  period: Period,
+) {
+  const rows = new Map<
+    string,
+    {
+      _id: string;
+      name: string;
+      category: string;
+      sellingPrice: number;
+      quantitySold: number;
+      sumAmount: number;
+      sumProfit: number;
+    }
+  >();
+  for (const sale of salesOf(db, businessId, branchId).filter((s) =>
+    inPeriod(s.createdAt, period),
+  )) {
+    // The whole-sale discount is shared out over the lines by their amounts.
+    const net = sale.items.reduce((sum, line) => sum + lineAmount(line), 0);
+    const share = net > 0 ? sale.totalAmount / net : 0;
+    for (const line of sale.items) {
+      const item = db.items.get(line.itemId);
+      const row = rows.get(line.itemId) ?? {
+        _id: line.itemId,
+        name: line.name,
+        category: item ? categoryName(db, item) : line.category,
+        sellingPrice: item?.sellingPricePerPiece ?? line.sellingPrice,
+        quantitySold: 0,
+        sumAmount: 0,
+        sumProfit: 0,
+      };
+      const amount = lineAmount(line) * share;
+      row.quantitySold = round2(row.quantitySold + line.pieces);
+      row.sumAmount = round2(row.sumAmount + amount);
+      row.sumProfit = round2(row.sumProfit + amount - line.pieces * line.buyingPricePerPiece);
+      rows.set(line.itemId, row);
+    }
+  }
+  const items = [...rows.values()].sort((a, b) => b.sumAmount - a.sumAmount);
+  return {
+    items,
+    summary: {
+      itemsCount: items.length,
+      totalQuantitySold: round2(items.reduce((sum, row) => sum + row.quantitySold, 0)),
+      totalSalesAmount: round2(items.reduce((sum, row) => sum + row.sumAmount, 0)),
+      totalProfit: round2(items.reduce((sum, row) => sum + row.sumProfit, 0)),
+    },
+  };
+}
+
+/** What the stock on hand cost: each unit at its own buying price, loose pieces per piece. */
+export function stockValue(item: InventoryRecord): number {
+  const boxed = (['carton', 'roll', 'pack'] as const).reduce((sum, unit) => {
+    const count = {
+      carton: item.quantityInCarton,
+      roll: item.quantityInRoll,
+      pack: item.quantityInPack,
+    }[unit];
+    const price = {
+      carton: item.buyingPricePerCarton,
+      roll: item.buyingPricePerRoll,
+      pack: item.buyingPricePerPack,
+    }[unit];
+    const perPiece = item.buyingPricePerPiece * piecesPerUnit(item, unit);
+    return sum + count * (price > 0 ? price : perPiece);
+  }, 0);
+  return round2(boxed + item.quantityInPiece * item.buyingPricePerPiece);
+}
+
+export function stockAnalytics(db: Db, businessId: string, branchId: string | undefined) {
+  const items = db.items
+    .where(
+      (i) =>
+        i.businessId === businessId && (!branchId || i.branchId === branchId) && totalPieces(i) > 0,
+    )
+    .sort((a, b) => a.name.localeCompare(b.name))
+    .map((item) => ({
+      _id: item._id,
+      name: item.name,
+      category: categoryName(db, item),
+      quantity: totalPieces(item),
+      buyingPrice: item.buyingPricePerPiece,
+      sumBuyingPrice: stockValue(item),
+    }));
+  return {
+    items,
+    summary: {
+      itemsCount: items.length,
+      totalQuantity: round2(items.reduce((sum, row) => sum + row.quantity, 0)),
+      totalBuyingValue: round2(items.reduce((sum, row) => sum + row.sumBuyingPrice, 0)),
+    },
+  };
+}
+
+export const expiryRanges = ['expired', '1w', '2w', '1m', '2m', '3m'] as const;
+export type ExpiryRange = (typeof expiryRanges)[number];
+const rangeDays: Record<Exclude<ExpiryRange, 'expired'>, number> = {
+  '1w': 7,
+  '2w': 14,
+  '1m': 30,
+  '2m': 60,
+  '3m': 90,
+};
+
+export function daysRemaining(item: InventoryRecord, now: number): number | null {
+  return item.expiryDate ? daysBetween(isoDay(now), item.expiryDate) : null;
+}
+
+/** Windows are cumulative: an item expiring in 5 days is also within 2 weeks and 3 months. */
+export function inExpiryRange(days: number | null, range: ExpiryRange): boolean {
+  if (days === null) return false;
+  if (range === 'expired') return days < 0;
+  return days >= 0 && days <= rangeDays[range];
+}
+
+export function expirySummary(items: InventoryRecord[], now: number) {
+  const days = items.map((item) => daysRemaining(item, now)).filter((d): d is number => d !== null);
+  const count = (range: ExpiryRange) => days.filter((d) => inExpiryRange(d, range)).length;
+  return {
+    totalMonitored: days.length,
+    expiringIn3Months: count('3m'),
+    expiringIn2Months: count('2m'),
+    expiringIn1Month: count('1m'),
+    expiringIn2Weeks: count('2w'),
+    expiringIn1Week: count('1w'),
+    expired: count('expired'),
+  };
+}
+
+/** Alerts follow the stock: low or empty shelves and goods near or past their expiry date. */
+export function alertsFor(db: Db, businessId: string, now: number) {
+  const alerts: Record<string, unknown>[] = [];
+  const at = new Date(Math.floor(now / dayMs) * dayMs).toISOString();
+  for (const item of db.items.where((i) => i.businessId === businessId)) {
+    const total = totalPieces(item);
+    const base = { itemId: item._id, branchId: item.branchId, isRead: false, createdAt: at };
+    if (total <= 0) {
+      alerts.push({
+        ...base,
+        _id: `out-of-stock-${item._id}`,
+        type: 'OUT_OF_STOCK',
+        severity: 'high',
+        title: 'Out of stock',
+        message: `${item.name} is out of stock.`,
+      });
+    } else if (total < lowStockThreshold) {
+      alerts.push({
+        ...base,
+        _id: `low-stock-${item._id}`,
+        type: 'LOW_STOCK',
+        severity: 'medium',
+        title: 'Low stock',
+        message: `${item.name} is running low: ${total} pieces left.`,
+      });
+    }
+    const days = daysRemaining(item, now);
+    if (days !== null && days < 0) {
+      alerts.push({
+        ...base,
+        _id: `expired-${item._id}`,
+        type: 'EXPIRED',
+        severity: 'high',
+        title: 'Expired stock',
+        message: `${item.name} expired ${-days} day(s) ago.`,
+      });
+    } else if (days !== null && days <= 30) {
+      alerts.push({
+        ...base,
+        _id: `expiring-${item._id}`,
+        type: 'EXPIRING_SOON',
+        severity: days <= 7 ? 'high' : 'low',
+        title: 'Expiring soon',
+        message: `${item.name} expires in ${days} day(s).`,
+      });
+    }
+  }
+  return alerts;
+}

@@ -1,0 +1,147 @@
+import { badRequest } from '../errors';
+import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
+import { matchesSearch, pageOf, readPage } from '../paging';
+import { requirePermission } from '../permissions';
+import { packageTypes, paymentMethods, type SaleRecord } from '../records';
+import { inPeriod, salesAnalytics, todayFigures } from '../reports';
+import { deleteSale, recordSale, walkInName, type SaleInput } from '../sales';
+import { BodyReader, QueryReader } from '../validate';
+import { saleView } from '../views';
+
+function readSale(body: BodyReader): SaleInput {
+  const lines = body.list('items', { required: true }).map((line) => {
+    const quantity = line.number('quantity', { required: true, positive: true });
+    if (quantity > 0 && !Number.isInteger(quantity * 4))
+      line.problem('quantity must be a multiple of 0.25');
+    return {
+      itemId: line.text('itemId', { required: true }),
+      quantity,
+      packageType: line.oneOf('packageType', packageTypes, { required: true }) ?? 'piece',
+      sellingPrice: line.number('sellingPrice', { required: true, min: 0 }),
+      discount: line.number('discount', { min: 0 }),
+    };
+  });
+  if (body.has('items') && lines.length === 0)
+    body.problem('items must contain at least 1 element');
+  const paymentMethod = body.oneOf('paymentMethod', paymentMethods, { required: true }) ?? 'cash';
+  const isSplitPayment = body.bool('isSplitPayment', false);
+  const split = isSplitPayment ? body.nested('splitPayment', { required: true }) : undefined;
+  const input: SaleInput = {
+    items: lines,
+    paymentMethod,
+    isSplitPayment,
+    branchId: body.text('branchId', { required: true }),
+    customerName: body.text('customerName') || walkInName,
+    customerPhone: body.text('customerPhone'),
+    customerEmail: body.email('customerEmail'),
+    globalDiscount: body.number('globalDiscount', { min: 0 }),
+    customerType: body.text('customerType') || 'NORMAL',
+    saveAsCustomer: body.bool('saveAsCustomer', false),
+  };
+  const customerId = body.text('customerId');
+  if (customerId !== '') input.customerId = customerId;
+  if (split) {
+    input.splitPayment = {
+      cash: split.number('cash', { required: true, min: 0 }),
+      bank: split.number('bank', { required: true, min: 0 }),
+    };
+  }
+  if (paymentMethod === 'partial') input.amountPaid = body.number('amountPaid', { required: true });
+  body.done();
+  return input;
+}
+
+interface SalesQuery {
+  search: string;
+  branchId: string;
+  category: string;
+  date: string;
+  startDate: string;
+  endDate: string;
+  month: number;
+  year: number;
+}
+
+function readSalesQuery(query: QueryReader): SalesQuery {
+  const filters = {
+    search: query.text('search'),
+    branchId: query.text('branchId'),
+    category: query.text('category'),
+    date: query.day('date'),
+    startDate: query.day('startDate'),
+    endDate: query.day('endDate'),
+    month: query.int('month', 0, 1, 12),
+    year: query.int('year', 0, 1970, 9999),
+  };
+  if ((filters.month === 0) !== (filters.year === 0))
+    throw badRequest('month and year go together');
+  return filters;
+}
+
+function matchesSalesQuery(
+  sale: SaleRecord,
+  filters: SalesQuery,
+  categoryOf: (itemId: string) => string | null,
+) {
+  const day = sale.createdAt.slice(0, 10);
+  const monthKey = `${filters.year}-${String(filters.month).padStart(2, '0')}`;
+  return (
+    (!filters.branchId || sale.branchId === filters.branchId) &&
+    (!filters.category ||
+      sale.items.some((line) => categoryOf(line.itemId) === filters.category)) &&
+    (!filters.date || day === filters.date) &&
+    inPeriod(sale.createdAt, { startDate: filters.startDate, endDate: filters.endDate }) &&
+    (filters.month === 0 || day.startsWith(monthKey)) &&
+    (matchesSearch(filters.search, sale.invoiceNo, sale.customerName, sale.customerPhone) ||
+      sale.items.some((line) => matchesSearch(filters.search, line.name)))
+  );
+}
+
+export const salesRoutes: Routes = (app, state) => {
+  app.post('/sales', async (request, reply) => {
+    const { user } = actorOf(request);
+    requirePermission(user, 'create_sales');
+    const sale = recordSale(state.db, user, readSale(BodyReader.of(request.body)), state.now());
+    reply.code(201);
+    return saleView(state.db, sale);
+  });
+
+  app.get('/sales', async (request) => {
+    const { business } = actorOf(request);
+    const query = new QueryReader(request.query);
+    const page = readPage(query);
+    const filters = readSalesQuery(query);
+    query.done();
+    const categoryOf = (itemId: string) => state.db.items.get(itemId)?.category ?? null;
+    const rows = state.db.sales
+      .where(
+        (sale) => sale.businessId === business._id && matchesSalesQuery(sale, filters, categoryOf),
+      )
+      .sort((a, b) => b.createdAt.localeCompare(a.createdAt));
+    const result = pageOf(rows, page);
+    return {
+      data: result.data.map((sale) => saleView(state.db, sale)),
+      meta: result.meta,
+      ...todayFigures(state.db, business._id, filters.branchId || undefined, state.now()),
+    };
+  });
+
+  app.get('/sales/analytics/available-items', async (request) => {
+    const query = new QueryReader(request.query);
+    const branchId = query.text('branchId') || undefined;
+    const period = { startDate: query.day('startDate'), endDate: query.day('endDate') };
+    query.done();
+    return salesAnalytics(state.db, actorOf(request).business._id, branchId, period);
+  });
+
+  app.get<IdParams>('/sales/:id', async (request) =>
+    saleView(state.db, ownedOr404(state.db.sales, request.params.id, actorOf(request), 'Sale')),
+  );
+
+  app.delete<IdParams>('/sales/:id', async (request) => {
+    const actor = actorOf(request);
+    requirePermission(actor.user, 'process_refund');
+    deleteSale(state.db, ownedOr404(state.db.sales, request.params.id, actor, 'Sale'), state.now());
+    return deleted('Sale');
+  });
+};

@@ -1,0 +1,53 @@
+import type { ServiceSettings } from './config';
+import { Db } from './db';
+import { FaultPlan, RequestLog, type OutboxMessage } from './faults';
+import { TokenStore } from './tokens';
+
+export interface PasswordReset {
+  code: string;
+  expiresAt: number;
+  attempts: number;
+}
+
+/** Everything the running stand-in holds; `reset` brings back the demo shop. */
+export class ServiceState {
+  db: Db;
+  readonly tokens: TokenStore;
+  readonly faults = new FaultPlan();
+  readonly log = new RequestLog();
+  outbox: OutboxMessage[] = [];
+  /** Password-reset codes by lower-case e-mail address. */
+  readonly resets = new Map<string, PasswordReset>();
+
+  constructor(
+    readonly settings: ServiceSettings,
+    readonly now: () => number,
+    private readonly seedDemo: (state: ServiceState) => void,
+  ) {
+    this.db = new Db(settings.seed);
+    this.tokens = new TokenStore(
+      now,
+      settings.accessTokenLifetimeMs,
+      settings.refreshTokenLifetimeMs,
+    );
+    this.seedDemo(this);
+  }
+
+  nowIso(): string {
+    return new Date(this.now()).toISOString();
+  }
+
+  reset(): void {
+    this.db = new Db(this.settings.seed);
+    this.tokens.clear();
+    this.faults.clear();
+    this.log.clear();
+    this.outbox = [];
+    this.resets.clear();
+    this.seedDemo(this);
+  }
+
+  send(message: Omit<OutboxMessage, 'at'>): void {
+    this.outbox.push({ ...message, at: this.nowIso() });
+  }
+}
