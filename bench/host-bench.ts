@@ -12,7 +12,11 @@ const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const beaconPort = 47123;
 const types: Record<string, string> = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
 };
 
 let onLoaded: (() => void) | null = null;
@@ -68,7 +72,10 @@ async function measure(command: string, args: string[], env: NodeJS.ProcessEnv) 
   const child = spawn(command, args, { env, stdio: 'ignore' });
   let peak = 0;
   const sampler = setInterval(() => (peak = Math.max(peak, treeRss(child.pid!))), 10);
-  const ms = await Promise.race([loaded, new Promise<number>((r) => setTimeout(() => r(NaN), 30000))]);
+  const ms = await Promise.race([
+    loaded,
+    new Promise<number>((r) => setTimeout(() => r(NaN), 30000)),
+  ]);
   await new Promise((r) => setTimeout(r, 1500)); // memory settles after the load event
   clearInterval(sampler);
   child.kill('SIGTERM');
@@ -76,7 +83,8 @@ async function measure(command: string, args: string[], env: NodeJS.ProcessEnv) 
   return { ms, peakMiB: peak / 1024 };
 }
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
+const median = (values: number[]) =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
 
 await new Promise<void>((r) => beacon.listen(beaconPort, '127.0.0.1', r));
 await new Promise<void>((r) => site.listen(0, '127.0.0.1', r));
@@ -91,8 +99,10 @@ for (let i = 0; i < runs; i++) {
   const a = await measure(hostBinary, [], env);
   const b = await measure(miniBrowser, [siteUrl], env);
   rmSync(data, { recursive: true, force: true });
-  host.ms.push(a.ms); host.mem.push(a.peakMiB);
-  mini.ms.push(b.ms); mini.mem.push(b.peakMiB);
+  host.ms.push(a.ms);
+  host.mem.push(a.peakMiB);
+  mini.ms.push(b.ms);
+  mini.mem.push(b.peakMiB);
 }
 beacon.close();
 site.close();
@@ -111,14 +121,17 @@ console.log(row('MiniBrowser (same page over http)', mini));
 console.log(`\nStripped executable: ${(statSync(stripped).size / 1024).toFixed(0)} KiB\n`);
 console.log('| file | stored bytes | decompressed bytes |');
 console.log('|---|---|---|');
-let stored = 0, plain = 0;
+let stored = 0,
+  plain = 0;
 const walk = (dir: string, prefix = ''): string[] =>
   readdirSync(dir, { withFileTypes: true }).flatMap((d) =>
-    d.isDirectory() ? walk(join(dir, d.name), `${prefix}/${d.name}`) : [`${prefix}/${d.name}`]);
+    d.isDirectory() ? walk(join(dir, d.name), `${prefix}/${d.name}`) : [`${prefix}/${d.name}`],
+  );
 for (const key of walk(distDir)) {
   const body = readFileSync(join(distDir, key));
   const compressed = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
-  stored += compressed.length; plain += body.length;
+  stored += compressed.length;
+  plain += body.length;
   console.log(`| ${key} | ${compressed.length} | ${body.length} |`);
 }
 console.log(`| all | ${stored} | ${plain} |`);

@@ -16,8 +16,8 @@ std::optional<std::uint64_t> parse_number(std::string_view text) {
 }  // namespace
 
 std::string SemVer::to_string() const {
-  std::string text = std::to_string(major) + "." + std::to_string(minor) + "." +
-                     std::to_string(patch);
+  std::string text =
+      std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
   if (!pre_release.empty()) text += "-" + pre_release;
   if (!build.empty()) text += "+" + build;
   return text;

@@ -4,12 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/command_authority.hpp"
 #include "framework/embedded_assets.hpp"
@@ -57,8 +56,7 @@ struct WindowSettings {
   std::optional<std::string> data_directory;
   std::optional<std::array<std::uint8_t, 16>> data_store_identifier;
   std::string scroll_bar_style = "default";
-  std::optional<std::string> activity_name, created_by_activity_name,
-      requested_by_scene_identifier;
+  std::optional<std::string> activity_name, created_by_activity_name, requested_by_scene_identifier;
   bool general_autofill_enabled = true;
 };
 

@@ -113,7 +113,8 @@ void Application::on_ready() {
   for (const WindowSettings& settings : context_.configuration.windows) {
     if (!settings.create) continue;
     auto window = platform_->create_window(settings, setup);
-    if (!window) fatal("failed to setup app: error encountered during setup hook: " + window.error());
+    if (!window)
+      fatal("failed to setup app: error encountered during setup hook: " + window.error());
     windows_.push_back(std::move(*window));
   }
   if (auto ok = setup_(*this); !ok) {

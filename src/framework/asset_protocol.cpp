@@ -41,10 +41,14 @@ std::string replace_invalid_utf8(std::string_view in) {
     const auto c = static_cast<unsigned char>(in[i]);
     size_t len = 0;
     std::uint32_t min = 0;
-    if (c < 0x80) len = 1;
-    else if ((c & 0xE0) == 0xC0) len = 2, min = 0x80;
-    else if ((c & 0xF0) == 0xE0) len = 3, min = 0x800;
-    else if ((c & 0xF8) == 0xF0) len = 4, min = 0x10000;
+    if (c < 0x80)
+      len = 1;
+    else if ((c & 0xE0) == 0xC0)
+      len = 2, min = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+      len = 3, min = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+      len = 4, min = 0x10000;
     bool ok = len != 0 && i + len <= in.size();
     std::uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
     for (size_t k = 1; ok && k < len; ++k) {

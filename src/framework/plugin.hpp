@@ -2,11 +2,10 @@
 // A framework plugin: a named group of "plugin:<name>|<command>" commands.
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/invocation.hpp"
 

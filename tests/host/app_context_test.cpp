@@ -12,10 +12,10 @@ TEST(AppContext, CarriesTheApplicationsIdentityAndOneMainWindow) {
   EXPECT_EQ(configuration.identifier, "com.norvane.app");
   EXPECT_EQ(configuration.dev_url, "http://localhost:5173/");
   EXPECT_EQ(configuration.frontend_dist, "../dist");
-  EXPECT_EQ(configuration.bundle_icons,
-            (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png",
-                                      "icons/128x128@2x.png", "icons/icon.icns",
-                                      "icons/icon.ico"}));
+  EXPECT_EQ(
+      configuration.bundle_icons,
+      (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                                "icons/icon.icns", "icons/icon.ico"}));
   EXPECT_TRUE(configuration.plugins.empty());
 
   ASSERT_EQ(configuration.windows.size(), 1u);

@@ -25,12 +25,16 @@ const std::string png_bytes = std::string("\x89PNG\r\n\x1a\n", 8) + "rest";
 
 // A small table with a page, a nested page and a PNG under a name without extension.
 struct Fixture {
-  std::vector<std::vector<std::uint8_t>> streams{
-      compress("<html>page</html>"), compress("console.log(1)"), compress("body{}"),
-      compress("<svg/>"), compress(png_bytes), compress("<html>docs</html>")};
+  std::vector<std::vector<std::uint8_t>> streams{compress("<html>page</html>"),
+                                                 compress("console.log(1)"),
+                                                 compress("body{}"),
+                                                 compress("<svg/>"),
+                                                 compress(png_bytes),
+                                                 compress("<html>docs</html>")};
   std::vector<EmbeddedAsset> table{
-      {"/index.html", streams[0]}, {"/assets/app.js", streams[1]}, {"/assets/app.css", streams[2]},
-      {"/icons.svg", streams[3]},  {"/logo", streams[4]},         {"/docs/index.html", streams[5]}};
+      {"/index.html", streams[0]},     {"/assets/app.js", streams[1]},
+      {"/assets/app.css", streams[2]}, {"/icons.svg", streams[3]},
+      {"/logo", streams[4]},           {"/docs/index.html", streams[5]}};
   AssetProvider provider{EmbeddedAssets{table, {"'sha256-x'"}, {}}};
 };
 
@@ -84,7 +88,7 @@ TEST(AssetProtocol, MakesKeysFromPaths) {
   EXPECT_EQ(asset_key_for_path("/a%20b"), "/a b");
   EXPECT_EQ(asset_key_for_path("/a\\b"), "/a/b");
   EXPECT_EQ(asset_key_for_path("/%ff"), "/\xEF\xBF\xBD");  // invalid UTF-8 replaced
-  EXPECT_EQ(asset_key_for_path("/100%"), "/100%");          // a lone % stays
+  EXPECT_EQ(asset_key_for_path("/100%"), "/100%");         // a lone % stays
 }
 
 TEST(AssetProvider, DecompressesAnewAndWalksEntriesInStoredOrder) {
@@ -93,7 +97,7 @@ TEST(AssetProvider, DecompressesAnewAndWalksEntriesInStoredOrder) {
   const auto second = fixture.provider.get("/assets/app.js");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(*first, *second);
-  EXPECT_NE(first->data(), second->data());  // each call owns its own buffer
+  EXPECT_NE(first->data(), second->data());                       // each call owns its own buffer
   EXPECT_FALSE(fixture.provider.get("/assets/app").has_value());  // exact keys only
   ASSERT_EQ(fixture.provider.entries().size(), 6u);
   EXPECT_EQ(fixture.provider.entries()[1].key, "/assets/app.js");

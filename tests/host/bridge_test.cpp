@@ -40,7 +40,8 @@ struct Harness {
                                     return true;
                                   }};
 
-  Answer call(const std::string& command, const std::string& origin = "norvane://localhost/index.html",
+  Answer call(const std::string& command,
+              const std::string& origin = "norvane://localhost/index.html",
               const std::string& window = "main") {
     auto answer = std::make_shared<Answer>();
     Invocation invocation;

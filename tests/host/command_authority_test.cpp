@@ -27,22 +27,22 @@ TEST(CommandAuthority, HoldsTwelveManifestsWithTheirEntries) {
     entries += manifest.permissions.size();
     EXPECT_EQ(manifest.default_set.identifier, "default");
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"core", "core:app", "core:event", "core:image",
-                                             "core:menu", "core:path", "core:resources",
-                                             "core:tray", "core:webview", "core:window", "log",
-                                             "shell"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"core", "core:app", "core:event", "core:image", "core:menu",
+                                      "core:path", "core:resources", "core:tray", "core:webview",
+                                      "core:window", "log", "shell"}));
   EXPECT_EQ(entries, 338u);
 
   const auto& app = manifests.at("core:app");
   EXPECT_EQ(app.permissions.at("allow-app-hide").command, "app_hide");
   EXPECT_FALSE(app.permissions.at("deny-app-hide").allows);
-  EXPECT_EQ(app.permissions.begin()->first, "allow-app-hide");   // allow- first, alphabetical
+  EXPECT_EQ(app.permissions.begin()->first, "allow-app-hide");  // allow- first, alphabetical
   EXPECT_EQ(app.permissions.rbegin()->first, "deny-version");
-  EXPECT_EQ(app.default_set.permissions,
-            (std::vector<std::string>{"allow-version", "allow-name", "allow-framework-version",
-                                      "allow-identifier", "allow-bundle-type",
-                                      "allow-register-listener", "allow-remove-listener",
-                                      "allow-supports-multiple-windows"}));
+  EXPECT_EQ(
+      app.default_set.permissions,
+      (std::vector<std::string>{"allow-version", "allow-name", "allow-framework-version",
+                                "allow-identifier", "allow-bundle-type", "allow-register-listener",
+                                "allow-remove-listener", "allow-supports-multiple-windows"}));
   EXPECT_EQ(manifests.at("core").default_set.permissions.front(), "core:path:default");
   EXPECT_EQ(manifests.at("core").default_set.permissions.back(), "core:tray:default");
   EXPECT_EQ(manifests.at("core:window").permissions.size(), 156u);
@@ -62,9 +62,15 @@ TEST(CommandAuthority, AllowsNinetyThreeCommandsToTheMainWindowOnly) {
     EXPECT_TRUE(grants[0].local_origin_only);
     EXPECT_TRUE(grants[0].webview_patterns.empty());
   }
-  EXPECT_EQ(per_plugin, (std::map<std::string, int>{{"app", 8}, {"event", 4}, {"image", 5},
-                                                    {"menu", 22}, {"path", 8}, {"resources", 1},
-                                                    {"tray", 12}, {"webview", 4}, {"window", 28},
+  EXPECT_EQ(per_plugin, (std::map<std::string, int>{{"app", 8},
+                                                    {"event", 4},
+                                                    {"image", 5},
+                                                    {"menu", 22},
+                                                    {"path", 8},
+                                                    {"resources", 1},
+                                                    {"tray", 12},
+                                                    {"webview", 4},
+                                                    {"window", 28},
                                                     {"shell", 1}}));
   EXPECT_TRUE(authority().denied_commands.empty());
   EXPECT_FALSE(authority().application_permissions);

@@ -37,8 +37,8 @@ TEST(EmbeddedTable, HoldsTheBuiltFrontEndInStoredOrder) {
   const std::string js = key_ending(table, "/assets/index-", ".js");
   std::vector<std::string> keys;
   for (const auto& asset : table.assets) keys.emplace_back(asset.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"/favicon.svg", css, logo, "/index.html", js,
-                                            "/icons.svg"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"/favicon.svg", css, logo, "/index.html", js, "/icons.svg"}));
   // Names the build gave: a base name, a hyphen and an eight-character tag.
   EXPECT_TRUE(std::regex_match(js, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.js")));
   EXPECT_TRUE(std::regex_match(css, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.css")));

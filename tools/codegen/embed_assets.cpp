@@ -66,7 +66,8 @@ int main(int argc, char** argv) try {
 
   std::vector<std::string> keys;
   for (const auto& entry : fs::recursive_directory_iterator(dist)) {
-    if (entry.is_regular_file()) keys.push_back("/" + fs::relative(entry.path(), dist).generic_string());
+    if (entry.is_regular_file())
+      keys.push_back("/" + fs::relative(entry.path(), dist).generic_string());
   }
   std::ranges::sort(keys, [](const std::string& a, const std::string& b) {
     return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;

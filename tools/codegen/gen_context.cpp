@@ -9,10 +9,9 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "codegen_common.hpp"
 
@@ -104,7 +103,8 @@ constexpr WindowKey window_keys[] = {
 std::string window_assignment(const WindowKey& key, const json& value) {
   const std::string target = std::string("  window.") + key.member + " = ";
   auto expect = [&](bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string("window key ") + key.json_key + " must be " + what);
+    if (!ok)
+      throw std::runtime_error(std::string("window key ") + key.json_key + " must be " + what);
   };
   switch (key.kind) {
     case Kind::flag:
@@ -126,7 +126,8 @@ std::string window_assignment(const WindowKey& key, const json& value) {
 std::string window_code(const json& window) {
   std::string code = "  framework::WindowSettings window;\n";
   for (const auto& [name, value] : window.items()) {
-    const auto* key = std::ranges::find_if(window_keys, [&](const WindowKey& k) { return name == k.json_key; });
+    const auto* key =
+        std::ranges::find_if(window_keys, [&](const WindowKey& k) { return name == k.json_key; });
     if (key == std::end(window_keys)) throw std::runtime_error("unknown window key: " + name);
     if (!value.is_null()) code += window_assignment(*key, value);
   }
@@ -150,7 +151,7 @@ Rgba decode_rgba(const fs::path& path) {
     throw std::runtime_error("cannot decode " + path.string() + ": " + message);
   }
   GdkPixbuf* rgba = gdk_pixbuf_get_has_alpha(pixbuf) ? g_object_ref(pixbuf)
-                                                      : gdk_pixbuf_add_alpha(pixbuf, FALSE, 0, 0, 0);
+                                                     : gdk_pixbuf_add_alpha(pixbuf, FALSE, 0, 0, 0);
   Rgba out{{}, gdk_pixbuf_get_width(rgba), gdk_pixbuf_get_height(rgba)};
   const int stride = gdk_pixbuf_get_rowstride(rgba);
   const guchar* data = gdk_pixbuf_read_pixels(rgba);
@@ -185,7 +186,8 @@ std::map<std::string, Manifest> read_manifests(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;
     const json doc = read_json(entry.path());
-    Manifest manifest{doc.at("name").get<std::string>(), doc.value("commands", std::vector<std::string>{}),
+    Manifest manifest{doc.at("name").get<std::string>(),
+                      doc.value("commands", std::vector<std::string>{}),
                       doc.at("default").get<std::vector<std::string>>()};
     manifests.emplace(manifest.name, std::move(manifest));
   }
@@ -197,7 +199,8 @@ void expand(const std::string& permission, const std::map<std::string, Manifest>
             std::set<std::string>& allowed, int depth = 0) {
   if (depth > 8) throw std::runtime_error("permission sets nest too deep at " + permission);
   const auto colon = permission.rfind(':');
-  if (colon == std::string::npos) throw std::runtime_error("permission without manifest: " + permission);
+  if (colon == std::string::npos)
+    throw std::runtime_error("permission without manifest: " + permission);
   const std::string manifest_name = permission.substr(0, colon);
   const std::string local = permission.substr(colon + 1);
   const auto manifest = manifests.find(manifest_name);
@@ -213,7 +216,8 @@ void expand(const std::string& permission, const std::map<std::string, Manifest>
     }
     return;
   }
-  if (!local.starts_with("allow-")) throw std::runtime_error("only allow- grants are used: " + permission);
+  if (!local.starts_with("allow-"))
+    throw std::runtime_error("only allow- grants are used: " + permission);
   for (const auto& command : manifest->second.commands) {
     if ("allow-" + hyphenated(command) == local) {
       allowed.insert("plugin:" + plugin_of(manifest_name) + "|" + command);
@@ -263,7 +267,8 @@ std::string authority_code(const fs::path& configuration) {
     }
   }
   for (const auto& [command, windows] : grants) {
-    code << "  authority.allowed_commands[" << quoted(command) << "] = {framework::CommandGrant{true, {";
+    code << "  authority.allowed_commands[" << quoted(command)
+         << "] = {framework::CommandGrant{true, {";
     for (const auto& window : windows) code << quoted(window) << ", ";
     code << "}, {}}};\n";
   }
@@ -281,7 +286,8 @@ int main(int argc, char** argv) try {
   const fs::path configuration = argv[1];
   const json config = read_json(configuration / "norvane.conf.json");
   const auto icons = config.at("bundle").at("icon").get<std::vector<std::string>>();
-  const auto icon_path = std::ranges::find_if(icons, [](const std::string& p) { return p.ends_with("32x32.png"); });
+  const auto icon_path =
+      std::ranges::find_if(icons, [](const std::string& p) { return p.ends_with("32x32.png"); });
   if (icon_path == icons.end()) throw std::runtime_error("the bundle icons hold no 32x32.png");
   const Rgba icon = decode_rgba(configuration / *icon_path);
 
@@ -303,11 +309,12 @@ int main(int argc, char** argv) try {
          "  framework::AppConfiguration configuration;\n"
          "  configuration.product_name = std::string("
       << quoted(config.at("productName")) << ");\n  configuration.version = std::string("
-      << quoted(config.at("version")) << ");\n  configuration.identifier = "
-      << quoted(config.at("identifier")) << ";\n";
+      << quoted(config.at("version"))
+      << ");\n  configuration.identifier = " << quoted(config.at("identifier")) << ";\n";
   for (const auto& window : config.at("app").at("windows")) out << window_code(window);
   out << "  configuration.dev_url = std::string(" << quoted(build.at("devUrl")) << ");\n"
-      << "  configuration.frontend_dist = std::string(" << quoted(build.at("frontendDist")) << ");\n"
+      << "  configuration.frontend_dist = std::string(" << quoted(build.at("frontendDist"))
+      << ");\n"
       << "  configuration.bundle_icons = {";
   for (const auto& path : icons) out << quoted(path) << ", ";
   out << "};\n  configuration.bundle = nlohmann::json::parse(" << quoted(config.at("bundle").dump())

@@ -68,8 +68,7 @@ void answer_scheme_request(WebKitURISchemeRequest* request, gpointer user_data) 
       g_memory_input_stream_new_from_data(bytes, static_cast<gssize>(size), g_free));
   glib::object_ptr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
-  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status),
-                                        nullptr);
+  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
   webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   for (const auto& [name, value] : answer.headers) {
@@ -115,7 +114,8 @@ class WebKitWindow final : public Window {
         geometry.max_height = static_cast<int>(settings.max_height.value_or(G_MAXSHORT));
         hints |= GDK_HINT_MAX_SIZE;
       }
-      gtk_window_set_geometry_hints(window_, nullptr, &geometry, static_cast<GdkWindowHints>(hints));
+      gtk_window_set_geometry_hints(window_, nullptr, &geometry,
+                                    static_cast<GdkWindowHints>(hints));
     }
     if (setup.icon && setup.icon->width && setup.icon->height) {
       // The pixels stay in read-only data; the pixbuf only refers to them.
@@ -134,16 +134,17 @@ class WebKitWindow final : public Window {
     g_signal_connect(content, "script-message-with-reply-received::norvane",
                      G_CALLBACK(&WebKitWindow::on_script_message), this);
 
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shared.context.get(),
-                                         "user-content-manager", content,
-                                         "is-controlled-by-automation", shared.automation, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "web-context", shared.context.get(), "user-content-manager", content,
+        "is-controlled-by-automation", shared.automation, nullptr));
     g_object_unref(content);  // the view holds it now
     if (shared.automation) shared.automation_view = view_;
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
     webkit_settings_set_enable_developer_extras(web_settings, settings.devtools.value_or(false));
-    if (settings.user_agent) webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
+    if (settings.user_agent)
+      webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
     if (!settings.zoom_hotkeys_enabled) {
       webkit_settings_set_zoom_text_only(web_settings, FALSE);
     }
@@ -234,14 +235,16 @@ class WebKitWindow final : public Window {
     std::vector<Monitor> monitors;
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     for (int i = 0; display && i < gdk_display_get_n_monitors(display); ++i) {
-      if (auto monitor = describe(gdk_display_get_monitor(display, i))) monitors.push_back(*monitor);
+      if (auto monitor = describe(gdk_display_get_monitor(display, i)))
+        monitors.push_back(*monitor);
     }
     return monitors;
   }
   std::optional<Monitor> monitor_from_point(double x, double y) const override {
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     if (!display) return std::nullopt;
-    return describe(gdk_display_get_monitor_at_point(display, static_cast<int>(x), static_cast<int>(y)));
+    return describe(
+        gdk_display_get_monitor_at_point(display, static_cast<int>(x), static_cast<int>(y)));
   }
   PhysicalPosition cursor_position() const override {
     PhysicalPosition position;
@@ -252,12 +255,15 @@ class WebKitWindow final : public Window {
     return scaled(position);
   }
   void toggle_maximize() override {
-    if (gtk_window_is_maximized(window_)) gtk_window_unmaximize(window_);
-    else gtk_window_maximize(window_);
+    if (gtk_window_is_maximized(window_))
+      gtk_window_unmaximize(window_);
+    else
+      gtk_window_maximize(window_);
   }
   void toggle_devtools() override {
     WebKitWebInspector* inspector = webkit_web_view_get_inspector(view_);
-    if (webkit_web_inspector_is_attached(inspector) || webkit_web_inspector_get_web_view(inspector)) {
+    if (webkit_web_inspector_is_attached(inspector) ||
+        webkit_web_inspector_get_web_view(inspector)) {
       webkit_web_inspector_close(inspector);
     } else {
       webkit_web_inspector_show(inspector);
@@ -270,9 +276,9 @@ class WebKitWindow final : public Window {
 
  private:
   static void add_script(WebKitUserContentManager* content, const char* source) {
-    WebKitUserScript* script = webkit_user_script_new(
-        source, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-        nullptr, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
@@ -311,7 +317,8 @@ class WebKitWindow final : public Window {
     call.responder = responder;
     if (self->on_command_) self->on_command_(std::move(call));
     // A call nobody answered must not leave the page's promise hanging.
-    if (!responder.answered()) responder.reject("Command " + parsed["command"].get<std::string>() + " not found");
+    if (!responder.answered())
+      responder.reject("Command " + parsed["command"].get<std::string>() + " not found");
     return TRUE;
   }
 
@@ -370,7 +377,8 @@ class WebKitGtkPlatform final : public Platform {
     shared_.context.reset(webkit_web_context_new_with_website_data_manager(manager.get()));
 
     const std::string scheme(application_scheme);
-    WebKitSecurityManager* security = webkit_web_context_get_security_manager(shared_.context.get());
+    WebKitSecurityManager* security =
+        webkit_web_context_get_security_manager(shared_.context.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
     webkit_web_context_register_uri_scheme(shared_.context.get(), scheme.c_str(),
@@ -406,20 +414,20 @@ class WebKitGtkPlatform final : public Platform {
   void enable_automation() {
     shared_.automation = true;
     webkit_web_context_set_automation_allowed(shared_.context.get(), TRUE);
-    g_signal_connect(shared_.context.get(), "automation-started",
-                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
-                                    gpointer data) {
-                       WebKitApplicationInfo* info = webkit_application_info_new();
-                       webkit_application_info_set_name(info, "Norvane");
-                       webkit_automation_session_set_application_info(session, info);
-                       webkit_application_info_unref(info);
-                       g_signal_connect(session, "create-web-view",
-                                        G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) {
-                                          return static_cast<SharedWebContext*>(d)->automation_view;
-                                        }),
-                                        data);
-                     }),
-                     &shared_);
+    g_signal_connect(
+        shared_.context.get(), "automation-started",
+        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+          WebKitApplicationInfo* info = webkit_application_info_new();
+          webkit_application_info_set_name(info, "Norvane");
+          webkit_automation_session_set_application_info(session, info);
+          webkit_application_info_unref(info);
+          g_signal_connect(session, "create-web-view",
+                           G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) {
+                             return static_cast<SharedWebContext*>(d)->automation_view;
+                           }),
+                           data);
+        }),
+        &shared_);
   }
 #endif
 
