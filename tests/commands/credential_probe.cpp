@@ -1,6 +1,7 @@
 // Runs one command through the dispatcher the way the bridge does and prints how the call was
-// answered, one line: "resolved <json>", "rejected <json>" or "declined". Lets tests use the
-// store from separate processes and from environments without a working session bus.
+// answered, one line: "resolved <json>", "rejected <json>" or "declined", the JSON in ASCII so
+// that no console code page can change it. Lets tests use the store from separate processes and
+// from environments without a working session bus.
 //   credential_probe <command> <arguments as JSON>
 
 #include <iostream>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   call.command = argv[1];
   call.arguments = nlohmann::json::parse(argv[2]);
   call.responder = norvane::framework::Responder([](bool ok, const nlohmann::json& payload) {
-    std::cout << (ok ? "resolved " : "rejected ") << payload.dump() << '\n';
+    std::cout << (ok ? "resolved " : "rejected ") << payload.dump(-1, ' ', true) << '\n';
   });
   if (!norvane::command_dispatcher(call)) std::cout << "declined\n";
   return 0;

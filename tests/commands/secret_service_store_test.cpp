@@ -27,7 +27,13 @@ std::string probe(const std::string& command, const json& arguments,
   return run_process({NORVANE_CREDENTIAL_PROBE, command, arguments.dump()}, changes);
 }
 
-std::string rejected(const std::string& text) { return "rejected " + json(text).dump() + "\n"; }
+std::string rejected(const std::string& text) {
+  return "rejected " + json(text).dump(-1, ' ', true) + "\n";
+}
+
+std::string resolved(const std::string& value) {
+  return "resolved " + json(value).dump(-1, ' ', true) + "\n";
+}
 
 // Direct access to the keyring, as another program of the user's would have it.
 const SecretSchema& schema() {
@@ -81,10 +87,8 @@ void add_item(const std::string& key, const std::string& bytes) {
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
   const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiLhu4xrw7puIn0.c2ln";
   EXPECT_EQ(probe("secure_set", {{"key", "access_token"}, {"value", token}}), "resolved null\n");
-  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}),
-            "resolved " + json(token).dump() + "\n");
-  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}),
-            "resolved " + json(token).dump() + "\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}), resolved(token));
+  EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}), resolved(token));
   EXPECT_EQ(probe("secure_delete", {{"key", "access_token"}}), "resolved null\n");
   EXPECT_EQ(probe("secure_get", {{"key", "access_token"}}), "resolved null\n");
 }
@@ -92,7 +96,7 @@ TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
 TEST(PersistenceTest, NonAsciiValueSurvivesTheRestart) {
   const std::string user = "{\"name\":\"Ọlá Àdìgún\",\"city\":\"Ìbàdàn\",\"balance\":\"₦12,500\"}";
   EXPECT_EQ(probe("secure_set", {{"key", "user_json"}, {"value", user}}), "resolved null\n");
-  EXPECT_EQ(probe("secure_get", {{"key", "user_json"}}), "resolved " + json(user).dump() + "\n");
+  EXPECT_EQ(probe("secure_get", {{"key", "user_json"}}), resolved(user));
 }
 
 struct Unreachable {
