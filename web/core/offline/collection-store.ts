@@ -1,0 +1,270 @@
+import { create, type StateCreator } from 'zustand';
+import { persist } from 'zustand/middleware';
+
+import { ApiClient } from '../api/api-client';
+import { isRecord } from '../records/readers';
+
+import { persistedStorage, validEntries } from './local-storage';
+import { isBrowserOnline, serviceAnswerOf } from './service-answer';
+
+export const collectionStorageKey = 'norvane-db-storage';
+
+export const collectionNames = [
+  'sales',
+  'invoices',
+  'estimates',
+  'clients',
+  'referrals',
+  'expenses',
+  'notifications',
+  'staff',
+] as const;
+
+export type CollectionName = (typeof collectionNames)[number];
+
+/** The REST path of each collection; those not listed use their own name. */
+export const collectionEndpoints: Readonly<Partial<Record<CollectionName, string>>> = {
+  sales: 'sales',
+  expenses: 'expenses',
+  notifications: 'alerts',
+  staff: 'users',
+};
+
+/** The collections that the sign-in download and the full sync fill, in this order. */
+export const syncedCollections = ['sales', 'expenses', 'notifications', 'staff'] as const;
+
+export function collectionEndpoint(name: CollectionName): string {
+  return collectionEndpoints[name] ?? name;
+}
+
+export type CollectionDoc = Record<string, unknown> & { id?: string };
+
+export type QueuedAction =
+  | { type: 'ADD'; collection: CollectionName; payload: CollectionDoc; id: string }
+  | { type: 'DELETE'; collection: CollectionName; payload: { id?: string }; id: string };
+
+export type Collections = Record<CollectionName, CollectionDoc[]>;
+
+export interface CollectionStoreState {
+  collections: Collections;
+  actionQueue: QueuedAction[];
+  isSyncing: boolean;
+  lastSyncTime: number | null;
+  addDoc: (collection: CollectionName, doc: CollectionDoc) => void;
+  deleteDoc: (collection: CollectionName, id: string) => void;
+  setCollection: (collection: CollectionName, docs: CollectionDoc[]) => void;
+  processQueue: () => Promise<void>;
+  syncAll: () => Promise<void>;
+}
+
+export interface CollectionStoreDeps {
+  isOnline: () => boolean;
+  /** The blocking message box. */
+  alert: (message: string) => void;
+  now: () => number;
+  newId: () => string;
+}
+
+const defaultDeps: CollectionStoreDeps = {
+  isOnline: isBrowserOnline,
+  alert: (message) => window.alert(message),
+  now: () => Date.now(),
+  newId: () => crypto.randomUUID(),
+};
+
+function emptyCollections(): Collections {
+  return Object.fromEntries(collectionNames.map((name) => [name, []])) as unknown as Collections;
+}
+
+/** A list answer's rows: the body's `data`, else the body itself, when it is a list. */
+export function listOf(body: unknown): CollectionDoc[] | undefined {
+  const rows = isRecord(body) && 'data' in body ? body.data : body;
+  return Array.isArray(rows) ? (rows as CollectionDoc[]) : undefined;
+}
+
+function hasBody(body: unknown): boolean {
+  return body !== undefined && body !== null && body !== '';
+}
+
+function errorText(err: unknown): string {
+  return err instanceof Error ? err.message : String(err);
+}
+
+function sendAction(action: QueuedAction): Promise<unknown> {
+  const path = collectionEndpoint(action.collection);
+  if (action.type === 'ADD') {
+    console.log(`[Sync] Sending ADD payload to /${path}:`, action.payload);
+    return ApiClient.post(`/${path}`, action.payload);
+  }
+  return ApiClient.delete(`/${path}/${action.payload.id ?? ''}`);
+}
+
+export function createCollectionStoreState(
+  overrides: Partial<CollectionStoreDeps> = {},
+): StateCreator<CollectionStoreState> {
+  const deps = { ...defaultDeps, ...overrides };
+
+  return (set, get) => {
+    const removeAction = (id: string) =>
+      set((state) => ({ actionQueue: state.actionQueue.filter((a) => a.id !== id) }));
+
+    const replayInBackground = () => {
+      get()
+        .processQueue()
+        .catch((err: unknown) => console.error('[Sync Error] Replay failed:', err));
+    };
+
+    /** Answers whether the replay may go on after this failed action. */
+    const handleFailure = (action: QueuedAction, err: unknown): boolean => {
+      console.error('[Sync Error] Request failed:', err);
+      const answer = serviceAnswerOf(err);
+      if (!answer || !hasBody(answer.body)) {
+        deps.alert(`Sync Error: ${errorText(err)}`);
+        return false;
+      }
+      const details = JSON.stringify(answer.body, null, 2);
+      console.error('[Sync Error Details]', details);
+      if (answer.status === 400 || answer.status === 500) {
+        console.warn('[Sync] Dropping permanently failed action from queue:', action);
+        removeAction(action.id);
+        return true;
+      }
+      deps.alert(`Backend Sync Error:\n${details}`);
+      return false;
+    };
+
+    return {
+      collections: emptyCollections(),
+      actionQueue: [],
+      isSyncing: false,
+      lastSyncTime: null,
+
+      addDoc: (collection, doc) => {
+        const complete: CollectionDoc = {
+          ...doc,
+          id: typeof doc.id === 'string' && doc.id !== '' ? doc.id : deps.newId(),
+          createdAt: new Date(deps.now()).toISOString(),
+        };
+        set((state) => ({
+          collections: {
+            ...state.collections,
+            [collection]: [...(state.collections[collection] ?? []), complete],
+          },
+          actionQueue: [
+            ...state.actionQueue,
+            { type: 'ADD', collection, payload: complete, id: deps.newId() },
+          ],
+        }));
+        replayInBackground();
+      },
+
+      deleteDoc: (collection, id) => {
+        set((state) => ({
+          collections: {
+            ...state.collections,
+            [collection]: (state.collections[collection] ?? []).filter((doc) => doc.id !== id),
+          },
+          actionQueue: [
+            ...state.actionQueue,
+            { type: 'DELETE', collection, payload: { id }, id: deps.newId() },
+          ],
+        }));
+        replayInBackground();
+      },
+
+      setCollection: (collection, docs) =>
+        set((state) => ({ collections: { ...state.collections, [collection]: docs } })),
+
+      processQueue: async () => {
+        const { isSyncing, actionQueue } = get();
+        if (actionQueue.length === 0 || !deps.isOnline() || isSyncing) return;
+        set({ isSyncing: true });
+        try {
+          for (const action of actionQueue) {
+            try {
+              await sendAction(action);
+              removeAction(action.id);
+            } catch (err) {
+              if (!handleFailure(action, err)) break;
+            }
+          }
+        } finally {
+          set({ isSyncing: false });
+        }
+      },
+
+      syncAll: async () => {
+        if (!deps.isOnline()) {
+          deps.alert('You are offline. Cannot sync right now.');
+          return;
+        }
+        try {
+          await get().processQueue();
+          for (const name of syncedCollections) {
+            const path = collectionEndpoint(name);
+            try {
+              const response = await ApiClient.get(`/${path}`);
+              get().setCollection(name, listOf(response.data) ?? []);
+            } catch (err) {
+              console.error(`[SyncAll] Failed to fetch collection ${name} from /${path}`, err);
+            }
+          }
+          set({ lastSyncTime: deps.now() });
+          deps.alert('Sync complete! All data is up to date.');
+        } catch (err) {
+          console.error('[SyncAll Error]', err);
+          deps.alert('There was a problem syncing data with the server.');
+        }
+      },
+    };
+  };
+}
+
+function isQueuedAction(value: unknown): value is QueuedAction {
+  return (
+    isRecord(value) &&
+    (value.type === 'ADD' || value.type === 'DELETE') &&
+    typeof value.collection === 'string' &&
+    typeof value.id === 'string' &&
+    isRecord(value.payload)
+  );
+}
+
+type PersistedCollections = Pick<
+  CollectionStoreState,
+  'collections' | 'actionQueue' | 'lastSyncTime'
+>;
+
+function mergeStored(stored: unknown, current: CollectionStoreState): CollectionStoreState {
+  if (!isRecord(stored)) return current;
+  const collections = { ...current.collections };
+  if (isRecord(stored.collections)) {
+    for (const [name, docs] of Object.entries(stored.collections)) {
+      if (Array.isArray(docs)) collections[name as CollectionName] = docs as CollectionDoc[];
+    }
+  }
+  return {
+    ...current,
+    collections,
+    actionQueue: validEntries(stored.actionQueue, isQueuedAction),
+    lastSyncTime: typeof stored.lastSyncTime === 'number' ? stored.lastSyncTime : null,
+  };
+}
+
+export function createCollectionStore(overrides: Partial<CollectionStoreDeps> = {}) {
+  return create<CollectionStoreState>()(
+    persist(createCollectionStoreState(overrides), {
+      name: collectionStorageKey,
+      version: 0,
+      storage: persistedStorage<PersistedCollections>(),
+      partialize: (state): PersistedCollections => ({
+        collections: state.collections,
+        actionQueue: state.actionQueue,
+        lastSyncTime: state.lastSyncTime,
+      }),
+      merge: mergeStored,
+    }),
+  );
+}
+
+export const useCollectionStore = createCollectionStore();

@@ -1,0 +1,42 @@
+import { useCollectionStore } from './collection-store';
+import { useMutationQueue } from './mutation-queue';
+import { useOfflineSalesQueue } from './offline-sales-queue';
+import { isBrowserOnline } from './service-answer';
+
+function logReplayFailure(queue: string) {
+  return (err: unknown) => console.error(`[SyncService] ${queue} replay failed:`, err);
+}
+
+function replayCollections() {
+  useCollectionStore.getState().processQueue().catch(logReplayFailure('Collection'));
+}
+
+/** Replays the collection store whenever the web view comes back online; returns the remover. */
+export function watchConnectivity(): () => void {
+  const onOnline = () => {
+    console.log('[SyncService] Device went online. Processing queue...');
+    replayCollections();
+  };
+  const onOffline = () => console.log('[SyncService] Device went offline.');
+  window.addEventListener('online', onOnline);
+  window.addEventListener('offline', onOffline);
+  if (isBrowserOnline()) replayCollections();
+  return () => {
+    window.removeEventListener('online', onOnline);
+    window.removeEventListener('offline', onOffline);
+  };
+}
+
+/** Lives as long as the page. */
+export function replaySalesWhenOnline(): void {
+  window.addEventListener('online', () => {
+    useOfflineSalesQueue.getState().processQueue().catch(logReplayFailure('Pending sales'));
+  });
+}
+
+/** Lives as long as the page. */
+export function replayMutationsWhenOnline(): void {
+  window.addEventListener('online', () => {
+    useMutationQueue.getState().processQueue().catch(logReplayFailure('Pending changes'));
+  });
+}

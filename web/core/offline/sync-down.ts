@@ -1,0 +1,28 @@
+import { ApiClient } from '../api/api-client';
+import { useAuthStore } from '../auth/auth-store';
+import { useWorkspaceStore } from '../workspace/workspace-store';
+
+import {
+  collectionEndpoint,
+  listOf,
+  syncedCollections,
+  useCollectionStore,
+} from './collection-store';
+
+/** The sign-in download of the collections kept for offline use, one after the other. */
+export async function syncDown(): Promise<void> {
+  if (!useAuthStore.getState().isAuthenticated) return;
+  console.log('[SyncService] Starting sync down...');
+  for (const name of syncedCollections) {
+    const path = collectionEndpoint(name);
+    try {
+      const response = await ApiClient.get(`/${path}`);
+      const rows = listOf(response.data);
+      if (rows) useCollectionStore.getState().setCollection(name, rows);
+    } catch (err) {
+      console.error(`[SyncService] Failed to sync ${name} from /${path}:`, err);
+    }
+  }
+  useWorkspaceStore.getState().sync();
+  console.log('[SyncService] Sync down complete.');
+}
