@@ -1,0 +1,50 @@
+import { ApiClient } from '../api/api-client';
+import type { Sale, SaleRequest, SalesListResponse } from '../records/sale';
+
+import { compactQuery, pathSegment, type MaybeWrapped } from './request-parts';
+
+/** Paging, filters and one date filter: `date`, `startDate` with `endDate`, or `month` with `year`. */
+export interface SalesQuery {
+  page?: number;
+  limit?: number;
+  search?: string;
+  branchId?: string;
+  category?: string;
+  date?: string;
+  startDate?: string;
+  endDate?: string;
+  month?: number | string;
+  year?: number | string;
+}
+
+export interface SalesAnalyticsQuery {
+  branchId?: string;
+  startDate?: string;
+  endDate?: string;
+}
+
+export const SalesApi = {
+  /** The recorded sale; the point of sale reads the body as the record. */
+  async createSale(request: SaleRequest): Promise<Sale> {
+    return (await ApiClient.post<Sale>('/sales', request)).data;
+  },
+
+  async getSales(query?: SalesQuery): Promise<SalesListResponse> {
+    return (await ApiClient.get<SalesListResponse>('/sales', { params: compactQuery(query) })).data;
+  },
+
+  async getSaleById(id: string): Promise<MaybeWrapped<Sale>> {
+    return (await ApiClient.get<MaybeWrapped<Sale>>(`/sales/${pathSegment(id)}`)).data;
+  },
+
+  /** The service puts the sale's stock back. */
+  async deleteSale(id: string): Promise<void> {
+    await ApiClient.delete(`/sales/${pathSegment(id)}`);
+  },
+
+  async getAvailableItemsSalesAnalytics<T = unknown>(query?: SalesAnalyticsQuery): Promise<T> {
+    return (
+      await ApiClient.get<T>('/sales/analytics/available-items', { params: compactQuery(query) })
+    ).data;
+  },
+};

@@ -1,0 +1,36 @@
+import { recordId } from './readers';
+
+export type BranchStatus = 'active' | 'suspended';
+
+export interface Branch {
+  _id: string;
+  /** Some answers carry `id` in place of `_id`: read it with `branchId`. */
+  id?: string;
+  branchName?: string;
+  location?: string;
+  address?: string;
+  email?: string;
+  phone?: string;
+  status?: BranchStatus | '';
+}
+
+/** A branch as listed in the user's business record. */
+export interface BranchRef {
+  id?: string;
+  _id?: string;
+  name?: string;
+  location?: string;
+  address?: string;
+  phone?: string;
+  email?: string;
+}
+
+/** The id of a branch or branch reference, whichever of `_id` and `id` it carries. */
+export function branchId(branch: Branch | BranchRef | null | undefined): string | undefined {
+  return recordId(branch);
+}
+
+/** An empty status reads as active; any other value is given as it came. */
+export function branchStatus(branch: Pick<Branch, 'status'> | null | undefined): string {
+  return branch?.status || 'active';
+}

@@ -1,0 +1,170 @@
+import type { Branch } from './branch';
+import type { Category } from './category';
+import type { InventoryItem, PackageType } from './inventory-item';
+import type { PaginationMeta } from './list-response';
+import { firstNumber, firstText, populated, refText } from './readers';
+import type { User } from './user';
+
+export type PaymentMethod = 'cash' | 'bank' | 'partial' | 'debt' | 'family_wallet';
+
+export const paymentMethodLabels: Record<PaymentMethod, string> = {
+  cash: 'Cash',
+  bank: 'Bank',
+  partial: 'Partial',
+  debt: 'Debt',
+  family_wallet: 'Family Wallet',
+};
+
+/** The label of a payment method; a value this client does not know is shown as it came. */
+export function paymentMethodLabel(method: string | null | undefined): string {
+  if (!method) return '';
+  return paymentMethodLabels[method as PaymentMethod] ?? method;
+}
+
+export type { PackageType } from './inventory-item';
+
+/** The payment methods that the point of sale sends; `family_wallet` is only ever read. */
+export type CheckoutPaymentMethod = Exclude<PaymentMethod, 'family_wallet'>;
+
+export type SaleStatus = 'Completed' | 'Pending' | 'Cancelled';
+
+export interface SplitPayment {
+  cash: number;
+  bank: number;
+}
+
+export interface SaleItem {
+  /** The item id, or the item filled in by the service. */
+  itemId: string | InventoryItem;
+  name?: string;
+  quantity?: number;
+  /** Older answers call the quantity `qty`. */
+  qty?: number;
+  packageType?: PackageType;
+  sellingPrice?: number;
+  /** Older answers call the unit price `price`. */
+  price?: number;
+  discount?: number;
+  /** The category id, the category filled in, or its name. */
+  category?: string | Category;
+}
+
+export interface Sale {
+  _id: string;
+  invoiceNo?: string;
+  createdAt?: string;
+  customerName?: string;
+  customerPhone?: string;
+  items?: SaleItem[];
+  totalAmount?: number;
+  totalDiscount?: number;
+  globalDiscount?: number;
+  paymentMethod?: PaymentMethod;
+  amountPaid?: number;
+  balanceAmount?: number;
+  isSplitPayment?: boolean;
+  splitPayment?: SplitPayment;
+  /** The cashier's user id, or the user filled in by the service. */
+  cashierId?: string | User;
+  salesperson?: string;
+  /** The branch id, or the branch filled in by the service. */
+  branchId?: string | Branch;
+  status?: SaleStatus | '';
+  // Names under which some answers (and the receipt's callers) carry the same values.
+  total?: number;
+  subtotal?: number;
+  method?: string;
+  date?: string;
+  customer?: string;
+}
+
+/** The sales list answer: one page of sales with the current day's figures. */
+export interface SalesListResponse {
+  data: Sale[];
+  meta?: PaginationMeta;
+  todayRevenue?: number;
+  todayTransactions?: number;
+}
+
+export interface SaleRequestItem {
+  itemId: string;
+  quantity: number;
+  packageType: PackageType;
+  sellingPrice: number;
+  discount: number;
+}
+
+/** The body of POST /sales as the point of sale builds it. */
+export interface SaleRequest {
+  items: SaleRequestItem[];
+  paymentMethod: CheckoutPaymentMethod;
+  isSplitPayment: boolean;
+  splitPayment?: SplitPayment;
+  amountPaid?: number;
+  branchId: string;
+  customerId?: string;
+  customerName: string;
+  customerPhone: string;
+  customerEmail: string;
+  globalDiscount: number;
+  customerType: 'NORMAL';
+  saveAsCustomer: boolean;
+}
+
+const roundKobo = (amount: number) => Math.round(amount * 100) / 100;
+
+export function saleInvoiceNo(sale: Pick<Sale, 'invoiceNo' | '_id'>): string {
+  return firstText(sale.invoiceNo) ?? sale._id;
+}
+
+export function saleStatus(sale: Pick<Sale, 'status'>): SaleStatus | string {
+  return sale.status || 'Completed';
+}
+
+export function saleBranchName(sale: Pick<Sale, 'branchId'>): string | undefined {
+  return refText(sale.branchId, 'branchName');
+}
+
+export function saleCashierName(sale: Pick<Sale, 'cashierId' | 'salesperson'>): string | undefined {
+  return firstText(refText(sale.cashierId, 'name'), sale.salesperson);
+}
+
+export function saleTotal(sale: Pick<Sale, 'totalAmount' | 'total' | 'subtotal'>): number {
+  return firstNumber(sale.totalAmount, sale.total, sale.subtotal) ?? 0;
+}
+
+export function salePaymentMethod(sale: Pick<Sale, 'paymentMethod' | 'method'>): string {
+  return firstText(sale.paymentMethod, sale.method) ?? '';
+}
+
+export function saleDate(sale: Pick<Sale, 'createdAt' | 'date'>): string | undefined {
+  return firstText(sale.createdAt, sale.date);
+}
+
+export function saleCustomerName(
+  sale: Pick<Sale, 'customerName' | 'customer'>,
+): string | undefined {
+  return firstText(sale.customerName, sale.customer);
+}
+
+export function saleItemName(item: Pick<SaleItem, 'name' | 'itemId'>): string {
+  return firstText(item.name, populated<InventoryItem>(item.itemId)?.name) ?? 'Item';
+}
+
+export function saleItemQuantity(item: Pick<SaleItem, 'quantity' | 'qty'>): number {
+  return firstNumber(item.quantity, item.qty) ?? 1;
+}
+
+export function saleItemPrice(item: Pick<SaleItem, 'sellingPrice' | 'price'>): number {
+  return firstNumber(item.sellingPrice, item.price) ?? 0;
+}
+
+/** Price times quantity less the line's own discount. */
+export function saleItemAmount(item: SaleItem): number {
+  return roundKobo(saleItemPrice(item) * saleItemQuantity(item) - (item.discount ?? 0));
+}
+
+/** The category shown under a line: the populated category's name, or the text as it came. */
+export function saleItemCategory(item: Pick<SaleItem, 'category' | 'itemId'>): string | undefined {
+  return refText(item.category ?? populated<InventoryItem>(item.itemId)?.category, 'name');
+}
