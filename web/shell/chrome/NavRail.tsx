@@ -1,9 +1,9 @@
 import { useId } from 'react';
 
+import { businessManagementRoles } from '../../core/access/permissions';
 import { useAccess } from '../../core/access/use-access';
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { businessManagementRoles } from '../router/page-routes';
 
 import { NavIcon } from './NavIcon';
 import {

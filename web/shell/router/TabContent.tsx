@@ -1,6 +1,6 @@
 import { AccessGate } from './AccessGate';
 import { WorkInProgress } from './WorkInProgress';
-import { detailPrefixOf, gateForPage, type PageRegistry, type ScreenParams } from './page-routes';
+import { gateForPage, screenFor, type PageRegistry, type ScreenParams } from './page-routes';
 
 export interface TabContentProps {
   id: string;
@@ -10,8 +10,7 @@ export interface TabContentProps {
 
 /** The gated screen of one tab; an id without a screen shows the work-in-progress note. */
 export function TabContent({ id, params, registry }: TabContentProps) {
-  const prefix = detailPrefixOf(id);
-  const render = prefix ? registry.details[prefix] : registry.pages[id];
+  const render = screenFor(registry, id);
   const screen = render ? render(params ?? {}) : <WorkInProgress id={id} />;
   const gate = gateForPage(id);
   return (

@@ -1,9 +1,6 @@
-export interface PaginationMeta {
-  page: number;
-  limit: number;
-  total: number;
-  lastPage: number;
-}
+import type { PaginationMeta } from '../../core/records/list-response';
+
+export type { PaginationMeta };
 
 export const defaultPageSizeOptions = [10, 20, 30, 40, 50, 100];
 

@@ -1,0 +1,79 @@
+import { act, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+
+import { useCollectionStore } from '../../core/offline/collection-store';
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { resetShellStores, signIn } from '../testing/shell-fixtures';
+
+import { QuickActionButton } from './QuickActionButton';
+import { Toolbar } from './Toolbar';
+
+beforeEach(() => {
+  resetShellStores();
+  useCollectionStore.setState(useCollectionStore.getInitialState(), true);
+});
+
+describe('Toolbar', () => {
+  it.each([
+    [{ ownerName: 'ada obi', businessName: 'Ada Stores', email: 'ada@shop.ng' }, 'AD', 'ada obi'],
+    [{ ownerName: '', businessName: 'Ada Stores', email: 'ada@shop.ng' }, 'AD', 'Ada Stores'],
+    [{ ownerName: undefined, businessName: undefined, email: 'kemi@shop.ng' }, 'KE', 'User'],
+    [{ ownerName: undefined, businessName: undefined, email: '' }, 'U', 'User'],
+  ])('shows %j as %s / %s', (fields, initials, name) => {
+    signIn('BUSINESS_OWNER', {}, fields as never);
+    render(<Toolbar />);
+    const profile = screen.getByRole('button', { name: new RegExp(name) });
+    expect(profile).toHaveTextContent(initials);
+  });
+
+  it('opens pages, the palette and the notification panel', async () => {
+    const user = userEvent.setup();
+    signIn('BUSINESS_OWNER');
+    render(<Toolbar />);
+    await user.click(screen.getByRole('button', { name: '+ Customer' }));
+    expect(useWorkspaceStore.getState().activeTabId).toBe('customers');
+    await user.click(screen.getByRole('button', { name: '+ Sale' }));
+    expect(useWorkspaceStore.getState().activeTabId).toBe('pos');
+    await user.click(screen.getByRole('button', { name: /ada@shop.ng/ }));
+    expect(useWorkspaceStore.getState().activeTabId).toBe('settings');
+
+    await user.click(screen.getByRole('textbox', { name: 'Search Everything' }));
+    expect(useWorkspaceStore.getState().showCommandPalette).toBe(true);
+    await user.click(screen.getByRole('button', { name: 'Notifications' }));
+    expect(useWorkspaceStore.getState().showNotifications).toBe(true);
+  });
+
+  it('starts a sync and spins while one runs', async () => {
+    signIn('BUSINESS_OWNER');
+    const syncAll = vi.fn(async () => {});
+    act(() => useCollectionStore.setState({ syncAll } as never));
+    render(<Toolbar />);
+    const button = screen.getByRole('button', { name: 'Sync Data' });
+    expect(button).not.toHaveClass('syncing');
+    await userEvent.click(button);
+    expect(syncAll).toHaveBeenCalledTimes(1);
+    act(() => useCollectionStore.setState({ isSyncing: true }));
+    expect(button).toHaveClass('syncing');
+  });
+});
+
+describe('QuickActionButton', () => {
+  it('opens its menu, opens the chosen page and closes', async () => {
+    const user = userEvent.setup();
+    signIn('BUSINESS_OWNER');
+    render(<QuickActionButton />);
+    const fab = screen.getByRole('button', { name: 'Quick actions' });
+    await user.click(fab);
+    expect(fab).toHaveClass('open');
+    expect(
+      screen
+        .getAllByRole('button')
+        .map((b) => b.textContent)
+        .slice(1),
+    ).toEqual(['Add Expense', 'Add Item', 'New Customer', 'New Invoice', 'New Sale']);
+    await user.click(screen.getByRole('button', { name: 'New Invoice' }));
+    expect(useWorkspaceStore.getState().activeTabId).toBe('invoices');
+    expect(screen.queryByRole('button', { name: 'New Sale' })).not.toBeInTheDocument();
+    expect(fab).not.toHaveClass('open');
+  });
+});
