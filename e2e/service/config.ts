@@ -54,8 +54,8 @@ export function loadSettings(env: Env = process.env): ServiceSettings {
     .filter((origin) => origin !== '');
   return {
     host: textSetting(env, 'NORVANE_SERVICE_HOST', '127.0.0.1'),
-    port: intSetting(env, 'NORVANE_SERVICE_PORT', 8787),
-    controlPort: intSetting(env, 'NORVANE_SERVICE_CONTROL_PORT', 8788),
+    port: intSetting(env, 'NORVANE_SERVICE_PORT', 4100),
+    controlPort: intSetting(env, 'NORVANE_SERVICE_CONTROL_PORT', 4101),
     accessTokenLifetimeMs: intSetting(env, 'NORVANE_ACCESS_TOKEN_TTL_MS', 15 * 60 * 1000),
     refreshTokenLifetimeMs: intSetting(
       env,

@@ -29,7 +29,9 @@ export class ServiceControl {
         : { headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) }),
     });
     if (!response.ok) {
-      throw new Error(`control ${method} ${path} failed: ${response.status} ${await response.text()}`);
+      throw new Error(
+        `control ${method} ${path} failed: ${response.status} ${await response.text()}`,
+      );
     }
     return (await response.json()) as T;
   }
@@ -43,7 +45,8 @@ export class ServiceControl {
   delay = (options: DelayOptions) => this.call('POST', '/delays', options);
   clearFaults = () => this.call('DELETE', '/faults');
   /** Access tokens stop working now; with `includeRefresh` renewals fail too. */
-  expireTokens = (includeRefresh = false) => this.call('POST', '/expire-tokens', { includeRefresh });
+  expireTokens = (includeRefresh = false) =>
+    this.call('POST', '/expire-tokens', { includeRefresh });
   requests = (filter: RequestMatch = {}) => {
     const query = new URLSearchParams(filter as Record<string, string>).toString();
     return this.call<LoggedRequest[]>('GET', `/requests${query ? `?${query}` : ''}`);
@@ -52,5 +55,6 @@ export class ServiceControl {
   outbox = (to = '') => this.call<OutboxMessage[]>('GET', `/outbox?to=${encodeURIComponent(to)}`);
   demo = () => this.call<DemoAccounts>('GET', '/demo');
   /** The raw records of one collection (items, sales, debts, …) for checking what was stored. */
-  data = <T = Record<string, unknown>>(collection: string) => this.call<T[]>('GET', `/data/${collection}`);
+  data = <T = Record<string, unknown>>(collection: string) =>
+    this.call<T[]>('GET', `/data/${collection}`);
 }

@@ -47,7 +47,11 @@ describe('sale totals', () => {
   });
 
   it('never charges less than nothing and counts only the discount used', () => {
-    expect(saleTotals([line(1000, 1)], 1500)).toEqual({ subtotal: 1000, totalDiscount: 1000, totalAmount: 0 });
+    expect(saleTotals([line(1000, 1)], 1500)).toEqual({
+      subtotal: 1000,
+      totalDiscount: 1000,
+      totalAmount: 0,
+    });
   });
 
   it('keeps kobo exact for quarter quantities', () => {
@@ -57,12 +61,24 @@ describe('sale totals', () => {
 
 describe('settling the payment', () => {
   it('accepts split parts that match the total in whole naira', () => {
-    const split = sale({ paymentMethod: 'bank', isSplitPayment: true, splitPayment: { cash: 600, bank: 400 } });
-    expect(settle(split, 1000.4, false)).toMatchObject({ amountPaid: 1000.4, balanceAmount: 0, isSplitPayment: true });
+    const split = sale({
+      paymentMethod: 'bank',
+      isSplitPayment: true,
+      splitPayment: { cash: 600, bank: 400 },
+    });
+    expect(settle(split, 1000.4, false)).toMatchObject({
+      amountPaid: 1000.4,
+      balanceAmount: 0,
+      isSplitPayment: true,
+    });
   });
 
   it('refuses split parts that fall short, naming both amounts', () => {
-    const split = sale({ paymentMethod: 'bank', isSplitPayment: true, splitPayment: { cash: 600, bank: 399 } });
+    const split = sale({
+      paymentMethod: 'bank',
+      isSplitPayment: true,
+      splitPayment: { cash: 600, bank: 399 },
+    });
     const error = refusal(() => settle(split, 1000.4, false));
     expect(error?.status).toBe(422);
     expect(error?.message).toBe('Split amounts (₦999) must add up to the total (₦1,000.4).');
@@ -79,12 +95,19 @@ describe('settling the payment', () => {
     ['nothing paid', 0],
     ['everything paid', 1000],
   ])('refuses a partial payment with %s', (_name, amountPaid) => {
-    expect(refusal(() => settle(sale({ paymentMethod: 'partial', amountPaid }), 1000, true))?.status).toBe(422);
+    expect(
+      refusal(() => settle(sale({ paymentMethod: 'partial', amountPaid }), 1000, true))?.status,
+    ).toBe(422);
   });
 
   it('needs a known customer before selling on credit', () => {
     const error = refusal(() => settle(sale({ paymentMethod: 'debt' }), 1000, false));
-    expect(error?.message).toMatch(/A customer \(name \+ phone, or an existing customer\) is required/);
-    expect(settle(sale({ paymentMethod: 'debt' }), 1000, true)).toMatchObject({ amountPaid: 0, balanceAmount: 1000 });
+    expect(error?.message).toMatch(
+      /A customer \(name \+ phone, or an existing customer\) is required/,
+    );
+    expect(settle(sale({ paymentMethod: 'debt' }), 1000, true)).toMatchObject({
+      amountPaid: 0,
+      balanceAmount: 1000,
+    });
   });
 });

@@ -41,7 +41,11 @@ async function signIn(who: 'owner' | 'manager' | 'attendant' = 'owner') {
   const account = service.state.settings.demo[who];
   const answer = await call('POST', '/auth/login', undefined, account);
   expect(answer.status).toBe(200);
-  return answer.body.data as { accessToken: string; refreshToken: string; user: { _id: string; branchId: string } };
+  return answer.body.data as {
+    accessToken: string;
+    refreshToken: string;
+    user: { _id: string; branchId: string };
+  };
 }
 
 async function findItem(token: string, name: string) {
@@ -49,7 +53,11 @@ async function findItem(token: string, name: string) {
   return answer.body.data[0];
 }
 
-function checkout(item: { _id: string; branchId: { _id: string } }, lines: object[], extra: object = {}) {
+function checkout(
+  item: { _id: string; branchId: { _id: string } },
+  lines: object[],
+  extra: object = {},
+) {
   return {
     items: lines.map((line) => ({ itemId: item._id, discount: 0, ...line })),
     paymentMethod: 'cash',
@@ -100,7 +108,9 @@ describe('recording a sale', () => {
 
     // 2 cartons whole; a quarter carton (12) and 3 tins from the 20 loose ones.
     const after = (await call('GET', `/inventory/${milk._id}`, accessToken)).body;
-    expect([after.quantityInCarton, after.quantityInPiece, after.totalQuantity]).toEqual([4, 5, 197]);
+    expect([after.quantityInCarton, after.quantityInPiece, after.totalQuantity]).toEqual([
+      4, 5, 197,
+    ]);
 
     const day = await call('GET', '/sales?limit=1', accessToken);
     expect(day.body.todayTransactions).toBe(before.body.todayTransactions + 1);
@@ -151,17 +161,39 @@ describe('recording a sale', () => {
 
     const debts = await call('GET', '/debts?type=RECEIVABLE&search=Adaeze', accessToken);
     const debt = debts.body.data[0];
-    expect(debt).toMatchObject({ amount: 14000, remainingAmount: 14000, status: 'UNPAID', dueDate: '2026-04-09' });
+    expect(debt).toMatchObject({
+      amount: 14000,
+      remainingAmount: 14000,
+      status: 'UNPAID',
+      dueDate: '2026-04-09',
+    });
 
     const entry = { amount: 15000, date: '2026-03-11' };
     const over = await call('PATCH', `/debts/${debt._id}/repay`, accessToken, entry);
     expect(over.status).toBe(422);
-    const part = await call('PATCH', `/debts/${debt._id}/repay`, accessToken, { ...entry, amount: 4000 });
-    expect(part.body).toMatchObject({ paidAmount: 4000, remainingAmount: 10000, status: 'PARTIALLY_PAID' });
-    const rest = await call('PATCH', `/debts/${debt._id}/repay`, accessToken, { ...entry, amount: 10000 });
+    const part = await call('PATCH', `/debts/${debt._id}/repay`, accessToken, {
+      ...entry,
+      amount: 4000,
+    });
+    expect(part.body).toMatchObject({
+      paidAmount: 4000,
+      remainingAmount: 10000,
+      status: 'PARTIALLY_PAID',
+    });
+    const rest = await call('PATCH', `/debts/${debt._id}/repay`, accessToken, {
+      ...entry,
+      amount: 10000,
+    });
     expect(rest.body).toMatchObject({ remainingAmount: 0, status: 'PAID' });
-    const more = await call('PATCH', `/debts/${debt._id}/add-debt`, accessToken, { ...entry, amount: 500 });
-    expect(more.body).toMatchObject({ amount: 14500, remainingAmount: 500, status: 'PARTIALLY_PAID' });
+    const more = await call('PATCH', `/debts/${debt._id}/add-debt`, accessToken, {
+      ...entry,
+      amount: 500,
+    });
+    expect(more.body).toMatchObject({
+      amount: 14500,
+      remainingAmount: 500,
+      status: 'PARTIALLY_PAID',
+    });
   });
 
   it('lists every problem of a malformed checkout in one answer', async () => {
@@ -215,7 +247,9 @@ describe('sessions', () => {
 
     // The spent refresh token is worthless, even to its own user.
     expect((await call('POST', '/auth/refresh', undefined, renewal)).status).toBe(401);
-    expect((await call('POST', '/auth/refresh', undefined, { ...renewal, refreshToken })).status).toBe(200);
+    expect(
+      (await call('POST', '/auth/refresh', undefined, { ...renewal, refreshToken })).status,
+    ).toBe(200);
   });
 
   it('ends every session on request: access only, or renewal too', async () => {
@@ -237,11 +271,21 @@ describe('sessions', () => {
     const [mail] = await control.outbox(email);
     expect(mail?.kind).toBe('otp');
     const code = mail?.secret ?? '';
-    expect((await call('POST', '/auth/verify-otp', undefined, { email, otp: '000000x' })).status).toBe(400);
-    expect((await call('POST', '/auth/verify-otp', undefined, { email, otp: code })).status).toBe(200);
-    const reset = await call('POST', '/auth/reset-password', undefined, { email, otp: code, password: 'New-pass-99' });
+    expect(
+      (await call('POST', '/auth/verify-otp', undefined, { email, otp: '000000x' })).status,
+    ).toBe(400);
+    expect((await call('POST', '/auth/verify-otp', undefined, { email, otp: code })).status).toBe(
+      200,
+    );
+    const reset = await call('POST', '/auth/reset-password', undefined, {
+      email,
+      otp: code,
+      password: 'New-pass-99',
+    });
     expect(reset.status).toBe(200);
-    expect((await call('POST', '/auth/login', undefined, { email, password: 'New-pass-99' })).status).toBe(200);
+    expect(
+      (await call('POST', '/auth/login', undefined, { email, password: 'New-pass-99' })).status,
+    ).toBe(200);
   });
 });
 
@@ -255,13 +299,16 @@ describe('fault controls', () => {
     expect((await call('GET', '/sales', accessToken)).status).toBe(200);
   });
 
-  it.each(['reset', 'refuse'] as const)('gives no answer at all while offline (%s)', async (mode) => {
-    const { accessToken } = await signIn();
-    await control.offline(mode);
-    await expect(call('GET', '/branches', accessToken)).rejects.toThrow('fetch failed');
-    await control.online();
-    expect((await call('GET', '/branches', accessToken)).status).toBe(200);
-  });
+  it.each(['reset', 'refuse'] as const)(
+    'gives no answer at all while offline (%s)',
+    async (mode) => {
+      const { accessToken } = await signIn();
+      await control.offline(mode);
+      await expect(call('GET', '/branches', accessToken)).rejects.toThrow('fetch failed');
+      await control.online();
+      expect((await call('GET', '/branches', accessToken)).status).toBe(200);
+    },
+  );
 
   it('drops a single request without an answer', async () => {
     const { accessToken } = await signIn();
@@ -300,9 +347,12 @@ describe('cross-origin access', () => {
     };
   }
 
-  it.each(['norvane://localhost', 'http://127.0.0.1:41234'])('lets %s send the bearer token', async (origin) => {
-    expect(await preflight(origin)).toEqual({ origin, headers: 'Authorization, Content-Type' });
-  });
+  it.each(['norvane://localhost', 'http://127.0.0.1:41234'])(
+    'lets %s send the bearer token',
+    async (origin) => {
+      expect(await preflight(origin)).toEqual({ origin, headers: 'Authorization, Content-Type' });
+    },
+  );
 
   it('names no other origin', async () => {
     expect((await preflight('https://example.com')).origin).toBeNull();

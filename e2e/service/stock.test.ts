@@ -29,19 +29,50 @@ const counts = (s: UnitCounts) => [
 
 describe('taking sold units out of stock', () => {
   it.each<[string, Partial<UnitCounts>, PackageType, number, number[]]>([
-    ['a whole carton comes off the cartons', { quantityInCarton: 2, quantityInPiece: 5 }, 'carton', 1, [1, 0, 0, 5, 29]],
-    ['pieces come off the loose pieces', { quantityInCarton: 1, quantityInPiece: 5 }, 'piece', 3, [1, 0, 0, 2, 26]],
+    [
+      'a whole carton comes off the cartons',
+      { quantityInCarton: 2, quantityInPiece: 5 },
+      'carton',
+      1,
+      [1, 0, 0, 5, 29],
+    ],
+    [
+      'pieces come off the loose pieces',
+      { quantityInCarton: 1, quantityInPiece: 5 },
+      'piece',
+      3,
+      [1, 0, 0, 2, 26],
+    ],
     ['a quarter carton opens a carton', { quantityInCarton: 2 }, 'carton', 0.25, [1, 0, 0, 18, 42]],
-    ['loose pieces open the smallest unit first', { quantityInCarton: 1, quantityInPack: 1 }, 'piece', 3, [1, 0, 0, 3, 27]],
-    ['cartons short of the order are made up from loose pieces', { quantityInCarton: 1, quantityInPiece: 100 }, 'carton', 3, [0, 0, 0, 52, 52]],
-    ['a roll and a half takes one roll and five pieces', { quantityInRoll: 3 }, 'roll', 1.5, [0, 1, 0, 5, 15]],
+    [
+      'loose pieces open the smallest unit first',
+      { quantityInCarton: 1, quantityInPack: 1 },
+      'piece',
+      3,
+      [1, 0, 0, 3, 27],
+    ],
+    [
+      'cartons short of the order are made up from loose pieces',
+      { quantityInCarton: 1, quantityInPiece: 100 },
+      'carton',
+      3,
+      [0, 0, 0, 52, 52],
+    ],
+    [
+      'a roll and a half takes one roll and five pieces',
+      { quantityInRoll: 3 },
+      'roll',
+      1.5,
+      [0, 1, 0, 5, 15],
+    ],
     ['the last pieces empty the shelf', { quantityInPack: 2 }, 'pack', 2, [0, 0, 0, 0, 0]],
   ])('%s', (_name, start, unit, quantity, expected) => {
     expect(counts(takeFromStock(stock(start), unit, quantity))).toEqual(expected);
   });
 
   it('refuses more than the stock holds and names both amounts', () => {
-    const attempt = () => takeFromStock(stock({ quantityInCarton: 1, quantityInPiece: 4 }), 'carton', 1.25);
+    const attempt = () =>
+      takeFromStock(stock({ quantityInCarton: 1, quantityInPiece: 4 }), 'carton', 1.25);
     expect(attempt).toThrow(InsufficientStock);
     expect(attempt).toThrow('only 28 pieces in stock, 30 needed');
   });
@@ -71,8 +102,8 @@ describe('setting the total by adjustment', () => {
   });
 
   it('writes everything off at 0', () => {
-    expect(counts(setTotal(stock({ quantityInCarton: 1, quantityInRoll: 2, quantityInPiece: 3 }), 0))).toEqual([
-      0, 0, 0, 0, 0,
-    ]);
+    expect(
+      counts(setTotal(stock({ quantityInCarton: 1, quantityInRoll: 2, quantityInPiece: 3 }), 0)),
+    ).toEqual([0, 0, 0, 0, 0]);
   });
 });

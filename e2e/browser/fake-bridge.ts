@@ -1,0 +1,82 @@
+// A stand-in for the desktop host's command bridge. The page gets what the WebKitGTK host gives
+// it: `window.webkit.messageHandlers.norvane.postMessage({command, args})` answering with a
+// promise, and over it the frozen `window.__NORVANE_BRIDGE__ = { invoke(command, args) }` that
+// the front end calls. The three secure-storage commands keep their strings in `store`, a map
+// in the test's own process, so a test can seed a session before the page loads, read what the
+// page stored, and keep it across reloads.
+
+import type { BrowserContext } from '@playwright/test';
+
+export interface BridgeCall {
+  command: string;
+  args: unknown;
+}
+
+const bindingName = '__norvaneFakeHost';
+
+// The same page-side script as the host's, over a message handler backed by the binding.
+const pageScript = `(() => {
+  const send = (message) => window.${bindingName}(message);
+  window.webkit = window.webkit || {};
+  window.webkit.messageHandlers = window.webkit.messageHandlers || {};
+  window.webkit.messageHandlers.norvane = { postMessage: (message) => send(message) };
+  const handler = window.webkit.messageHandlers.norvane;
+  if (window.__NORVANE_BRIDGE__) return;
+  const invoke = (command, args) =>
+    handler.postMessage({ command: String(command), args: args === undefined ? {} : args })
+      .catch((error) => { throw new Error(error && error.message ? error.message : String(error)); });
+  Object.defineProperty(window, '__NORVANE_BRIDGE__', {
+    value: Object.freeze({ invoke }), writable: false, configurable: false,
+  });
+})();`;
+
+function stringArg(args: unknown, name: string, command: string): string {
+  const value = (args as Record<string, unknown> | null)?.[name];
+  if (typeof value !== 'string') {
+    throw new Error(`invalid args \`${name}\` for command \`${command}\`: expected a string`);
+  }
+  return value;
+}
+
+export class FakeBridge {
+  /** The credential store: key → stored string. */
+  readonly store = new Map<string, string>();
+  /** Every command the page sent, in order. */
+  readonly calls: BridgeCall[] = [];
+  private readonly failures = new Map<string, string>();
+
+  /** Makes a command fail with the given text until `succeed` (the store's error text). */
+  fail(command: string, message = 'The credential store is not available'): void {
+    this.failures.set(command, message);
+  }
+
+  succeed(command: string): void {
+    this.failures.delete(command);
+  }
+
+  /** Puts the bridge into every page of the context, before the page's own scripts run. */
+  async install(context: BrowserContext): Promise<void> {
+    await context.exposeBinding(bindingName, (_source, message: unknown) => this.answer(message));
+    await context.addInitScript(pageScript);
+  }
+
+  private answer(message: unknown): string | null {
+    const { command, args } = (message ?? {}) as { command?: unknown; args?: unknown };
+    const name = String(command);
+    this.calls.push({ command: name, args });
+    const failure = this.failures.get(name);
+    if (failure !== undefined) throw new Error(failure);
+    switch (name) {
+      case 'secure_get':
+        return this.store.get(stringArg(args, 'key', name)) ?? null;
+      case 'secure_set':
+        this.store.set(stringArg(args, 'key', name), stringArg(args, 'value', name));
+        return null;
+      case 'secure_delete':
+        this.store.delete(stringArg(args, 'key', name));
+        return null;
+      default:
+        throw new Error(`Command ${name} not found`);
+    }
+  }
+}

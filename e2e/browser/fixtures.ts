@@ -1,0 +1,113 @@
+// Fixtures of the browser tests. Each worker runs its own stand-in REST service on a random
+// 127.0.0.1 port and serves the built front end (dist/) on another. Each test gets:
+//
+// - `service`: the stand-in ({url, apiUrl, controlUrl}); `control` steers it (faults, offline,
+//   token expiry, request log, outbox) and has reset it to the demo shop before the test.
+// - `bridge`: the fake desktop host. The page gets exactly the host's page-side bridge:
+//     window.webkit.messageHandlers.norvane.postMessage({ command, args }) → Promise
+//     window.__NORVANE_BRIDGE__ = { invoke(command: string, args: object): Promise<unknown> }
+//   `secure_get`, `secure_set` and `secure_delete` keep their strings in `bridge.store`, a Map
+//   in the test's process; `bridge.calls` lists every command; `bridge.fail(command)` makes one
+//   fail with the store's error text. Any other command is refused with "Command <name> not
+//   found".
+// - `baseURL`: the served front end, so `page.goto('/')` opens the application.
+//
+// The front end names its service address at build time. Whatever it names, every request to a
+// path under /api/v1/ goes to this worker's stand-in instead, so one build serves every worker.
+
+import { test as base, expect, type BrowserContext, type Route } from '@playwright/test';
+
+import { ServiceControl } from '../service/control-client';
+import { startService, type RunningService } from '../service/service';
+
+import { FakeBridge } from './fake-bridge';
+import { distDir, hasBuiltFrontEnd, noFrontEndReason } from './front-end';
+import { serveStatic } from './static-server';
+
+interface WorkerFixtures {
+  service: RunningService;
+  frontEnd: { url: string } | { url: null; reason: string };
+}
+
+interface TestFixtures {
+  control: ServiceControl;
+  bridge: FakeBridge;
+}
+
+const apiBase = '/api/v1/';
+
+/** Sends the page's API requests to the stand-in, wherever the build points them. */
+async function routeApiTo(context: BrowserContext, serviceUrl: string): Promise<void> {
+  const service = new URL(serviceUrl);
+  await context.route(
+    (url) => url.pathname.startsWith(apiBase) && url.origin !== service.origin,
+    async (route: Route) => {
+      const original = new URL(route.request().url());
+      const target = new URL(original.pathname + original.search, service);
+      if (original.protocol === service.protocol) {
+        // The browser itself talks to the stand-in, CORS and connection faults included.
+        await route.continue({ url: target.href });
+        return;
+      }
+      try {
+        await route.fulfill({ response: await route.fetch({ url: target.href }) });
+      } catch {
+        await route.abort('connectionrefused');
+      }
+    },
+  );
+}
+
+export const test = base.extend<TestFixtures, WorkerFixtures>({
+  service: [
+    // Playwright reads a fixture's dependencies from this pattern, even when there are none.
+    // eslint-disable-next-line no-empty-pattern
+    async ({}, provide) => {
+      const service = await startService({ port: 0, controlPort: 0 });
+      await provide(service);
+      await service.close();
+    },
+    { scope: 'worker' },
+  ],
+
+  frontEnd: [
+    // eslint-disable-next-line no-empty-pattern
+    async ({}, provide) => {
+      if (!hasBuiltFrontEnd()) {
+        await provide({ url: null, reason: noFrontEndReason });
+        return;
+      }
+      const site = await serveStatic(distDir);
+      await provide({ url: site.url });
+      await site.close();
+    },
+    { scope: 'worker' },
+  ],
+
+  baseURL: async ({ frontEnd }, provide, testInfo) => {
+    if (frontEnd.url === null) testInfo.skip(true, frontEnd.reason);
+    await provide(frontEnd.url ?? undefined);
+  },
+
+  control: [
+    async ({ service }, provide) => {
+      const control = new ServiceControl(service.controlUrl);
+      await control.reset();
+      await provide(control);
+    },
+    { auto: true },
+  ],
+
+  // eslint-disable-next-line no-empty-pattern
+  bridge: async ({}, provide) => {
+    await provide(new FakeBridge());
+  },
+
+  context: async ({ context, service, bridge }, provide) => {
+    await bridge.install(context);
+    await routeApiTo(context, service.url);
+    await provide(context);
+  },
+});
+
+export { expect };
