@@ -1,0 +1,186 @@
+import { Plus, X } from 'lucide-react';
+import { useEffect, useMemo, useRef, useState } from 'react';
+
+import { CustomersApi } from '../../core/domain/customers-api';
+import type { Customer } from '../../core/records/customer';
+import { createLatestGate } from '../latest-request';
+
+export interface CustomerSearchBoxProps {
+  selected: Customer | null;
+  onSelect: (customer: Customer | null) => void;
+  onAddNew: () => void;
+}
+
+export const customerSearchDelayMs = 300;
+
+const dropdownStyle = {
+  position: 'absolute',
+  top: 'calc(100% + 4px)',
+  left: 0,
+  right: 0,
+  zIndex: 50,
+  maxHeight: 260,
+  overflowY: 'auto',
+  background: 'var(--bg-elevated)',
+  border: '1px solid var(--glass-border)',
+  borderRadius: 'var(--radius-md)',
+  boxShadow: 'var(--shadow-md)',
+} as const;
+const rowStyle = {
+  display: 'block',
+  width: '100%',
+  padding: '8px 12px',
+  textAlign: 'left',
+  borderBottom: '1px solid var(--glass-border)',
+} as const;
+const noteStyle = { padding: '8px 12px', fontSize: 12, color: 'var(--text-tertiary)' } as const;
+
+function listOf(body: unknown): Customer[] {
+  const data = (body as { data?: unknown } | null)?.data;
+  return Array.isArray(data) ? (data as Customer[]) : [];
+}
+
+/** Finds an active customer by name or phone; only the newest search's answer is shown. */
+export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSearchBoxProps) {
+  const [query, setQuery] = useState('');
+  const [open, setOpen] = useState(false);
+  const [results, setResults] = useState<Customer[]>([]);
+  const [searching, setSearching] = useState(false);
+  const boxRef = useRef<HTMLDivElement>(null);
+  const gate = useMemo(() => createLatestGate(), []);
+
+  useEffect(() => {
+    if (query.trim() === '') return;
+    const ticket = gate.next();
+    const timer = window.setTimeout(() => {
+      CustomersApi.getCustomers({ search: query, status: 'ACTIVE', limit: 10 })
+        .then((body) => {
+          if (gate.isCurrent(ticket)) setResults(listOf(body));
+        })
+        .catch(() => {
+          if (gate.isCurrent(ticket)) setResults([]);
+        })
+        .finally(() => {
+          if (gate.isCurrent(ticket)) setSearching(false);
+        });
+    }, customerSearchDelayMs);
+    return () => window.clearTimeout(timer);
+  }, [query, gate]);
+
+  useEffect(() => {
+    if (!open) return;
+    const closeOutside = (event: MouseEvent) => {
+      if (!boxRef.current?.contains(event.target as Node)) setOpen(false);
+    };
+    document.addEventListener('mousedown', closeOutside);
+    return () => document.removeEventListener('mousedown', closeOutside);
+  }, [open]);
+
+  const changeQuery = (text: string) => {
+    setQuery(text);
+    setOpen(true);
+    if (text.trim() === '') {
+      gate.next(); // an answer still on its way is for a text that is gone
+      setResults([]);
+      setSearching(false);
+    } else {
+      setSearching(true);
+    }
+  };
+
+  if (selected) {
+    return (
+      <div
+        style={{
+          display: 'flex',
+          alignItems: 'center',
+          justifyContent: 'space-between',
+          gap: 8,
+          padding: '8px 12px',
+          borderRadius: 'var(--radius-md)',
+          background: 'var(--bg-active)',
+        }}
+      >
+        <div style={{ minWidth: 0 }}>
+          <div style={{ fontWeight: 600 }}>{selected.name}</div>
+          {selected.phone && (
+            <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>{selected.phone}</div>
+          )}
+        </div>
+        <button
+          type="button"
+          aria-label="Clear customer"
+          title="Clear customer"
+          onClick={() => onSelect(null)}
+        >
+          <X size={14} aria-hidden="true" />
+        </button>
+      </div>
+    );
+  }
+
+  // Rows take the press on mouse-down without moving the focus out of the field.
+  const keepFocus = (event: { preventDefault: () => void }) => event.preventDefault();
+
+  return (
+    <div ref={boxRef} style={{ position: 'relative' }}>
+      <input
+        type="text"
+        className="input-field"
+        style={{ width: '100%' }}
+        placeholder="Search customer by name or phone…"
+        aria-label="Search customer by name or phone"
+        value={query}
+        onFocus={() => setOpen(true)}
+        onChange={(event) => changeQuery(event.target.value)}
+      />
+      {open && query.trim() !== '' && (
+        <div style={dropdownStyle} role="listbox" aria-label="Customers">
+          {searching ? (
+            <div style={noteStyle}>Searching…</div>
+          ) : results.length === 0 ? (
+            <div style={noteStyle}>No customers found.</div>
+          ) : (
+            results.map((customer) => (
+              <button
+                key={customer._id}
+                type="button"
+                role="option"
+                aria-selected="false"
+                style={rowStyle}
+                onMouseDown={keepFocus}
+                onClick={() => {
+                  onSelect(customer);
+                  setQuery('');
+                  setOpen(false);
+                }}
+              >
+                <div style={{ fontWeight: 600 }}>{customer.name}</div>
+                <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>
+                  {customer.phone || customer.email || '—'}
+                </div>
+              </button>
+            ))
+          )}
+          <button
+            type="button"
+            style={{
+              ...rowStyle,
+              display: 'flex',
+              alignItems: 'center',
+              gap: 6,
+              color: 'var(--text-accent)',
+            }}
+            onMouseDown={keepFocus}
+            onClick={() => {
+              setOpen(false);
+              onAddNew();
+            }}
+          >
+            <Plus size={14} aria-hidden="true" /> Add New Customer
+          </button>
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,97 @@
+import { Modal } from '../../shell/widgets/Modal';
+import { nairaText } from '../money';
+
+import { draftAmount, type SaleDraft } from './sale-draft';
+
+export interface DraftsDialogProps {
+  open: boolean;
+  drafts: SaleDraft[];
+  /** The draft now in the cart, if any. */
+  activeDraftId: string | null;
+  onClose: () => void;
+  onDelete: (draft: SaleDraft) => void;
+  onContinue: (draft: SaleDraft) => void;
+  onSaveAndPrint: (draft: SaleDraft) => void;
+}
+
+function parkedAt(draft: SaleDraft): string {
+  const when = new Date(draft.updatedAt || draft.createdAt);
+  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString();
+}
+
+export function DraftsDialog({
+  open,
+  drafts,
+  activeDraftId,
+  onClose,
+  onDelete,
+  onContinue,
+  onSaveAndPrint,
+}: DraftsDialogProps) {
+  return (
+    <Modal open={open} onClose={onClose} title="Saved Drafts" width={520}>
+      {drafts.length === 0 ? (
+        <p style={{ color: 'var(--text-secondary)' }}>
+          No saved drafts. Use &quot;Save as Draft&quot; from the cart to park a sale for later.
+        </p>
+      ) : (
+        <ul
+          aria-label="Saved drafts"
+          style={{
+            listStyle: 'none',
+            display: 'flex',
+            flexDirection: 'column',
+            gap: 8,
+            maxHeight: '60vh',
+            overflowY: 'auto',
+          }}
+        >
+          {drafts.map((draft) => (
+            <li
+              key={draft.id}
+              aria-label={draft.label}
+              style={{
+                display: 'flex',
+                alignItems: 'center',
+                gap: 8,
+                padding: '8px 12px',
+                border: '1px solid var(--glass-border)',
+                borderRadius: 'var(--radius-md)',
+              }}
+            >
+              <div style={{ flex: 1, minWidth: 0 }}>
+                <div style={{ fontWeight: 600 }}>
+                  {draft.label}
+                  {draft.id === activeDraftId && (
+                    <span className="badge badge-info" style={{ marginLeft: 6 }}>
+                      In cart
+                    </span>
+                  )}
+                </div>
+                <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>{parkedAt(draft)}</div>
+              </div>
+              <div style={{ fontWeight: 600 }}>{nairaText(draftAmount(draft))}</div>
+              <button
+                type="button"
+                className="toolbar-btn toolbar-btn-danger"
+                onClick={() => onDelete(draft)}
+              >
+                Delete
+              </button>
+              <button type="button" className="toolbar-btn" onClick={() => onContinue(draft)}>
+                Continue
+              </button>
+              <button
+                type="button"
+                className="toolbar-btn toolbar-btn-primary"
+                onClick={() => onSaveAndPrint(draft)}
+              >
+                Save &amp; Print
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </Modal>
+  );
+}

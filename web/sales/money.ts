@@ -1,0 +1,34 @@
+// Amounts are combined in kobo so that totals never carry binary floating-point noise.
+
+/** Whole kobo of a naira amount, halves away from zero. */
+export function toKobo(naira: number): number {
+  if (!Number.isFinite(naira)) return 0;
+  // 1.005 * 100 is 100.49999999999999 in binary; trimming to 15 digits restores 100.5.
+  const scaled = Number((Math.abs(naira) * 100).toPrecision(15));
+  const kobo = Math.sign(naira) * Math.round(scaled);
+  return kobo === 0 ? 0 : kobo; // no "-0" on screen
+}
+
+export function fromKobo(kobo: number): number {
+  return Math.round(kobo) / 100;
+}
+
+/** A naira amount cut to the kobo. */
+export function roundToKobo(naira: number): number {
+  return fromKobo(toKobo(naira));
+}
+
+/** A typed or stored amount as a number: empty, non-numeric or infinite values read as 0. */
+export function readAmount(value: unknown): number {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : 0;
+  if (typeof value === 'string' && value.trim() !== '') {
+    const parsed = Number(value);
+    return Number.isFinite(parsed) ? parsed : 0;
+  }
+  return 0;
+}
+
+/** "₦" and the amount in the web view's locale, to the kobo at most. */
+export function nairaText(amount: number): string {
+  return `₦${roundToKobo(amount).toLocaleString(undefined, { maximumFractionDigits: 2 })}`;
+}

@@ -1,0 +1,63 @@
+import { nairaText } from '../money';
+
+import { quantityLabel, type CartLine } from './cart';
+import type { CounterAction } from './counter-state';
+
+export interface CartLineRowProps {
+  line: CartLine;
+  /** The text being typed into the quantity field, absent while it is not being edited. */
+  typed: string | undefined;
+  dispatch: (action: CounterAction) => void;
+}
+
+export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
+  const { key } = line;
+  return (
+    <div className="pos-cart-item">
+      <div className="pos-cart-item-name">
+        <div title={line.name}>{line.name}</div>
+        <div style={{ fontSize: 11, fontWeight: 400, color: 'var(--text-tertiary)' }}>
+          {line.packageType} · {nairaText(line.sellingPrice)} each
+        </div>
+      </div>
+      <div className="pos-cart-item-qty">
+        <button
+          type="button"
+          title="Decrease by 0.25"
+          aria-label={`Decrease ${line.name} by 0.25`}
+          onClick={() => dispatch({ type: 'step', key, direction: -1 })}
+        >
+          −
+        </button>
+        <input
+          type="text"
+          inputMode="decimal"
+          aria-label={`Quantity of ${line.name} (${line.packageType})`}
+          value={typed ?? quantityLabel(line.quantity)}
+          onChange={(event) => dispatch({ type: 'typeQuantity', key, text: event.target.value })}
+          onBlur={() => dispatch({ type: 'commitQuantity', key })}
+          onKeyDown={(event) => {
+            if (event.key === 'Enter') event.currentTarget.blur();
+          }}
+        />
+        <button
+          type="button"
+          title="Increase by 0.25"
+          aria-label={`Increase ${line.name} by 0.25`}
+          onClick={() => dispatch({ type: 'step', key, direction: 1 })}
+        >
+          +
+        </button>
+      </div>
+      <button
+        type="button"
+        title="Remove"
+        aria-label={`Remove ${line.name}`}
+        style={{ color: 'var(--danger)', padding: '0 4px' }}
+        onClick={() => dispatch({ type: 'removeLine', key })}
+      >
+        ×
+      </button>
+    </div>
+  );
+}

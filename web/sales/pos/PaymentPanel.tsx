@@ -1,0 +1,102 @@
+import { nairaText } from '../money';
+
+import type { CounterAction, CounterState } from './counter-state';
+import { balanceOwed } from './payment-checks';
+import { paymentModes } from './payment-mode';
+
+export interface PaymentPanelProps {
+  counter: Pick<CounterState, 'paymentMode' | 'splitCash' | 'splitBank' | 'amountReceived'>;
+  total: number;
+  dispatch: (action: CounterAction) => void;
+}
+
+const labelStyle = { display: 'flex', flexDirection: 'column', gap: 4, fontSize: 12 } as const;
+
+function modeButtonStyle(active: boolean) {
+  return {
+    flex: 1,
+    padding: '6px 0',
+    borderRadius: 'var(--radius-sm)',
+    border: `1px solid ${active ? 'var(--brand-blue)' : 'var(--glass-border)'}`,
+    background: active ? 'var(--bg-active)' : 'var(--bg-tertiary)',
+    color: active ? 'var(--text-accent)' : 'var(--text-secondary)',
+    fontSize: 11,
+    fontWeight: 600,
+  } as const;
+}
+
+export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
+  const mode = counter.paymentMode;
+  return (
+    <div style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
+      <div role="group" aria-label="Payment mode" style={{ display: 'flex', gap: 4 }}>
+        {paymentModes.map((candidate) => (
+          <button
+            key={candidate}
+            type="button"
+            aria-pressed={mode === candidate}
+            style={modeButtonStyle(mode === candidate)}
+            onClick={() => dispatch({ type: 'edit', fields: { paymentMode: candidate } })}
+          >
+            {candidate}
+          </button>
+        ))}
+      </div>
+      {mode === 'SPLIT' && (
+        <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 8 }}>
+          <label style={labelStyle}>
+            Cash
+            <input
+              type="number"
+              min={0}
+              step="any"
+              className="input-field"
+              value={counter.splitCash}
+              onChange={(event) =>
+                dispatch({ type: 'edit', fields: { splitCash: event.target.value } })
+              }
+            />
+          </label>
+          <label style={labelStyle}>
+            Bank
+            <input
+              type="number"
+              min={0}
+              step="any"
+              className="input-field"
+              value={counter.splitBank}
+              onChange={(event) =>
+                dispatch({ type: 'edit', fields: { splitBank: event.target.value } })
+              }
+            />
+          </label>
+        </div>
+      )}
+      {mode === 'PARTIAL' && (
+        <>
+          <label style={labelStyle}>
+            Amount received now
+            <input
+              type="number"
+              min={0}
+              step="any"
+              className="input-field"
+              value={counter.amountReceived}
+              onChange={(event) =>
+                dispatch({ type: 'edit', fields: { amountReceived: event.target.value } })
+              }
+            />
+          </label>
+          <div style={{ fontSize: 12, color: 'var(--warning)' }}>
+            Balance owed: {nairaText(balanceOwed(total, counter.amountReceived))}
+          </div>
+        </>
+      )}
+      {mode === 'DEBT' && (
+        <div style={{ fontSize: 12, color: 'var(--danger)' }}>
+          Full amount ({nairaText(total)}) will be recorded as customer debt.
+        </div>
+      )}
+    </div>
+  );
+}

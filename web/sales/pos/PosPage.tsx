@@ -1,0 +1,279 @@
+import {
+  useCallback,
+  useEffect,
+  useMemo,
+  useReducer,
+  useRef,
+  useState,
+  type FormEvent,
+} from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { serviceMessage } from '../../core/api/api-client';
+import { BranchesApi } from '../../core/domain/branches-api';
+import { CategoriesApi } from '../../core/domain/categories-api';
+import { CustomersApi } from '../../core/domain/customers-api';
+import { InventoryApi } from '../../core/domain/inventory-api';
+import { resolveBranchId } from '../../core/domain/resolve-branch-id';
+import { submitSale } from '../../core/offline/offline-sales-queue';
+import { serviceAnswerOf } from '../../core/offline/service-answer';
+import type { Branch } from '../../core/records/branch';
+import type { Category } from '../../core/records/category';
+import type { Customer } from '../../core/records/customer';
+import type { InventoryItem } from '../../core/records/inventory-item';
+import { unwrapData } from '../../core/records/readers';
+import type { Sale } from '../../core/records/sale';
+import { toast } from '../../core/toast/toast-store';
+import { Modal } from '../../shell/widgets/Modal';
+import { CustomerForm } from '../customers/CustomerForm';
+import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
+import { DraftsDialog } from '../drafts/DraftsDialog';
+import { useDraftStore } from '../drafts/draft-store';
+import { draftLabel, type SaleDraft } from '../drafts/sale-draft';
+import { ReceiptModal } from '../receipt/ReceiptModal';
+
+import { CartPanel } from './CartPanel';
+import { PosHeader } from './PosHeader';
+import { ProductGrid } from './ProductGrid';
+import { cartTotals } from './cart';
+import { counterReducer, emptyCounter, type CounterState } from './counter-state';
+import { buildSaleRequest, checkoutRefusal, saleDisplayLines } from './payment-checks';
+import { createSerialQueue } from './scan-queue';
+import { sellableUnits } from './sellable-units';
+import { useInventoryGrid } from './use-inventory-grid';
+
+/** A list answer: the body's `data`, or the body itself. */
+function listBody<T>(body: unknown): T[] {
+  const list: unknown = unwrapData(body);
+  return Array.isArray(list) ? (list as T[]) : [];
+}
+
+/** The counter: pick or scan items, sell them in their units, take the payment, print. */
+export function PosPage() {
+  const { hasRole } = useAccess();
+  const drafts = useDraftStore((state) => state.drafts);
+  const saveDraft = useDraftStore((state) => state.saveDraft);
+  const removeDraft = useDraftStore((state) => state.removeDraft);
+
+  const [counter, dispatch] = useReducer(counterReducer, emptyCounter);
+  const [branchId, setBranchId] = useState('');
+  const [branches, setBranches] = useState<Branch[]>([]);
+  const [categories, setCategories] = useState<Category[]>([]);
+  const [search, setSearch] = useState('');
+  const [category, setCategory] = useState('');
+  const grid = useInventoryGrid({ branchId, search, category });
+
+  const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
+  const [checkingOut, setCheckingOut] = useState(false);
+  // The button's disabled state lags a render behind a quick double click; this does not.
+  const checkoutRunning = useRef(false);
+  const [draftsOpen, setDraftsOpen] = useState(false);
+  const [addCustomerOpen, setAddCustomerOpen] = useState(false);
+  const [customerForm, setCustomerForm] = useState<CustomerFormData>(emptyCustomerForm);
+  const [savingCustomer, setSavingCustomer] = useState(false);
+  const barcodeRef = useRef<HTMLInputElement>(null);
+
+  const totals = useMemo(
+    () => cartTotals(counter.cart, counter.globalDiscount),
+    [counter.cart, counter.globalDiscount],
+  );
+
+  useEffect(() => {
+    let live = true;
+    void resolveBranchId().then((id) => {
+      if (live && id) setBranchId((chosen) => chosen || id);
+    });
+    // The API client has toasted a failure; the list just stays empty.
+    BranchesApi.getBranches()
+      .then((body: unknown) => live && setBranches(listBody<Branch>(body)))
+      .catch(() => {});
+    CategoriesApi.getBusinessCategories()
+      .then((body: unknown) => live && setCategories(listBody<Category>(body)))
+      .catch(() => {});
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const lookUpBarcode = useCallback(async (code: string) => {
+    try {
+      const item: InventoryItem = await InventoryApi.findByBarcode(code);
+      const units = sellableUnits(item);
+      const [only] = units;
+      if (units.length === 1 && only) {
+        dispatch({ type: 'addUnit', item, unit: only });
+        toast.success(`Added ${item.name}`);
+      } else if (units.length > 1) {
+        setSearch(item.name);
+        toast.info(`${item.name} has multiple units — pick one below.`);
+      } else {
+        toast.error(`${item.name} has no sellable price/stock configured.`);
+      }
+    } catch (error) {
+      toast.error(
+        serviceAnswerOf(error)?.status === 404
+          ? `No item found for barcode "${code}".`
+          : 'Barcode lookup failed.',
+      );
+    }
+    barcodeRef.current?.focus();
+  }, []);
+  const scanQueue = useRef<((code: string) => Promise<void>) | null>(null);
+  const enqueueScan = (code: string) => {
+    scanQueue.current ??= createSerialQueue(lookUpBarcode);
+    void scanQueue.current(code);
+  };
+
+  const checkout = async (sale: CounterState, saleBranchId: string) => {
+    if (sale.cart.length === 0 || checkoutRunning.current) return;
+    const refusal = checkoutRefusal({ ...sale, branchId: saleBranchId });
+    if (refusal) {
+      toast.error(refusal);
+      return;
+    }
+    const request = buildSaleRequest({ ...sale, branchId: saleBranchId });
+    checkoutRunning.current = true;
+    setCheckingOut(true);
+    try {
+      const outcome = await submitSale(request, saleDisplayLines(sale.cart));
+      // Recorded or queued: only now may the parked copy go.
+      if (sale.activeDraftId) removeDraft(sale.activeDraftId);
+      setReceiptSale(outcome.sale);
+      if (!outcome.pending) toast.success('Sale completed.');
+      dispatch({ type: 'reset' });
+      void grid.reload({ branchId: saleBranchId, search, category });
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Checkout failed.');
+    } finally {
+      checkoutRunning.current = false;
+      setCheckingOut(false);
+    }
+  };
+
+  const parkCart = () => {
+    if (counter.cart.length === 0) return;
+    saveDraft(
+      {
+        branchId,
+        cart: counter.cart,
+        customerMode: counter.customerMode,
+        selectedCustomer: counter.selectedCustomer,
+        customerName: counter.customerName,
+        customerPhone: counter.customerPhone,
+        customerEmail: counter.customerEmail,
+        saveAsCustomer: counter.saveAsCustomer,
+        globalDiscount: counter.globalDiscount,
+        paymentMethod: counter.paymentMode,
+        splitCash: counter.splitCash,
+        splitBank: counter.splitBank,
+        amountReceived: counter.amountReceived,
+        label: draftLabel(counter),
+      },
+      counter.activeDraftId,
+    );
+    toast.success('Saved as draft.');
+    dispatch({ type: 'reset' });
+  };
+
+  /** Puts a draft on the counter; it stays parked until its sale is recorded or it is deleted. */
+  const loadDraft = (draft: SaleDraft) => {
+    const draftBranch = draft.branchId || branchId;
+    if (draft.branchId) setBranchId(draft.branchId);
+    dispatch({ type: 'loadDraft', draft });
+    setDraftsOpen(false);
+    return { state: counterReducer(counter, { type: 'loadDraft', draft }), branch: draftBranch };
+  };
+
+  const addCustomer = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    if (savingCustomer) return;
+    setSavingCustomer(true);
+    try {
+      const created: Customer = await CustomersApi.createCustomer(customerForm);
+      toast.success('Customer added.');
+      dispatch({ type: 'pickCustomer', customer: created });
+      setAddCustomerOpen(false);
+      setCustomerForm(emptyCustomerForm);
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Failed to add customer.');
+    } finally {
+      setSavingCustomer(false);
+    }
+  };
+
+  return (
+    <div className="page">
+      <PosHeader
+        barcodeRef={barcodeRef}
+        onBarcode={enqueueScan}
+        search={search}
+        onSearch={setSearch}
+        categories={categories}
+        category={category}
+        onCategory={setCategory}
+        branches={branches}
+        branchId={branchId}
+        onBranch={setBranchId}
+        canChooseBranch={hasRole('BUSINESS_OWNER', 'SUPER_ADMIN')}
+      />
+      <div className="pos-layout">
+        <ProductGrid
+          items={grid.items}
+          loading={grid.loading}
+          onAdd={(item, unit) => dispatch({ type: 'addUnit', item, unit })}
+        />
+        <CartPanel
+          counter={counter}
+          totals={totals}
+          draftCount={drafts.length}
+          checkingOut={checkingOut}
+          dispatch={dispatch}
+          onNewTransaction={() => dispatch({ type: 'reset' })}
+          onOpenDrafts={() => setDraftsOpen(true)}
+          onAddCustomer={() => setAddCustomerOpen(true)}
+          onSaveDraft={parkCart}
+          onCheckout={() => void checkout(counter, branchId)}
+        />
+      </div>
+
+      <DraftsDialog
+        open={draftsOpen}
+        drafts={drafts}
+        activeDraftId={counter.activeDraftId}
+        onClose={() => setDraftsOpen(false)}
+        onDelete={(draft) => {
+          removeDraft(draft.id);
+          dispatch({ type: 'forgetDraft', id: draft.id });
+          toast.success('Draft deleted.');
+        }}
+        onContinue={(draft) => {
+          loadDraft(draft);
+          toast.info('Draft loaded into cart.');
+        }}
+        onSaveAndPrint={(draft) => {
+          // The checkout runs on the draft's values, not on the cart they replace.
+          const loaded = loadDraft(draft);
+          void checkout(loaded.state, loaded.branch);
+        }}
+      />
+
+      <Modal
+        open={addCustomerOpen}
+        onClose={() => setAddCustomerOpen(false)}
+        title="Add New Customer"
+        width={420}
+      >
+        <CustomerForm
+          formData={customerForm}
+          onChange={setCustomerForm}
+          onSubmit={(event) => void addCustomer(event)}
+          onCancel={() => setAddCustomerOpen(false)}
+          isSaving={savingCustomer}
+          submitLabel="Save Customer"
+        />
+      </Modal>
+
+      <ReceiptModal sale={receiptSale} onClose={() => setReceiptSale(null)} />
+    </div>
+  );
+}

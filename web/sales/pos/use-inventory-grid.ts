@@ -1,0 +1,65 @@
+import { useCallback, useEffect, useMemo, useState } from 'react';
+
+import { InventoryApi } from '../../core/domain/inventory-api';
+import type { InventoryItem } from '../../core/records/inventory-item';
+import { createLatestGate } from '../latest-request';
+
+export const gridDelayMs = 300;
+export const gridLimit = 60;
+
+export interface GridFilters {
+  branchId: string;
+  search: string;
+  category: string;
+}
+
+export function gridQuery({ branchId, search, category }: GridFilters) {
+  return {
+    ...(branchId ? { branchId } : {}),
+    ...(search ? { search } : {}),
+    ...(category ? { category } : {}),
+    limit: gridLimit,
+  };
+}
+
+/**
+ * The counter's product grid: loads 300 ms after the filters settle, shows only the answer to
+ * the newest query, and keeps the items it has when a load fails.
+ */
+export function useInventoryGrid(filters: GridFilters) {
+  const [items, setItems] = useState<InventoryItem[]>([]);
+  const [loading, setLoading] = useState(true);
+  const gate = useMemo(() => createLatestGate(), []);
+
+  const load = useCallback(
+    async (query: GridFilters, showLoading: boolean) => {
+      const ticket = gate.next();
+      if (showLoading) setLoading(true);
+      try {
+        const body = await InventoryApi.getItems(gridQuery(query));
+        if (!gate.isCurrent(ticket)) return;
+        const data = (body as { data?: unknown } | null)?.data;
+        setItems(Array.isArray(data) ? (data as InventoryItem[]) : []);
+      } catch (error) {
+        if (gate.isCurrent(ticket)) console.warn('Failed to load inventory for POS', error);
+      } finally {
+        if (gate.isCurrent(ticket)) setLoading(false);
+      }
+    },
+    [gate],
+  );
+
+  const { branchId, search, category } = filters;
+  useEffect(() => {
+    const timer = window.setTimeout(
+      () => void load({ branchId, search, category }, true),
+      gridDelayMs,
+    );
+    return () => window.clearTimeout(timer);
+  }, [branchId, search, category, load]);
+
+  /** Reloads at once, keeping the grid on screen meanwhile. */
+  const reload = useCallback((query: GridFilters) => load(query, false), [load]);
+
+  return { items, loading, reload };
+}
