@@ -1,0 +1,190 @@
+// Small, valid records for tests; pass only the fields a test cares about.
+import type { LoginAnswer } from '../../core/auth/auth-store';
+import type { Branch } from '../../core/records/branch';
+import type { BusinessProfile } from '../../core/records/business-profile';
+import type { Category } from '../../core/records/category';
+import type { Customer } from '../../core/records/customer';
+import type { Debt } from '../../core/records/debt';
+import type { InventoryItem } from '../../core/records/inventory-item';
+import type { ListResponse } from '../../core/records/list-response';
+import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
+import type { User } from '../../core/records/user';
+
+let sequence = 0;
+
+/** A fresh id with a readable prefix: "sale-1", "item-2", … */
+export function nextId(prefix: string): string {
+  sequence += 1;
+  return `${prefix}-${sequence}`;
+}
+
+export function buildUser(overrides: Partial<User> = {}): User {
+  return {
+    _id: nextId('user'),
+    name: 'Ada Obi',
+    ownerName: 'Ada Obi',
+    businessName: 'Ada Stores',
+    email: 'ada@adastores.ng',
+    role: 'BUSINESS_OWNER',
+    status: 'active',
+    onboardingBusinessType: 'POS',
+    ...overrides,
+  };
+}
+
+export function buildLoginAnswer(overrides: Partial<LoginAnswer> = {}): LoginAnswer {
+  return {
+    accessToken: 'access-1',
+    refreshToken: 'refresh-1',
+    user: buildUser({ _id: 'user-1', branchId: 'branch-1' }),
+    ...overrides,
+  };
+}
+
+export function buildBranch(overrides: Partial<Branch> = {}): Branch {
+  return {
+    _id: nextId('branch'),
+    branchName: 'Yaba',
+    location: 'Lagos',
+    address: '12 Herbert Macaulay Way',
+    email: 'yaba@adastores.ng',
+    phone: '08030000000',
+    status: 'active',
+    ...overrides,
+  };
+}
+
+export function buildCategory(overrides: Partial<Category> = {}): Category {
+  return {
+    _id: nextId('category'),
+    name: 'Beverages',
+    description: '',
+    isActive: true,
+    ...overrides,
+  };
+}
+
+export function buildInventoryItem(overrides: Partial<InventoryItem> = {}): InventoryItem {
+  return {
+    _id: nextId('item'),
+    name: 'Malt drink 33cl',
+    branchId: 'branch-1',
+    category: 'category-1',
+    totalQuantity: 48,
+    quantityInCarton: 2,
+    quantityInPiece: 0,
+    itemsPerCarton: 24,
+    buyingPricePerCarton: 9000,
+    sellingPricePerCarton: 10800,
+    sellingPricePerPiece: 500,
+    barcode: null,
+    barcodeSource: null,
+    ...overrides,
+  };
+}
+
+export function buildSaleItem(overrides: Partial<SaleItem> = {}): SaleItem {
+  return {
+    itemId: 'item-1',
+    name: 'Malt drink 33cl',
+    quantity: 2,
+    packageType: 'piece',
+    sellingPrice: 500,
+    discount: 0,
+    ...overrides,
+  };
+}
+
+export function buildSale(overrides: Partial<Sale> = {}): Sale {
+  const id = overrides._id ?? nextId('sale');
+  return {
+    _id: id,
+    invoiceNo: `INV-${id}`,
+    createdAt: '2026-03-02T10:15:00.000Z',
+    customerName: 'Walk-in Customer',
+    customerPhone: '',
+    items: [buildSaleItem()],
+    totalAmount: 1000,
+    totalDiscount: 0,
+    globalDiscount: 0,
+    paymentMethod: 'cash',
+    cashierId: 'user-1',
+    branchId: 'branch-1',
+    status: 'Completed',
+    ...overrides,
+  };
+}
+
+export function buildSaleRequest(overrides: Partial<SaleRequest> = {}): SaleRequest {
+  return {
+    items: [
+      { itemId: 'item-1', quantity: 2, packageType: 'piece', sellingPrice: 500, discount: 0 },
+    ],
+    paymentMethod: 'cash',
+    isSplitPayment: false,
+    branchId: 'branch-1',
+    customerName: 'Walk-in Customer',
+    customerPhone: '',
+    customerEmail: '',
+    globalDiscount: 0,
+    customerType: 'NORMAL',
+    saveAsCustomer: false,
+    ...overrides,
+  };
+}
+
+export function buildCustomer(overrides: Partial<Customer> = {}): Customer {
+  return {
+    _id: nextId('customer'),
+    name: 'Chidi Eze',
+    phone: '08031111111',
+    email: '',
+    address: '',
+    city: 'Lagos',
+    state: 'Lagos',
+    notes: '',
+    status: 'ACTIVE',
+    ...overrides,
+  };
+}
+
+export function buildDebt(overrides: Partial<Debt> = {}): Debt {
+  return {
+    _id: nextId('debt'),
+    type: 'RECEIVABLE',
+    partyName: 'Chidi Eze',
+    amount: 5000,
+    dateIncurred: '2026-03-01',
+    dueDate: '2026-03-31',
+    paidAmount: 0,
+    remainingAmount: 5000,
+    status: 'UNPAID',
+    ...overrides,
+  };
+}
+
+export function buildBusinessProfile(overrides: Partial<BusinessProfile> = {}): BusinessProfile {
+  return {
+    website: 'adastores.ng',
+    contactEmail: 'hello@adastores.ng',
+    contactPhone: '08030000000',
+    logo: '',
+    ownerSignature: '',
+    brandColors: ['#1950A0', '#1E40AF', '#3B82F6'],
+    ...overrides,
+  };
+}
+
+/** One page of records as the service lists them. */
+export function buildListResponse<T>(
+  records: T[],
+  paging: { page?: number; limit?: number; total?: number } = {},
+): ListResponse<T> {
+  const page = paging.page ?? 1;
+  const limit = paging.limit ?? 10;
+  const total = paging.total ?? records.length;
+  return {
+    data: records,
+    meta: { page, limit, total, lastPage: Math.max(1, Math.ceil(total / limit)) },
+  };
+}
