@@ -20,7 +20,7 @@ export interface ServiceSettings {
   controlPort: number;
   accessTokenLifetimeMs: number;
   refreshTokenLifetimeMs: number;
-  /** Seed of the demo data generator: the same seed and day give the same shop. */
+  /** Seed of the demo data generator: the same seed and day give the same shop, with only the sales rung up so far today. */
   seed: number;
   /** Page origins allowed by CORS besides loopback http origins. */
   allowedOrigins: string[];

@@ -270,16 +270,13 @@ function ringUpWeek(state: ServiceState, shop: Shop, random: Random, now: number
   const customers = db.customers.where((c) => c.status === 'ACTIVE');
   for (let daysAgo = 6; daysAgo >= 0; daysAgo -= 1) {
     const day = addDays(today, -daysAgo);
-    // Trading hours 08:00–20:00 in Lagos (UTC+1); today only up to now.
+    // Trading hours 08:00–20:00 in Lagos (UTC+1).
     const open = dayStart(day) + 7 * 3_600_000;
-    const close = Math.min(dayStart(day) + 19 * 3_600_000, now - 5 * 60_000);
-    const count =
-      close <= open
-        ? 0
-        : Math.round(random.int(7, 12) * Math.min(1, (close - open) / (12 * 3_600_000)));
-    const times = Array.from({ length: count }, () => open + random.next() * (close - open)).sort(
-      (a, b) => a - b,
+    const times = Array.from(
+      { length: random.int(7, 12) },
+      () => open + random.next() * 12 * 3_600_000,
     );
+    times.sort((a, b) => a - b);
     for (const at of times) {
       const where: DemoBranch = random.chance(0.6) ? 'yaba' : 'ikeja';
       const branch = shop.branches[where];
@@ -319,6 +316,9 @@ function ringUpWeek(state: ServiceState, shop: Shop, random: Random, now: number
           : {}),
         ...(paymentMethod === 'partial' ? { amountPaid: Math.round(total / 200) * 100 } : {}),
       };
+      // Today's later customers are drawn but not served yet, so the time of day changes
+      // nothing else in the shop.
+      if (at > now - 5 * 60_000) continue;
       try {
         recordSale(db, cashier, input, Math.floor(at));
       } catch (error) {

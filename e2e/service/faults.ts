@@ -93,14 +93,18 @@ export interface LoggedRequest {
   fault?: string;
 }
 
+/** The most recent requests, so that a long development run does not grow without bound. */
 export class RequestLog {
   private entries: LoggedRequest[] = [];
   private seq = 0;
+
+  constructor(private readonly capacity = 10_000) {}
 
   add(entry: Omit<LoggedRequest, 'seq'>): LoggedRequest {
     this.seq += 1;
     const logged = { seq: this.seq, ...entry };
     this.entries.push(logged);
+    if (this.entries.length > this.capacity) this.entries.shift();
     return logged;
   }
 

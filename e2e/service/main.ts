@@ -13,7 +13,13 @@ console.log('Demo sign-in:');
 console.log(`  owner      ${demo.owner.email}  ${demo.owner.password}`);
 console.log(`  manager    ${demo.manager.email}  ${demo.manager.password}`);
 console.log(`  attendant  ${demo.attendant.email}  ${demo.attendant.password}`);
-console.log('Build the front end against it with VITE_SERVICE_URL=' + service.url);
+console.log(
+  `A front end built for another address reaches it with VITE_SERVICE_URL=${service.url}`,
+);
+
+// There is no mail here: what the service would e-mail (reset codes, temporary passwords) shows
+// in this terminal instead.
+service.state.onSend = (message) => console.log(`Mail to ${message.to}: ${message.text}`);
 
 const stop = () => {
   service.close().then(

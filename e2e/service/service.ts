@@ -69,7 +69,8 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
     () => ({ url, apiUrl: url + apiBasePath }),
   );
   try {
-    await control.listen({ host: settings.host, port: settings.controlPort });
+    // Tests steer the stand-in from this machine only, whatever address the API listens on.
+    await control.listen({ host: '127.0.0.1', port: settings.controlPort });
   } catch (error) {
     await api.close();
     throw error;
@@ -81,7 +82,7 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
   return {
     url,
     apiUrl: url + apiBasePath,
-    controlUrl: origin(settings.host, controlPort) + controlBasePath,
+    controlUrl: origin('127.0.0.1', controlPort) + controlBasePath,
     state,
     async close() {
       clearInterval(pruning);

@@ -18,6 +18,8 @@ export class ServiceState {
   outbox: OutboxMessage[] = [];
   /** Password-reset codes by lower-case e-mail address. */
   readonly resets = new Map<string, PasswordReset>();
+  /** Told of every message the service would e-mail. */
+  onSend: ((message: OutboxMessage) => void) | null = null;
 
   constructor(
     readonly settings: ServiceSettings,
@@ -48,6 +50,8 @@ export class ServiceState {
   }
 
   send(message: Omit<OutboxMessage, 'at'>): void {
-    this.outbox.push({ ...message, at: this.nowIso() });
+    const sent = { ...message, at: this.nowIso() };
+    this.outbox.push(sent);
+    this.onSend?.(sent);
   }
 }

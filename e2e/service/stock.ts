@@ -40,10 +40,6 @@ export function piecesPerUnit(counts: UnitCounts, unit: PackageType): number {
   return Number.isFinite(per) && per > 0 ? per : 1;
 }
 
-export function unitCount(counts: UnitCounts, unit: PackageType): number {
-  return counts[countField[unit]];
-}
-
 export function totalPieces(counts: UnitCounts): number {
   return round4(
     boxedUnits.reduce(
