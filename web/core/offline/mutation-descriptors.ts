@@ -1,3 +1,4 @@
+import { pathSegment } from '../domain/request-parts';
 import type { DebtType } from '../records/debt';
 
 import type {
@@ -120,7 +121,7 @@ function describe(
     feature,
     operation,
     method: row.method,
-    path: parts.id === undefined ? row.path : row.path.replace('<id>', parts.id),
+    path: parts.id === undefined ? row.path : row.path.replace('<id>', pathSegment(parts.id)),
     displaySnapshot: parts.displaySnapshot,
   };
   if (parts.payload !== undefined) descriptor.payload = parts.payload;

@@ -2,6 +2,7 @@ import { create, type StateCreator } from 'zustand';
 import { persist } from 'zustand/middleware';
 
 import { ApiClient } from '../api/api-client';
+import { pathSegment } from '../domain/request-parts';
 import { isRecord } from '../records/readers';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
@@ -83,7 +84,8 @@ export function createdRecordId(body: unknown): string | undefined {
   const record = isRecord(body) && isRecord(body.data) ? body.data : body;
   if (!isRecord(record)) return undefined;
   const id = record._id ?? record.id;
-  return typeof id === 'string' && id !== '' ? id : undefined;
+  // Only an id that can stand as a path segment can replace a placeholder in a path.
+  return typeof id === 'string' && id !== '' && id !== '.' && id !== '..' ? id : undefined;
 }
 
 /**
@@ -96,12 +98,16 @@ export function retargetMutation(
   realId: string,
 ): QueuedMutation {
   const segments = mutation.path.split('/');
+  const placeholderSegment = pathSegment(placeholderId);
   const pointsAtPlaceholder =
-    mutation.entityId === placeholderId || segments.includes(placeholderId);
+    mutation.entityId === placeholderId || segments.includes(placeholderSegment);
   if (!pointsAtPlaceholder) return mutation;
+  const realSegment = pathSegment(realId);
   const retargeted: QueuedMutation = {
     ...mutation,
-    path: segments.map((segment) => (segment === placeholderId ? realId : segment)).join('/'),
+    path: segments
+      .map((segment) => (segment === placeholderSegment ? realSegment : segment))
+      .join('/'),
   };
   if (mutation.entityId === placeholderId) retargeted.entityId = realId;
   if (mutation.displaySnapshot._id === placeholderId) {
@@ -113,7 +119,7 @@ export function retargetMutation(
 function placeholderIdOf(mutation: QueuedMutation): string | undefined {
   if (mutation.operation !== 'create') return undefined;
   const id = mutation.displaySnapshot._id;
-  return typeof id === 'string' && id !== '' ? id : undefined;
+  return typeof id === 'string' && id !== '' && id !== '.' && id !== '..' ? id : undefined;
 }
 
 function isQueuedMutation(value: unknown): value is QueuedMutation {

@@ -1,0 +1,294 @@
+import type { SaleRequest } from '../records/sale';
+
+import {
+  createOfflineSalesQueue,
+  offlineSalesStorageKey,
+  pendingSaleTotal,
+} from './offline-sales-queue';
+import {
+  deferred,
+  goOffline,
+  inOrder,
+  resetToasts,
+  scriptService,
+  startTestService,
+  toastTexts,
+  type ScriptedAnswer,
+} from './test-service';
+
+startTestService();
+
+function saleRequest(customerName: string, overrides: Partial<SaleRequest> = {}): SaleRequest {
+  return {
+    items: [
+      { itemId: 'rice', quantity: 2, packageType: 'pack', sellingPrice: 1500, discount: 100 },
+      { itemId: 'oil', quantity: 0.5, packageType: 'carton', sellingPrice: 9000, discount: 0 },
+    ],
+    paymentMethod: 'cash',
+    isSplitPayment: false,
+    branchId: 'b1',
+    customerName,
+    customerPhone: '',
+    customerEmail: '',
+    globalDiscount: 400,
+    customerType: 'NORMAL',
+    saveAsCustomer: false,
+    ...overrides,
+  };
+}
+
+/** A queue that already holds the named sales, queued while the line was down. */
+async function queueHolding(...customers: string[]) {
+  const queue = createOfflineSalesQueue();
+  scriptService(() => 'no-answer');
+  for (const name of customers) await queue.getState().submitSale(saleRequest(name));
+  resetToasts();
+  return queue;
+}
+
+function queuedCustomers(queue: ReturnType<typeof createOfflineSalesQueue>) {
+  return queue.getState().pendingSales.map((sale) => sale.payload.customerName);
+}
+
+function storedCustomers(): string[] {
+  const stored = JSON.parse(localStorage.getItem(offlineSalesStorageKey) ?? 'null') as {
+    state: { pendingSales: { payload: SaleRequest }[] };
+  };
+  return stored.state.pendingSales.map((sale) => sale.payload.customerName);
+}
+
+function postedCustomers(sent: { path: string; body: unknown }[]) {
+  return sent.map((request) => (request.body as SaleRequest).customerName);
+}
+
+beforeEach(() => {
+  resetToasts();
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+});
+
+describe('submitSale', () => {
+  it('returns the recorded sale when the service answers', async () => {
+    const sent = scriptService();
+    const queue = createOfflineSalesQueue();
+    const result = await queue.getState().submitSale(saleRequest('Ada'));
+    expect(result).toMatchObject({ pending: false, sale: { _id: 'srv-1', customerName: 'Ada' } });
+    expect(sent).toHaveLength(1);
+    expect(queue.getState().pendingSales).toEqual([]);
+  });
+
+  it('keeps a sale that got no answer and hands back a placeholder priced like the counter', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(1_700_000_000_000);
+    scriptService(() => 'no-answer');
+    const queue = createOfflineSalesQueue();
+    const lines = [
+      { itemId: 'rice', name: 'Rice 5kg', quantity: 2, sellingPrice: 1500, discount: 100 },
+    ];
+
+    const result = await queue.getState().submitSale(saleRequest('Ada'), lines);
+
+    expect(result.pending).toBe(true);
+    expect(result.sale).toMatchObject({
+      _id: 'PENDING-1700000000000',
+      invoiceNo: 'PENDING-1700000000000',
+      customerName: 'Ada',
+      items: lines,
+      // (2 × 1500 − 100) + (0.5 × 9000) − 400
+      totalAmount: 7000,
+      createdAt: '2023-11-14T22:13:20.000Z',
+    });
+    expect(queue.getState().pendingSales).toEqual([
+      {
+        tempId: 'PENDING-1700000000000',
+        payload: saleRequest('Ada'),
+        createdAt: '2023-11-14T22:13:20.000Z',
+      },
+    ]);
+    expect(storedCustomers()).toEqual(['Ada']);
+    expect(toastTexts()).toEqual([
+      'Network error — check your connection and try again.',
+      'No connection — sale saved and will sync automatically.',
+    ]);
+    vi.useRealTimers();
+  });
+
+  it('rethrows a refusal of the service and keeps nothing', async () => {
+    scriptService(() => 422);
+    const queue = createOfflineSalesQueue();
+    await expect(queue.getState().submitSale(saleRequest('Ada'))).rejects.toMatchObject({
+      response: { status: 422 },
+    });
+    expect(queue.getState().pendingSales).toEqual([]);
+  });
+
+  it('gives two sales queued in one millisecond different numbers', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(1_700_000_000_000);
+    const queue = await queueHolding('Ada', 'Bola', 'Chidi');
+    expect(queue.getState().pendingSales.map((sale) => sale.tempId)).toEqual([
+      'PENDING-1700000000000',
+      'PENDING-1700000000001',
+      'PENDING-1700000000002',
+    ]);
+    vi.useRealTimers();
+  });
+});
+
+describe('pendingSaleTotal', () => {
+  it.each([
+    { name: 'lines less the whole-sale discount', globalDiscount: 400, expected: 7000 },
+    { name: 'never below zero', globalDiscount: 99_999, expected: 0 },
+    { name: 'without floating-point noise', globalDiscount: 0.3, expected: 7399.7 },
+  ])('$name', ({ globalDiscount, expected }) => {
+    expect(pendingSaleTotal(saleRequest('Ada', { globalDiscount }))).toBe(expected);
+  });
+
+  it('counts a missing line discount as none', () => {
+    const items = [{ itemId: 'x', quantity: 3, packageType: 'piece', sellingPrice: 0.1 }];
+    expect(pendingSaleTotal({ items, globalDiscount: 0 } as unknown as SaleRequest)).toBe(0.3);
+  });
+});
+
+describe('processQueue', () => {
+  it.each<{
+    name: string;
+    answers: ScriptedAnswer[];
+    posted: string[];
+    left: string[];
+    synced: boolean;
+    drops: string[];
+  }>([
+    {
+      name: 'posts the first and third when the second is refused with 422',
+      answers: ['ok', 422, 'ok'],
+      posted: ['Ada', 'Bola', 'Chidi'],
+      left: [],
+      synced: true,
+      drops: ['Bola'],
+    },
+    {
+      name: 'sends nothing more when the first gets no answer',
+      answers: ['no-answer'],
+      posted: ['Ada'],
+      left: ['Ada', 'Bola', 'Chidi'],
+      synced: false,
+      drops: [],
+    },
+    {
+      name: 'drops every sale the service refuses and never claims a sync',
+      answers: [400, 422, 409],
+      posted: ['Ada', 'Bola', 'Chidi'],
+      left: [],
+      synced: false,
+      drops: ['Ada', 'Bola', 'Chidi'],
+    },
+    {
+      name: 'keeps every entry when the session cannot be renewed (401)',
+      answers: [401],
+      posted: ['Ada'],
+      left: ['Ada', 'Bola', 'Chidi'],
+      synced: false,
+      drops: [],
+    },
+    {
+      name: 'keeps the rest after a sent sale when the line drops again',
+      answers: ['ok', 'no-answer'],
+      posted: ['Ada', 'Bola'],
+      left: ['Bola', 'Chidi'],
+      synced: true,
+      drops: [],
+    },
+  ])('$name', async ({ answers, posted, left, synced, drops }) => {
+    const queue = await queueHolding('Ada', 'Bola', 'Chidi');
+    const tempIds = Object.fromEntries(
+      queue.getState().pendingSales.map((sale) => [sale.payload.customerName, sale.tempId]),
+    );
+    const sent = scriptService(inOrder(...answers));
+
+    await queue.getState().processQueue();
+
+    expect(postedCustomers(sent)).toEqual(posted);
+    expect(queuedCustomers(queue)).toEqual(left);
+    expect(storedCustomers()).toEqual(left);
+    expect(queue.getState().isSyncing).toBe(false);
+    expect(toastTexts('success')).toEqual(synced ? ['Pending sales synced.'] : []);
+    for (const name of drops) {
+      expect(toastTexts('error')).toContain(
+        `A queued sale (${tempIds[name]}) failed to sync and was dropped.`,
+      );
+      expect(console.warn).toHaveBeenCalledWith(
+        'Dropping unsyncable queued sale',
+        tempIds[name],
+        expect.objectContaining({ message: expect.any(String) }),
+      );
+    }
+  });
+
+  it('shows only the network error when the first sale gets no answer, and still stamps the sync', async () => {
+    const queue = await queueHolding('Ada', 'Bola');
+    scriptService(() => 'no-answer');
+    const { useWorkspaceStore } = await import('../workspace/workspace-store');
+    useWorkspaceStore.setState({ syncStatus: { connected: true, lastSync: 'never' } });
+
+    await queue.getState().processQueue();
+
+    expect(toastTexts()).toEqual(['Network error — check your connection and try again.']);
+    expect(useWorkspaceStore.getState().syncStatus.lastSync).not.toBe('never');
+  });
+
+  it('keeps a sale queued during a replay behind the unsettled ones', async () => {
+    const queue = await queueHolding('Ada', 'Bola');
+    const firstAnswer = deferred<ScriptedAnswer>();
+    let calls = 0;
+    const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'no-answer'));
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    await queue.getState().submitSale(saleRequest('Dayo'));
+    // A second replay while one runs does nothing.
+    await queue.getState().processQueue();
+    firstAnswer.resolve('ok');
+    await replay;
+
+    expect(postedCustomers(sent)).toEqual(['Ada', 'Dayo', 'Bola']);
+    expect(queuedCustomers(queue)).toEqual(['Bola', 'Dayo']);
+    expect(storedCustomers()).toEqual(['Bola', 'Dayo']);
+  });
+
+  it('takes a sent sale out of storage as soon as it is answered, before the replay ends', async () => {
+    const queue = await queueHolding('Ada', 'Bola');
+    const secondAnswer = deferred<ScriptedAnswer>();
+    let calls = 0;
+    scriptService(() => (++calls === 1 ? 'ok' : secondAnswer.promise));
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(calls).toBe(2));
+    // What a restart at this moment would find.
+    expect(storedCustomers()).toEqual(['Bola']);
+    expect(queuedCustomers(createOfflineSalesQueue())).toEqual(['Bola']);
+    secondAnswer.resolve('ok');
+    await replay;
+    expect(storedCustomers()).toEqual([]);
+  });
+
+  it('does nothing while the web view reports being offline', async () => {
+    const queue = await queueHolding('Ada');
+    const sent = scriptService();
+    goOffline();
+    await queue.getState().processQueue();
+    expect(sent).toEqual([]);
+    expect(queuedCustomers(queue)).toEqual(['Ada']);
+  });
+
+  it('replays after a restart what was queued before it', async () => {
+    await queueHolding('Ada', 'Bola');
+    const restarted = createOfflineSalesQueue();
+    expect(queuedCustomers(restarted)).toEqual(['Ada', 'Bola']);
+    expect(restarted.getState().isSyncing).toBe(false);
+
+    const sent = scriptService();
+    await restarted.getState().processQueue();
+    expect(postedCustomers(sent)).toEqual(['Ada', 'Bola']);
+    expect(restarted.getState().pendingSales).toEqual([]);
+  });
+});

@@ -1,0 +1,84 @@
+// Test-only: a scripted stand-in of the REST service for the offline tests.
+import { http, HttpResponse } from 'msw';
+import { setupServer } from 'msw/node';
+
+import { apiBaseUrl } from '../api/api-client';
+import { useToastStore } from '../toast/toast-store';
+
+export interface SentRequest {
+  method: string;
+  path: string;
+  body: unknown;
+}
+
+/** 'ok' answers 200 with the body and a service id; a number answers that status. */
+export type ScriptedAnswer = 'ok' | 'no-answer' | number | { status: number; body?: unknown };
+
+export type Responder = (request: SentRequest) => ScriptedAnswer | Promise<ScriptedAnswer>;
+
+export const server = setupServer();
+
+export function startTestService() {
+  beforeAll(() => server.listen({ onUnhandledRequest: 'error' }));
+  afterEach(() => server.resetHandlers());
+  afterAll(() => server.close());
+}
+
+/** Routes every request to `respond` and keeps what was sent, in order. */
+export function scriptService(respond: Responder = () => 'ok') {
+  const sent: SentRequest[] = [];
+  let nextId = 1;
+  server.use(
+    http.all(`${apiBaseUrl}*`, async ({ request }) => {
+      const text = await request.text();
+      const entry: SentRequest = {
+        method: request.method,
+        path: `/${new URL(request.url).pathname.slice(new URL(apiBaseUrl).pathname.length)}`,
+        body: text ? (JSON.parse(text) as unknown) : undefined,
+      };
+      sent.push(entry);
+      const answer = await respond(entry);
+      if (answer === 'no-answer') return HttpResponse.error();
+      if (answer === 'ok') {
+        const body = typeof entry.body === 'object' && entry.body !== null ? entry.body : {};
+        return HttpResponse.json({ ...body, _id: `srv-${nextId++}` });
+      }
+      if (typeof answer === 'number') {
+        return HttpResponse.json({ message: `Refused with ${answer}` }, { status: answer });
+      }
+      return answer.body === undefined
+        ? new HttpResponse(null, { status: answer.status })
+        : HttpResponse.json(answer.body, { status: answer.status });
+    }),
+  );
+  return sent;
+}
+
+/** Answers requests in the order given, one answer each; later requests get 'ok'. */
+export function inOrder(...answers: ScriptedAnswer[]): Responder {
+  return () => answers.shift() ?? 'ok';
+}
+
+export function toastTexts(type?: 'success' | 'error' | 'info'): string[] {
+  return useToastStore
+    .getState()
+    .toasts.filter((entry) => type === undefined || entry.type === type)
+    .map((entry) => entry.message);
+}
+
+export function resetToasts() {
+  useToastStore.setState({ toasts: [] });
+}
+
+export function goOffline() {
+  vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
+}
+
+/** A promise with its resolver, for answers that the test releases by hand. */
+export function deferred<T>() {
+  let resolve!: (value: T) => void;
+  const promise = new Promise<T>((done) => {
+    resolve = done;
+  });
+  return { promise, resolve };
+}
