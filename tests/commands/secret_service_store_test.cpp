@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,48 @@ void lock_login_collection() {
   ASSERT_EQ(secret_service_lock_sync(service.get(), &objects, nullptr, nullptr, error.out()), 1);
 }
 
+/// Unlocks the login keyring without a prompt, through gnome-keyring's own test interface, with
+/// the password run-with-keyring.sh gave it.
+void unlock_login_collection() {
+  const char* password = std::getenv("NORVANE_TEST_KEYRING_PASSWORD");
+  ASSERT_NE(password, nullptr) << "run through run-with-keyring.sh";
+  glib::ErrorSlot error;
+  glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  ASSERT_TRUE(bus) << error.get()->message;
+  GVariant* opened = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
+      "org.freedesktop.Secret.Service", "OpenSession",
+      g_variant_new("(sv)", "plain", g_variant_new_string("")), G_VARIANT_TYPE("(vo)"),
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
+  ASSERT_NE(opened, nullptr) << error.get()->message;
+  GVariant* output = nullptr;
+  const gchar* session = nullptr;
+  g_variant_get(opened, "(v&o)", &output, &session);
+  GVariant* secret = g_variant_new(
+      "(o@ay@ays)", session, g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, "", 0, 1),
+      g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, password, std::strlen(password), 1),
+      "text/plain");
+  GVariant* unlocked = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
+      "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface", "UnlockWithMasterPassword",
+      g_variant_new("(o@(oayays))", "/org/freedesktop/secrets/collection/login", secret), nullptr,
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
+  g_variant_unref(output);
+  g_variant_unref(opened);
+  ASSERT_NE(unlocked, nullptr) << error.get()->message;
+  g_variant_unref(unlocked);
+}
+
+/// Removes every item of `key`, however many there are.
+void clear_items(const std::string& key) {
+  auto service = keyring();
+  glib::HashTablePtr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
+                                                        "account", key.c_str(), nullptr));
+  glib::ErrorSlot error;
+  secret_service_clear_sync(service.get(), &schema(), attributes.get(), nullptr, error.out());
+  EXPECT_FALSE(error) << error.get()->message;
+}
+
 /// Adds an item for `key` beside any existing one, the way a careless other writer could.
 void add_item(const std::string& key, const std::string& bytes) {
   auto service = keyring();
@@ -97,6 +142,7 @@ TEST(PersistenceTest, NonAsciiValueSurvivesTheRestart) {
   const std::string user = "{\"name\":\"Ọlá Àdìgún\",\"city\":\"Ìbàdàn\",\"balance\":\"₦12,500\"}";
   EXPECT_EQ(probe("secure_set", {{"key", "user_json"}, {"value", user}}), "resolved null\n");
   EXPECT_EQ(probe("secure_get", {{"key", "user_json"}}), resolved(user));
+  EXPECT_EQ(probe("secure_delete", {{"key", "user_json"}}), "resolved null\n");
 }
 
 struct Unreachable {
@@ -160,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "was not provided by any .service files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MissingKeyringTest, ReadsFindNothingAndWritesAreRefused) {
+  // A Secret Service whose user has no keyring yet, and no prompt to create one.
+  const auto call = [](const std::string& command, const json& arguments) {
+    return run_process({NORVANE_KEYRING_WRAPPER, "--without-login-keyring",
+                        NORVANE_CREDENTIAL_PROBE, command, arguments.dump()});
+  };
+  EXPECT_EQ(call("secure_get", {{"key", "access_token"}}), "resolved null\n");
+  EXPECT_EQ(call("secure_set", {{"key", "access_token"}, {"value", "v"}}),
+            rejected("Couldn't access platform secure storage: Object does not exist at path "
+                     "“/org/freedesktop/secrets/collection/login”"));
+  EXPECT_EQ(call("secure_delete", {{"key", "access_token"}}), "resolved null\n");
+}
+
 struct LockedCase {
   const char* name;
   bool stored_before;
@@ -167,7 +226,13 @@ struct LockedCase {
   std::string text;
 };
 
-class LockedCollectionTest : public ::testing::TestWithParam<LockedCase> {};
+class LockedCollectionTest : public ::testing::TestWithParam<LockedCase> {
+ protected:
+  void TearDown() override {
+    unlock_login_collection();
+    clear_items("refresh_token");
+  }
+};
 
 TEST_P(LockedCollectionTest, IsNoStorageAccessNeverAnAbsentValue) {
   const auto& c = GetParam();
@@ -199,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kLocked + "The collection “Login” is locked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SharedStoreTest : public ::testing::TestWithParam<const char*> {};
+class SharedStoreTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void TearDown() override { clear_items("user_json"); }
+};
 
 TEST_P(SharedStoreTest, TwoMatchingItemsAreAmbiguousAndNameNoSecret) {
   add_item("user_json", "first secret");
@@ -208,15 +276,22 @@ TEST_P(SharedStoreTest, TwoMatchingItemsAreAmbiguousAndNameNoSecret) {
   const auto outcome = dispatch(GetParam(), {{"key", "user_json"}, {"value", "third secret"}});
   EXPECT_FALSE(outcome.resolved);
   const auto text = outcome.payload.get<std::string>();
-  EXPECT_EQ(text,
-            "Entry is matched by 2 credentials: [/org/freedesktop/secrets/collection/login/1, "
-            "/org/freedesktop/secrets/collection/login/2]");
+  EXPECT_TRUE(
+      std::regex_match(text, std::regex(R"(Entry is matched by 2 credentials: \[)"
+                                        R"(/org/freedesktop/secrets/collection/login/\d+, )"
+                                        R"(/org/freedesktop/secrets/collection/login/\d+\])")))
+      << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, SharedStoreTest,
                          ::testing::Values("secure_get", "secure_set", "secure_delete"));
 
-TEST(ForeignWriterTest, BytesThatAreNotUtf8AreBadEncodingAndCanBeOverwritten) {
+class ForeignWriterTest : public ::testing::Test {
+ protected:
+  void TearDown() override { clear_items("user_json"); }
+};
+
+TEST_F(ForeignWriterTest, BytesThatAreNotUtf8AreBadEncodingAndCanBeOverwritten) {
   add_item("user_json", "caf\xE9");
   const auto read = dispatch("secure_get", {{"key", "user_json"}});
   EXPECT_FALSE(read.resolved);

@@ -46,7 +46,8 @@ bool is_access_failure(const GError& error) {
     case G_DBUS_ERROR_DISCONNECTED:
     case G_DBUS_ERROR_ACCESS_DENIED:
     case G_DBUS_ERROR_AUTH_FAILED:
-    case G_DBUS_ERROR_UNKNOWN_OBJECT:  // no keyring behind the default alias
+    case G_DBUS_ERROR_UNKNOWN_OBJECT:
+    case G_DBUS_ERROR_UNKNOWN_METHOD:  // gnome-keyring's answer when no keyring can take the item
     case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
     case G_DBUS_ERROR_SPAWN_FORK_FAILED:
     case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
