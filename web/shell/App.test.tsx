@@ -2,6 +2,7 @@ import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../core/auth/auth-store';
+import type { User } from '../core/records/user';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
 import { App } from './App';
@@ -44,7 +45,7 @@ vi.mock('./Workspace', () => ({
 }));
 
 const profile = { logo: 'data:image/png;base64,AAAA', website: 'adastores.ng' };
-const user = { _id: 'u1', email: 'ada@shop.ng', role: 'BUSINESS_OWNER' };
+const user: User = { _id: 'u1', email: 'ada@shop.ng', role: 'BUSINESS_OWNER' };
 
 /** An initAuth the test settles by hand, as the credential store would answer. */
 function pendingRestore() {
@@ -65,8 +66,29 @@ function pendingRestore() {
   return { initAuth, finish: (restored: boolean) => act(() => finish(restored)) };
 }
 
+/** The host's credential commands over a plain map. */
+function memoryBridge(entries: Record<string, string> = {}) {
+  const store = new Map(Object.entries(entries));
+  window.__NORVANE_BRIDGE__ = {
+    invoke: async (command, args) => {
+      const key = String(args.key);
+      if (command === 'secure_get') return store.get(key) ?? null;
+      if (command === 'secure_set') store.set(key, String(args.value));
+      if (command === 'secure_delete') store.delete(key);
+      return null;
+    },
+  };
+  return store;
+}
+
+afterEach(() => {
+  delete window.__NORVANE_BRIDGE__;
+});
+
 beforeEach(() => {
+  memoryBridge();
   calls.length = 0;
+  removeConnectivity.mockClear();
   getProfile.mockImplementation(() => {
     calls.push('getProfile');
     return Promise.resolve(profile);
@@ -95,6 +117,23 @@ describe('App', () => {
       'getProfile',
     ]);
     await vi.waitFor(() => expect(useAuthStore.getState().businessProfile).toEqual(profile));
+  });
+
+  it('restores the session kept by the host and forgets it at sign-out', async () => {
+    const stored = memoryBridge({
+      access_token: 'at',
+      refresh_token: 'rt',
+      user_json: JSON.stringify(user),
+    });
+    resetAuthStore();
+    render(<App />);
+    expect(screen.getByText('Loading…')).toBeInTheDocument();
+    expect(await screen.findByText('workspace')).toBeInTheDocument();
+    expect(useAuthStore.getState().user).toEqual(user);
+
+    act(() => useAuthStore.getState().logout());
+    expect(screen.getByText('Sign in to your POS business')).toBeInTheDocument();
+    await vi.waitFor(() => expect([...stored.keys()]).toEqual([]));
   });
 
   it('shows sign-in after a start without a stored session and starts no session work', async () => {

@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/react';
+import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { RegisterScreen } from './RegisterScreen';
@@ -186,7 +186,7 @@ describe('RegisterScreen', () => {
   it('disables Create Account while an auth action runs', async () => {
     render(<RegisterScreen />);
     await click('Next');
-    resetAuthStore({ isLoading: true });
-    expect(await screen.findByRole('button', { name: 'Creating...' })).toBeDisabled();
+    act(() => resetAuthStore({ isLoading: true }));
+    expect(screen.getByRole('button', { name: 'Creating...' })).toBeDisabled();
   });
 });
