@@ -1,0 +1,51 @@
+import { render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+
+import { Workspace } from './Workspace';
+import { fakeRegistry, resetShellStores, signIn } from './testing/shell-fixtures';
+
+beforeEach(() => {
+  resetShellStores();
+  signIn('BUSINESS_OWNER', {}, { ownerName: 'Ada Obi' });
+});
+
+describe('Workspace', () => {
+  it('opens pages from the rail into tabs under the ribbon of the page in front', async () => {
+    const user = userEvent.setup();
+    render(<Workspace registry={fakeRegistry} />);
+    expect(screen.getByRole('button', { name: 'Refresh' })).toBeInTheDocument();
+
+    await user.click(screen.getByRole('button', { name: 'POS' }));
+    expect(screen.getByRole('tab', { name: 'POS', selected: true })).toBeInTheDocument();
+    expect(screen.getByText('screen pos')).toBeVisible();
+    expect(screen.getByRole('button', { name: 'Open Drawer' })).toBeInTheDocument();
+  });
+
+  it('closes the notification panel with Escape, its backdrop or its close mark', async () => {
+    const user = userEvent.setup();
+    const { container } = render(<Workspace registry={fakeRegistry} />);
+    const bell = screen.getByRole('button', { name: 'Notifications' });
+
+    await user.click(bell);
+    const panel = screen.getByRole('dialog', { name: 'Notifications' });
+    expect(within(panel).getByText('No notifications')).toBeInTheDocument();
+    await user.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(bell).toHaveFocus();
+
+    await user.click(bell);
+    await user.click(container.querySelector('.notification-overlay')!);
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+
+    await user.click(bell);
+    await user.click(screen.getByRole('button', { name: 'Close notifications' }));
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+  });
+
+  it('answers a blocking message for ribbon actions that are not built yet', async () => {
+    const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
+    render(<Workspace registry={fakeRegistry} />);
+    await userEvent.click(screen.getByRole('button', { name: 'This Week' }));
+    expect(alert).toHaveBeenCalledWith('Feature coming soon in the next update!');
+  });
+});
