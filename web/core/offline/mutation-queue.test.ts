@@ -1,0 +1,304 @@
+import { ApiClient } from '../api/api-client';
+
+import { mutationDescriptors } from './mutation-descriptors';
+import {
+  createMutationQueue,
+  createdRecordId,
+  mutationQueueStorageKey,
+  type MutationDescriptor,
+} from './mutation-queue';
+import {
+  deferred,
+  inOrder,
+  resetToasts,
+  scriptService,
+  startTestService,
+  toastTexts,
+  type ScriptedAnswer,
+} from './test-service';
+
+startTestService();
+
+const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
+const fuel = { _id: 'exp-1', title: 'Fuel', amount: 5000 };
+
+/** Runs the change the way a screen does: the descriptor and the call it would make online. */
+function runChange(queue: ReturnType<typeof createMutationQueue>, descriptor: MutationDescriptor) {
+  return queue.getState().run(descriptor, async () => {
+    const response = await ApiClient.request({
+      method: descriptor.method,
+      url: descriptor.path,
+      data: descriptor.payload,
+    });
+    return response.data as unknown;
+  });
+}
+
+async function queueHolding(...descriptors: MutationDescriptor[]) {
+  const queue = createMutationQueue();
+  scriptService(() => 'no-answer');
+  for (const descriptor of descriptors) await runChange(queue, descriptor);
+  resetToasts();
+  return queue;
+}
+
+function storedMutations() {
+  const stored = JSON.parse(localStorage.getItem(mutationQueueStorageKey) ?? 'null') as {
+    state: { mutations: { path: string }[] };
+    version: number;
+  };
+  expect(stored.version).toBe(0);
+  return stored.state.mutations;
+}
+
+beforeEach(() => {
+  resetToasts();
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+});
+
+describe('run', () => {
+  it('returns the call result when the service answers', async () => {
+    scriptService();
+    const queue = createMutationQueue();
+    const result = await runChange(queue, mutationDescriptors.inventory.delete(rice));
+    expect(result.pending).toBe(false);
+    expect(queue.getState().mutations).toEqual([]);
+  });
+
+  it('keeps a change that got no answer and hands back its snapshot', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(1_700_000_000_000);
+    scriptService(() => 'no-answer');
+    const queue = createMutationQueue();
+    const descriptor = mutationDescriptors.inventory.update(rice, { name: 'Rice 10kg' });
+
+    const result = await runChange(queue, descriptor);
+
+    expect(result).toEqual({
+      pending: true,
+      data: { ...rice, name: 'Rice 10kg' },
+      localId: expect.stringMatching(/^offline-mutation-1700000000000-[0-9a-z]{1,6}$/),
+    });
+    expect(queue.getState().mutations).toEqual([
+      {
+        ...descriptor,
+        localId: result.pending ? result.localId : '',
+        createdAt: '2023-11-14T22:13:20.000Z',
+      },
+    ]);
+    expect(storedMutations()).toHaveLength(1);
+    expect(toastTexts('info')).toEqual([
+      'No connection — change saved and will sync automatically.',
+    ]);
+    vi.useRealTimers();
+  });
+
+  it('rethrows a refusal and keeps nothing', async () => {
+    scriptService(() => 404);
+    const queue = createMutationQueue();
+    await expect(runChange(queue, mutationDescriptors.expenses.delete(fuel))).rejects.toMatchObject(
+      {
+        response: { status: 404 },
+      },
+    );
+    expect(queue.getState().mutations).toEqual([]);
+  });
+
+  it('rethrows a fault of the calling code instead of queueing it', async () => {
+    const queue = createMutationQueue();
+    const broken = () => Promise.reject(new TypeError('x is undefined'));
+    await expect(
+      queue.getState().run(mutationDescriptors.inventory.delete(rice), broken),
+    ).rejects.toThrow(TypeError);
+    expect(queue.getState().mutations).toEqual([]);
+  });
+
+  it('lists the queued changes of one feature in queue order', async () => {
+    const queue = await queueHolding(
+      mutationDescriptors.inventory.delete(rice),
+      mutationDescriptors.expenses.delete(fuel),
+      mutationDescriptors.inventory.update(rice, { name: 'Rice 2' }),
+    );
+    expect(
+      queue
+        .getState()
+        .getAll('inventory')
+        .map((m) => m.operation),
+    ).toEqual(['delete', 'update']);
+    expect(queue.getState().getAll()).toHaveLength(3);
+  });
+});
+
+describe('processQueue', () => {
+  it('sends each change as one request and drops the one the service refuses', async () => {
+    const queue = await queueHolding(
+      mutationDescriptors.inventory.update(rice, { name: 'Rice 2' }),
+      mutationDescriptors.inventory.adjustStock(rice, { adjustmentType: 'add', quantity: 5 }, 45),
+      mutationDescriptors.expenses.delete(fuel),
+    );
+    const sent = scriptService(inOrder('ok', 422, 'ok'));
+
+    await queue.getState().processQueue();
+
+    expect(sent).toEqual([
+      { method: 'PATCH', path: '/inventory/item-1', body: { name: 'Rice 2' } },
+      {
+        method: 'POST',
+        path: '/inventory/item-1/adjust-stock',
+        body: { adjustmentType: 'add', quantity: 5 },
+      },
+      { method: 'DELETE', path: '/expenses/exp-1', body: undefined },
+    ]);
+    expect(queue.getState().mutations).toEqual([]);
+    expect(storedMutations()).toEqual([]);
+    expect(toastTexts('error')).toContain(
+      'A queued change (adjustStock inventory) failed to sync and was dropped.',
+    );
+    expect(toastTexts('success')).toEqual(['Pending changes synced.']);
+  });
+
+  it.each<{ name: string; answers: ScriptedAnswer[]; left: number }>([
+    { name: 'keeps every change when the session cannot be renewed', answers: [401], left: 2 },
+    { name: 'keeps every change when the first gets no answer', answers: ['no-answer'], left: 2 },
+  ])('$name', async ({ answers, left }) => {
+    const queue = await queueHolding(
+      mutationDescriptors.inventory.delete(rice),
+      mutationDescriptors.expenses.delete(fuel),
+    );
+    const sent = scriptService(inOrder(...answers));
+    await queue.getState().processQueue();
+    expect(sent).toHaveLength(1);
+    expect(queue.getState().mutations).toHaveLength(left);
+    expect(toastTexts('success')).toEqual([]);
+  });
+
+  it('keeps a change queued during a replay behind the unsettled ones', async () => {
+    const queue = await queueHolding(
+      mutationDescriptors.inventory.delete(rice),
+      mutationDescriptors.expenses.delete(fuel),
+    );
+    const first = deferred<ScriptedAnswer>();
+    let calls = 0;
+    scriptService(() => (++calls === 1 ? first.promise : 'no-answer'));
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(calls).toBe(1));
+    await runChange(queue, mutationDescriptors.fashion.update_order_status('o1', 'SEWING'));
+    first.resolve('ok');
+    await replay;
+
+    expect(queue.getState().mutations.map((m) => m.path)).toEqual([
+      '/expenses/exp-1',
+      '/fashion/orders/o1/status',
+    ]);
+  });
+
+  it('replays after a restart what was queued before it', async () => {
+    await queueHolding(mutationDescriptors.sales.delete({ _id: 'sale-9' }));
+    const restarted = createMutationQueue();
+    expect(restarted.getState().mutations.map((m) => m.path)).toEqual(['/sales/sale-9']);
+    const sent = scriptService();
+    await restarted.getState().processQueue();
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual(['DELETE /sales/sale-9']);
+    expect(restarted.getState().mutations).toEqual([]);
+  });
+});
+
+describe('changes to records created offline', () => {
+  it.each([
+    {
+      kind: 'stock item',
+      create: mutationDescriptors.inventory.create({ name: 'Beans' }, 111),
+      edit: (id: string) => mutationDescriptors.inventory.update({ _id: id }, { name: 'Beans 2' }),
+      remove: (id: string) => mutationDescriptors.inventory.delete({ _id: id }),
+      paths: ['POST /inventory', 'PATCH /inventory/srv-1', 'DELETE /inventory/srv-1'],
+    },
+    {
+      kind: 'expense',
+      create: mutationDescriptors.expenses.create({ title: 'Diesel', amount: 900 }, 222),
+      edit: (id: string) => mutationDescriptors.expenses.update({ _id: id }, { amount: 950 }),
+      remove: (id: string) => mutationDescriptors.expenses.delete({ _id: id }),
+      paths: ['POST /expenses', 'PATCH /expenses/srv-1', 'DELETE /expenses/srv-1'],
+    },
+    {
+      kind: 'debt',
+      create: mutationDescriptors.debtors.create(
+        { type: 'RECEIVABLE', partyName: 'Ada', amount: 800 },
+        333,
+      ),
+      edit: (id: string) =>
+        mutationDescriptors.debtors.repay({ _id: id, remainingAmount: 800 }, 'RECEIVABLE', {
+          amount: 300,
+          date: '2025-01-02',
+        }),
+      remove: (id: string) => mutationDescriptors.debtors.delete({ _id: id }, 'RECEIVABLE'),
+      paths: ['POST /debts', 'PATCH /debts/srv-1/repay', 'DELETE /debts/srv-1'],
+    },
+  ])('sends the edit and the deletion of a $kind to the id the service gave it', async (row) => {
+    const placeholder = row.create.displaySnapshot._id as string;
+    const queue = await queueHolding(row.create, row.edit(placeholder), row.remove(placeholder));
+    const sent = scriptService();
+
+    await queue.getState().processQueue();
+
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual(row.paths);
+    expect(queue.getState().mutations).toEqual([]);
+    expect(toastTexts('error')).toEqual([]);
+  });
+
+  it('points changes queued during the creation, and after it, at the new id', async () => {
+    const create = mutationDescriptors.inventory.create({ name: 'Beans' }, 111);
+    const queue = await queueHolding(create);
+    const created = deferred<ScriptedAnswer>();
+    let calls = 0;
+    const sent = scriptService(() => (++calls === 1 ? created.promise : 'no-answer'));
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(calls).toBe(1));
+    await runChange(
+      queue,
+      mutationDescriptors.inventory.update({ _id: 'offline-item-111' }, { name: 'A' }),
+    );
+    created.resolve('ok');
+    await replay;
+    // The list has not reloaded yet and still offers the placeholder row.
+    await runChange(queue, mutationDescriptors.inventory.delete({ _id: 'offline-item-111' }));
+
+    expect(queue.getState().mutations.map((m) => [m.entityId, m.path])).toEqual([
+      ['srv-1', '/inventory/srv-1'],
+      ['srv-1', '/inventory/srv-1'],
+    ]);
+    expect(storedMutations().map((m) => m.path)).toEqual(['/inventory/srv-1', '/inventory/srv-1']);
+    expect(sent.map((r) => r.path)).toEqual([
+      '/inventory',
+      '/inventory/offline-item-111',
+      '/inventory/offline-item-111',
+    ]);
+  });
+
+  it('leaves the changes as they are when the creation is refused', async () => {
+    const create = mutationDescriptors.expenses.create({ title: 'Diesel' }, 5);
+    const queue = await queueHolding(
+      create,
+      mutationDescriptors.expenses.delete({ _id: 'offline-expense-5' }),
+    );
+    const sent = scriptService(inOrder(422, 404));
+    await queue.getState().processQueue();
+    expect(sent.map((r) => r.path)).toEqual(['/expenses', '/expenses/offline-expense-5']);
+    expect(queue.getState().mutations).toEqual([]);
+  });
+});
+
+describe('createdRecordId', () => {
+  it.each([
+    [{ _id: 'a1' }, 'a1'],
+    [{ data: { _id: 'a2' } }, 'a2'],
+    [{ data: { id: 'a3' } }, 'a3'],
+    [{ id: '' }, undefined],
+    [{ _id: '..' }, undefined],
+    ['created', undefined],
+    [null, undefined],
+  ])('reads %j as %s', (body, id) => {
+    expect(createdRecordId(body)).toBe(id);
+  });
+});
