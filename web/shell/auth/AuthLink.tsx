@@ -8,13 +8,15 @@ interface AuthLinkProps {
   children: ReactNode;
 }
 
+const noWrap = { whiteSpace: 'nowrap' } as const;
+
 /** A text link of a sign-in card; never submits the form it sits in. */
 export function AuthLink({ onClick, icon: Icon, children }: AuthLinkProps) {
   return (
     <button
       type="button"
       className="login-link"
-      style={Icon ? { display: 'inline-flex', alignItems: 'center', gap: 4 } : undefined}
+      style={Icon ? { ...noWrap, display: 'inline-flex', alignItems: 'center', gap: 4 } : noWrap}
       onClick={onClick}
     >
       {Icon && <Icon size={13} aria-hidden />}
