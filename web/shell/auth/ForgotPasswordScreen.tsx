@@ -17,7 +17,7 @@ export function ForgotPasswordScreen({ onNavigate }: { onNavigate?: AuthNavigate
 
   const handleSubmit = async (event: FormEvent) => {
     event.preventDefault();
-    if (!email) return;
+    if (!email || isLoading) return;
     try {
       await forgotPassword(email);
       onNavigate?.('verify-otp', { email });

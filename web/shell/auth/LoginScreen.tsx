@@ -18,7 +18,7 @@ export function LoginScreen({ onNavigate }: { onNavigate?: AuthNavigate }) {
 
   const handleSubmit = async (event: FormEvent) => {
     event.preventDefault();
-    if (!email || !password) return;
+    if (!email || !password || isLoading) return;
     try {
       await login(email, password);
     } catch (err) {

@@ -26,7 +26,7 @@ export function ResetPasswordScreen({ email, otp, onNavigate }: ResetPasswordScr
 
   const handleSubmit = async (event: FormEvent) => {
     event.preventDefault();
-    if (!password || !confirmPassword) return;
+    if (!password || !confirmPassword || isLoading) return;
     setLocalError(null);
     if (password.length < 8) {
       setLocalError('Password must be at least 8 characters.');

@@ -22,7 +22,7 @@ export function VerifyOtpScreen({ email, onNavigate }: VerifyOtpScreenProps) {
 
   const handleSubmit = async (event: FormEvent) => {
     event.preventDefault();
-    if (!otp) return;
+    if (!otp || isLoading) return;
     try {
       await verifyOtp(email, otp);
       onNavigate?.('reset', { email, otp });
