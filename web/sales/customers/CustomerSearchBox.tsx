@@ -3,6 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
+import { readList } from '../../core/records/list-response';
 import { createLatestGate } from '../latest-request';
 
 export interface CustomerSearchBoxProps {
@@ -35,11 +36,6 @@ const rowStyle = {
 } as const;
 const noteStyle = { padding: '8px 12px', fontSize: 12, color: 'var(--text-tertiary)' } as const;
 
-function listOf(body: unknown): Customer[] {
-  const data = (body as { data?: unknown } | null)?.data;
-  return Array.isArray(data) ? (data as Customer[]) : [];
-}
-
 /** Finds an active customer by name or phone; only the newest search's answer is shown. */
 export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSearchBoxProps) {
   const [query, setQuery] = useState('');
@@ -55,7 +51,7 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
     const timer = window.setTimeout(() => {
       CustomersApi.getCustomers({ search: query, status: 'ACTIVE', limit: 10 })
         .then((body) => {
-          if (gate.isCurrent(ticket)) setResults(listOf(body));
+          if (gate.isCurrent(ticket)) setResults(readList<Customer>(body));
         })
         .catch(() => {
           if (gate.isCurrent(ticket)) setResults([]);

@@ -21,7 +21,7 @@ import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
 import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import { unwrapData } from '../../core/records/readers';
+import { readList } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { Modal } from '../../shell/widgets/Modal';
@@ -41,12 +41,6 @@ import { buildSaleRequest, checkoutRefusal, saleDisplayLines } from './payment-c
 import { createSerialQueue } from './scan-queue';
 import { sellableUnits } from './sellable-units';
 import { useInventoryGrid } from './use-inventory-grid';
-
-/** A list answer: the body's `data`, or the body itself. */
-function listBody<T>(body: unknown): T[] {
-  const list: unknown = unwrapData(body);
-  return Array.isArray(list) ? (list as T[]) : [];
-}
 
 /** The counter: pick or scan items, sell them in their units, take the payment, print. */
 export function PosPage() {
@@ -85,10 +79,10 @@ export function PosPage() {
     });
     // The API client has toasted a failure; the list just stays empty.
     BranchesApi.getBranches()
-      .then((body: unknown) => live && setBranches(listBody<Branch>(body)))
+      .then((body: unknown) => live && setBranches(readList<Branch>(body)))
       .catch(() => {});
     CategoriesApi.getBusinessCategories()
-      .then((body: unknown) => live && setCategories(listBody<Category>(body)))
+      .then((body: unknown) => live && setCategories(readList<Category>(body)))
       .catch(() => {});
     return () => {
       live = false;

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useMemo, useState } from 'react';
 
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { InventoryItem } from '../../core/records/inventory-item';
+import { readList } from '../../core/records/list-response';
 import { createLatestGate } from '../latest-request';
 
 export const gridDelayMs = 300;
@@ -38,8 +39,7 @@ export function useInventoryGrid(filters: GridFilters) {
       try {
         const body = await InventoryApi.getItems(gridQuery(query));
         if (!gate.isCurrent(ticket)) return;
-        const data = (body as { data?: unknown } | null)?.data;
-        setItems(Array.isArray(data) ? (data as InventoryItem[]) : []);
+        setItems(readList<InventoryItem>(body));
       } catch (error) {
         if (gate.isCurrent(ticket)) console.warn('Failed to load inventory for POS', error);
       } finally {

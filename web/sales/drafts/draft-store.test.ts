@@ -1,0 +1,121 @@
+import { create } from 'zustand';
+
+import type { CartLine } from '../pos/cart';
+
+import { createDraftStoreState, useDraftStore } from './draft-store';
+import { draftAmount, draftLabel, newDraftId, type SaleDraftFields } from './sale-draft';
+
+const line = (key: string, sellingPrice = 100, quantity = 1, discount = 0): CartLine => ({
+  key,
+  itemId: key,
+  name: key,
+  packageType: 'piece',
+  sellingPrice,
+  quantity,
+  discount,
+  availableQty: 0,
+});
+
+const fields = (overrides: Partial<SaleDraftFields> = {}): SaleDraftFields => ({
+  branchId: 'b1',
+  cart: [line('a')],
+  customerMode: 'walkin',
+  selectedCustomer: null,
+  customerName: '',
+  customerPhone: '',
+  customerEmail: '',
+  saveAsCustomer: false,
+  globalDiscount: 0,
+  paymentMethod: 'CASH',
+  splitCash: 0,
+  splitBank: 0,
+  amountReceived: 0,
+  label: 'Walk-in — 1 item',
+  ...overrides,
+});
+
+describe('draft store', () => {
+  it('parks drafts newest first with an id and the parking time', () => {
+    const store = create(createDraftStoreState);
+    const first = store.getState().saveDraft(fields({ label: 'first' }));
+    const second = store.getState().saveDraft(fields({ label: 'second' }));
+    const { drafts } = store.getState();
+    expect(drafts.map((d) => d.label)).toEqual(['second', 'first']);
+    expect(drafts[0]?.id).toBe(second);
+    expect(first).toMatch(/^draft-\d+-[0-9a-z]{1,6}$/);
+    expect(drafts[0]?.createdAt).toBe(drafts[0]?.updatedAt);
+    expect(store.getState().getDraft(first)?.label).toBe('first');
+  });
+
+  it('replaces a resumed draft when it is parked again instead of keeping a copy', () => {
+    const store = create(createDraftStoreState);
+    const resumed = store.getState().saveDraft(fields({ label: 'old' }));
+    store.getState().saveDraft(fields({ label: 'other' }));
+    const again = store
+      .getState()
+      .saveDraft(fields({ label: 'new', cart: [line('a'), line('b')] }), resumed);
+    const { drafts } = store.getState();
+    expect(again).toBe(resumed);
+    expect(drafts.map((d) => d.label)).toEqual(['new', 'other']);
+    expect(drafts[0]?.cart).toHaveLength(2);
+  });
+
+  it('parks a new draft when the one it was resumed from is gone', () => {
+    const store = create(createDraftStoreState);
+    const id = store.getState().saveDraft(fields());
+    store.getState().removeDraft(id);
+    const fresh = store.getState().saveDraft(fields(), id);
+    expect(fresh).not.toBe(id);
+    expect(store.getState().drafts).toHaveLength(1);
+  });
+
+  it('removes one draft, ignores unknown ids and clears all', () => {
+    const store = create(createDraftStoreState);
+    const a = store.getState().saveDraft(fields({ label: 'a' }));
+    store.getState().saveDraft(fields({ label: 'b' }));
+    store.getState().removeDraft('nope');
+    store.getState().removeDraft(a);
+    expect(store.getState().drafts.map((d) => d.label)).toEqual(['b']);
+    store.getState().clearAllDrafts();
+    expect(store.getState().drafts).toEqual([]);
+  });
+
+  it('keeps the drafts in local storage under norvane-pos-drafts', () => {
+    useDraftStore.setState({ drafts: [] });
+    const id = useDraftStore.getState().saveDraft(fields({ label: 'kept' }));
+    const stored = JSON.parse(localStorage.getItem('norvane-pos-drafts') ?? 'null');
+    expect(stored).toEqual({
+      state: { drafts: [expect.objectContaining({ id, label: 'kept' })] },
+      version: 0,
+    });
+  });
+});
+
+describe('draft labels and amounts', () => {
+  it.each<[string, Partial<SaleDraftFields>, string]>([
+    [
+      'names a picked customer',
+      { selectedCustomer: { _id: 'c', name: 'Ada' }, customerName: 'Typed' },
+      'Ada — 1 item',
+    ],
+    ['names the typed customer', { customerName: 'Bola' }, 'Bola — 1 item'],
+    ['names a walk-in', { cart: [line('a'), line('b'), line('c')] }, 'Walk-in — 3 items'],
+  ])('%s', (_name, overrides, label) => {
+    expect(draftLabel(fields(overrides))).toBe(label);
+  });
+
+  it('sums the lines less their own discounts, not the order discount', () => {
+    expect(
+      draftAmount(
+        fields({ cart: [line('a', 500, 2, 50), line('b', 0.1, 3)], globalDiscount: 100 }),
+      ),
+    ).toBe(950.3);
+  });
+
+  it('makes ids from the time and six base-36 digits', () => {
+    expect(newDraftId(1700000000000, 0.123456789)).toBe(
+      `draft-1700000000000-${(0.123456789).toString(36).slice(2, 8)}`,
+    );
+    expect(newDraftId(1, 0.5)).toBe('draft-1-i');
+  });
+});
