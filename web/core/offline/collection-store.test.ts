@@ -1,0 +1,210 @@
+import { collectionStorageKey, createCollectionStore } from './collection-store';
+import {
+  goOffline,
+  inOrder,
+  scriptService,
+  startTestService,
+  type ScriptedAnswer,
+} from './test-service';
+
+startTestService();
+
+function storeWithAlert() {
+  const alert = vi.fn<(message: string) => void>();
+  let n = 0;
+  const store = createCollectionStore({ alert, newId: () => `uuid-${++n}` });
+  return { store, alert };
+}
+
+/** Queues actions while offline, then brings the line back. */
+function queuedWhileOffline(store: ReturnType<typeof createCollectionStore>) {
+  const offline = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
+  store.getState().addDoc('invoices', { id: 'inv-1', total: 100 });
+  store.getState().addDoc('estimates', { id: 'est-1', total: 50 });
+  store.getState().deleteDoc('invoices', 'inv-0');
+  offline.mockRestore();
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+});
+
+describe('addDoc and deleteDoc', () => {
+  it('keeps the document locally, queues its posting and sends it at once', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(Date.UTC(2025, 0, 2, 3, 4, 5));
+    const sent = scriptService();
+    const { store } = storeWithAlert();
+
+    store.getState().addDoc('invoices', { customer: 'Ada' });
+
+    expect(store.getState().collections.invoices).toEqual([
+      { customer: 'Ada', id: 'uuid-1', createdAt: '2025-01-02T03:04:05.000Z' },
+    ]);
+    await vi.waitFor(() => expect(store.getState().actionQueue).toEqual([]));
+    expect(sent).toEqual([
+      {
+        method: 'POST',
+        path: '/invoices',
+        body: { customer: 'Ada', id: 'uuid-1', createdAt: '2025-01-02T03:04:05.000Z' },
+      },
+    ]);
+    expect(console.log).toHaveBeenCalledWith(
+      '[Sync] Sending ADD payload to /invoices:',
+      expect.anything(),
+    );
+    vi.useRealTimers();
+  });
+
+  it('removes a document locally and sends its deletion', async () => {
+    const sent = scriptService();
+    const { store } = storeWithAlert();
+    store.getState().setCollection('estimates', [{ id: 'e1' }, { id: 'e2' }]);
+    store.getState().deleteDoc('estimates', 'e1');
+    expect(store.getState().collections.estimates).toEqual([{ id: 'e2' }]);
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    expect(sent[0]).toMatchObject({ method: 'DELETE', path: '/estimates/e1' });
+  });
+
+  it('keeps everything for later while offline, and across a restart', () => {
+    const sent = scriptService();
+    const { store } = storeWithAlert();
+    queuedWhileOffline(store);
+    expect(sent).toEqual([]);
+    const stored = JSON.parse(localStorage.getItem(collectionStorageKey) ?? 'null');
+    expect(stored.version).toBe(0);
+    expect(Object.keys(stored.state).sort()).toEqual([
+      'actionQueue',
+      'collections',
+      'lastSyncTime',
+    ]);
+
+    const restarted = createCollectionStore();
+    expect(restarted.getState().actionQueue.map((a) => [a.type, a.collection])).toEqual([
+      ['ADD', 'invoices'],
+      ['ADD', 'estimates'],
+      ['DELETE', 'invoices'],
+    ]);
+    expect(restarted.getState().collections.invoices).toHaveLength(1);
+    expect(restarted.getState().isSyncing).toBe(false);
+  });
+});
+
+describe('processQueue', () => {
+  it.each<{
+    name: string;
+    answers: ScriptedAnswer[];
+    left: string[];
+    alert?: RegExp;
+    warned: boolean;
+  }>([
+    {
+      name: 'drops an ADD answered 400 and goes on',
+      answers: [{ status: 400, body: { message: 'bad' } }],
+      left: [],
+      warned: true,
+    },
+    {
+      name: 'drops an ADD answered 500 with a body and goes on',
+      answers: [{ status: 500, body: { message: 'boom' } }],
+      left: [],
+      warned: true,
+    },
+    {
+      name: 'stops at an ADD answered 409 and keeps it at the head',
+      answers: [{ status: 409, body: { message: 'duplicate' } }],
+      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
+      alert: /^Backend Sync Error:\n\{\n {2}"message": "duplicate"\n\}$/,
+      warned: false,
+    },
+    {
+      name: 'stops without an answer',
+      answers: ['no-answer'],
+      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
+      alert: /^Sync Error: Network Error$/,
+      warned: false,
+    },
+    {
+      name: 'stops at an answer without a body, even a 400',
+      answers: [{ status: 400 }],
+      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
+      alert: /^Sync Error: Request failed with status code 400$/,
+      warned: false,
+    },
+  ])('$name', async ({ answers, left, alert: expected, warned }) => {
+    const { store, alert } = storeWithAlert();
+    queuedWhileOffline(store);
+    const sent = scriptService(inOrder(...answers));
+
+    await store.getState().processQueue();
+
+    expect(store.getState().actionQueue.map((a) => `${a.type} ${a.collection}`)).toEqual(left);
+    expect(sent).toHaveLength(left.length > 0 ? 1 : 3);
+    if (left.length === 0)
+      expect(sent[2]).toMatchObject({ method: 'DELETE', path: '/invoices/inv-0' });
+    if (expected) expect(alert).toHaveBeenCalledWith(expect.stringMatching(expected));
+    else expect(alert).not.toHaveBeenCalled();
+    if (warned) {
+      expect(console.warn).toHaveBeenCalledWith(
+        '[Sync] Dropping permanently failed action from queue:',
+        expect.objectContaining({ type: 'ADD', collection: 'invoices' }),
+      );
+    }
+    expect(store.getState().isSyncing).toBe(false);
+  });
+});
+
+describe('syncAll', () => {
+  it('only says so while offline', async () => {
+    const sent = scriptService();
+    const { store, alert } = storeWithAlert();
+    goOffline();
+    await store.getState().syncAll();
+    expect(alert.mock.calls).toEqual([['You are offline. Cannot sync right now.']]);
+    expect(sent).toEqual([]);
+    expect(store.getState().lastSyncTime).toBeNull();
+  });
+
+  it('replays, then reloads the four synced collections and records the time', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(5_000);
+    const { store, alert } = storeWithAlert();
+    queuedWhileOffline(store);
+    const answers: Record<string, ScriptedAnswer> = {
+      '/sales': { status: 200, body: { data: [{ id: 's' }], meta: {} } },
+      '/expenses': { status: 200, body: [{ id: 'x' }] },
+      '/alerts': 'no-answer',
+      '/users': { status: 200, body: { total: 0 } },
+    };
+    const sent = scriptService((request) =>
+      request.method === 'GET' ? answers[request.path]! : 'ok',
+    );
+
+    await store.getState().syncAll();
+
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'POST /invoices',
+      'POST /estimates',
+      'DELETE /invoices/inv-0',
+      'GET /sales',
+      'GET /expenses',
+      'GET /alerts',
+      'GET /users',
+    ]);
+    expect(store.getState().collections).toMatchObject({
+      sales: [{ id: 's' }],
+      expenses: [{ id: 'x' }],
+      notifications: [],
+      staff: [],
+    });
+    expect(console.error).toHaveBeenCalledWith(
+      '[SyncAll] Failed to fetch collection notifications from /alerts',
+      expect.anything(),
+    );
+    expect(store.getState().lastSyncTime).toBe(5_000);
+    expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
+    vi.useRealTimers();
+  });
+});

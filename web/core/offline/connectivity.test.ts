@@ -1,0 +1,59 @@
+import { useCollectionStore } from './collection-store';
+import {
+  replayMutationsWhenOnline,
+  replaySalesWhenOnline,
+  watchConnectivity,
+} from './connectivity';
+import { useMutationQueue } from './mutation-queue';
+import { useOfflineSalesQueue } from './offline-sales-queue';
+import { goOffline } from './test-service';
+
+function spyReplays() {
+  return {
+    collections: vi.spyOn(useCollectionStore.getState(), 'processQueue').mockResolvedValue(),
+    sales: vi.spyOn(useOfflineSalesQueue.getState(), 'processQueue').mockResolvedValue(),
+    mutations: vi.spyOn(useMutationQueue.getState(), 'processQueue').mockResolvedValue(),
+  };
+}
+
+beforeEach(() => vi.spyOn(console, 'log').mockImplementation(() => {}));
+
+describe('watchConnectivity', () => {
+  it('replays the collection store at once when online and on every online event', () => {
+    const replays = spyReplays();
+    const stop = watchConnectivity();
+    expect(replays.collections).toHaveBeenCalledTimes(1);
+
+    window.dispatchEvent(new Event('offline'));
+    window.dispatchEvent(new Event('online'));
+    expect(replays.collections).toHaveBeenCalledTimes(2);
+    expect(console.log).toHaveBeenCalledWith('[SyncService] Device went offline.');
+    expect(console.log).toHaveBeenCalledWith(
+      '[SyncService] Device went online. Processing queue...',
+    );
+
+    stop();
+    window.dispatchEvent(new Event('online'));
+    expect(replays.collections).toHaveBeenCalledTimes(2);
+  });
+
+  it('waits for the online event when started offline', () => {
+    const replays = spyReplays();
+    goOffline();
+    const stop = watchConnectivity();
+    expect(replays.collections).not.toHaveBeenCalled();
+    stop();
+  });
+});
+
+describe('replaySalesWhenOnline and replayMutationsWhenOnline', () => {
+  it('replay their queue on the online event', () => {
+    const replays = spyReplays();
+    replaySalesWhenOnline();
+    replayMutationsWhenOnline();
+    expect(replays.sales).not.toHaveBeenCalled();
+    window.dispatchEvent(new Event('online'));
+    expect(replays.sales).toHaveBeenCalledTimes(1);
+    expect(replays.mutations).toHaveBeenCalledTimes(1);
+  });
+});

@@ -1,0 +1,59 @@
+import { useAuthStore } from '../auth/auth-store';
+import { useWorkspaceStore } from '../workspace/workspace-store';
+
+import { useCollectionStore } from './collection-store';
+import { syncDown } from './sync-down';
+import { scriptService, startTestService, type ScriptedAnswer } from './test-service';
+
+startTestService();
+
+beforeEach(() => {
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  useCollectionStore.setState(useCollectionStore.getInitialState(), true);
+  useWorkspaceStore.setState({ syncStatus: { connected: true, lastSync: 'never' } });
+});
+
+afterEach(() => useAuthStore.setState({ isAuthenticated: false, user: null }));
+
+describe('syncDown', () => {
+  it('does nothing while nobody is signed in', async () => {
+    const sent = scriptService();
+    await syncDown();
+    expect(sent).toEqual([]);
+    expect(useWorkspaceStore.getState().syncStatus.lastSync).toBe('never');
+  });
+
+  it('downloads the four collections in order, keeps lists only and goes on after a failure', async () => {
+    useAuthStore.setState({ isAuthenticated: true });
+    useCollectionStore.getState().setCollection('staff', [{ id: 'kept' }]);
+    const answers: Record<string, ScriptedAnswer> = {
+      '/sales': { status: 200, body: { data: [{ id: 's1' }] } },
+      '/expenses': 'no-answer',
+      '/alerts': { status: 200, body: [{ id: 'a1' }] },
+      '/users': { status: 200, body: { data: { not: 'a list' } } },
+    };
+    const sent = scriptService((request) => answers[request.path]!);
+
+    await syncDown();
+
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'GET /sales',
+      'GET /expenses',
+      'GET /alerts',
+      'GET /users',
+    ]);
+    expect(useCollectionStore.getState().collections).toMatchObject({
+      sales: [{ id: 's1' }],
+      expenses: [],
+      notifications: [{ id: 'a1' }],
+      staff: [{ id: 'kept' }],
+    });
+    expect(console.error).toHaveBeenCalledWith(
+      '[SyncService] Failed to sync expenses from /expenses:',
+      expect.anything(),
+    );
+    expect(console.log).toHaveBeenLastCalledWith('[SyncService] Sync down complete.');
+    expect(useWorkspaceStore.getState().syncStatus.lastSync).not.toBe('never');
+  });
+});
