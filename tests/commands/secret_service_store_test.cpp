@@ -71,10 +71,10 @@ void lock_login_collection() {
 }
 
 /// Unlocks the login keyring without a prompt, through gnome-keyring's own test interface, with
-/// the password run-with-keyring.sh gave it.
+/// the password scripts/with-keyring gave it.
 void unlock_login_collection() {
   const char* password = std::getenv("NORVANE_TEST_KEYRING_PASSWORD");
-  ASSERT_NE(password, nullptr) << "run through run-with-keyring.sh";
+  ASSERT_NE(password, nullptr) << "run through scripts/with-keyring";
   glib::ErrorSlot error;
   glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
   ASSERT_TRUE(bus) << error.get()->message;

@@ -49,5 +49,13 @@ export function persistedStorage<S>(): PersistStorage<S> {
 
 /** Keeps the members of a list that pass a check, so one bad stored entry cannot break a store. */
 export function validEntries<T>(value: unknown, isValid: (entry: unknown) => entry is T): T[] {
-  return Array.isArray(value) ? value.filter(isValid) : [];
+  if (!Array.isArray(value)) return [];
+  const kept = value.filter(isValid);
+  if (kept.length < value.length) {
+    console.error(
+      '[Storage] Left out stored entries that cannot be used:',
+      value.filter((e) => !isValid(e)),
+    );
+  }
+  return kept;
 }

@@ -79,13 +79,17 @@ function randomSuffix(): string {
   return Math.random().toString(36).slice(2, 8);
 }
 
+/** Only an id that can stand as a path segment can replace a placeholder in a path. */
+function segmentId(value: unknown): string | undefined {
+  return typeof value === 'string' && value !== '' && value !== '.' && value !== '..'
+    ? value
+    : undefined;
+}
+
 /** The id the service gave a record it created, from the answer body or its `data`. */
 export function createdRecordId(body: unknown): string | undefined {
   const record = isRecord(body) && isRecord(body.data) ? body.data : body;
-  if (!isRecord(record)) return undefined;
-  const id = record._id ?? record.id;
-  // Only an id that can stand as a path segment can replace a placeholder in a path.
-  return typeof id === 'string' && id !== '' && id !== '.' && id !== '..' ? id : undefined;
+  return isRecord(record) ? segmentId(record._id ?? record.id) : undefined;
 }
 
 /**
@@ -117,9 +121,7 @@ export function retargetMutation(
 }
 
 function placeholderIdOf(mutation: QueuedMutation): string | undefined {
-  if (mutation.operation !== 'create') return undefined;
-  const id = mutation.displaySnapshot._id;
-  return typeof id === 'string' && id !== '' && id !== '.' && id !== '..' ? id : undefined;
+  return mutation.operation === 'create' ? segmentId(mutation.displaySnapshot._id) : undefined;
 }
 
 function isQueuedMutation(value: unknown): value is QueuedMutation {

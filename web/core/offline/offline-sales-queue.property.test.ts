@@ -39,7 +39,7 @@ function request(serial: number): SaleRequest {
 
 const serialOf = (payload: SaleRequest) => Number(payload.customerName.slice(1));
 
-type Outcome = 'accept' | 'no-answer' | 'refuse' | 'unauthorized';
+type Outcome = 'accept' | 'no-answer' | 'refuse' | 'unauthorized' | 'unavailable';
 
 interface InFlight {
   serial: number;
@@ -67,6 +67,7 @@ async function runSession(seed: number) {
   let webViewOnline = true;
   let refuseNext = false;
   let sessionExpired = false;
+  let gatewayDown = false;
   let instance = 0;
   let clock = 1_000;
   let nextSerial = 1;
@@ -76,11 +77,13 @@ async function runSession(seed: number) {
     if (successSeen.has(serial)) failures.push(`S${serial} sent again after it succeeded`);
     const outcome: Outcome = !lineUp
       ? 'no-answer'
-      : sessionExpired
-        ? 'unauthorized'
-        : refuseNext
-          ? 'refuse'
-          : 'accept';
+      : gatewayDown
+        ? 'unavailable'
+        : sessionExpired
+          ? 'unauthorized'
+          : refuseNext
+            ? 'refuse'
+            : 'accept';
     if (outcome === 'refuse') refuseNext = false;
     return new Promise<Sale>((resolve, reject) => {
       const owner = instance;
@@ -98,6 +101,8 @@ async function runSession(seed: number) {
             reject(refusal(422));
           } else if (outcome === 'unauthorized') {
             reject(refusal(401));
+          } else if (outcome === 'unavailable') {
+            reject(refusal(503));
           } else {
             reject(new AxiosError('Network Error', 'ERR_NETWORK'));
           }
@@ -162,7 +167,8 @@ async function runSession(seed: number) {
     else if (roll < 0.75) lineUp = !lineUp;
     else if (roll < 0.8) webViewOnline = !webViewOnline;
     else if (roll < 0.87) refuseNext = true;
-    else if (roll < 0.9) sessionExpired = !sessionExpired;
+    else if (roll < 0.89) sessionExpired = !sessionExpired;
+    else if (roll < 0.9) gatewayDown = !gatewayDown;
     else if (roll < 0.93) {
       instance += 1;
       inFlight = [];
@@ -177,6 +183,7 @@ async function runSession(seed: number) {
   webViewOnline = true;
   refuseNext = false;
   sessionExpired = false;
+  gatewayDown = false;
   for (let round = 0; round < 200; round += 1) {
     while (inFlight.length > 0) {
       deliver(0);

@@ -191,6 +191,14 @@ describe('processQueue', () => {
       drops: [],
     },
     {
+      name: 'keeps every entry while a gateway says the service is unavailable (503)',
+      answers: [503],
+      posted: ['Ada'],
+      left: ['Ada', 'Bola', 'Chidi'],
+      synced: false,
+      drops: [],
+    },
+    {
       name: 'keeps the rest after a sent sale when the line drops again',
       answers: ['ok', 'no-answer'],
       posted: ['Ada', 'Bola'],
@@ -290,5 +298,22 @@ describe('processQueue', () => {
     await restarted.getState().processQueue();
     expect(postedCustomers(sent)).toEqual(['Ada', 'Bola']);
     expect(restarted.getState().pendingSales).toEqual([]);
+  });
+
+  it('keeps the usable sales of a damaged stored queue and sets unreadable text aside', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const good = { tempId: 'PENDING-1', payload: saleRequest('Ada'), createdAt: 'x' };
+    localStorage.setItem(
+      offlineSalesStorageKey,
+      JSON.stringify({ state: { pendingSales: [good, { tempId: 7 }, null] }, version: 0 }),
+    );
+    expect(queuedCustomers(createOfflineSalesQueue())).toEqual(['Ada']);
+
+    localStorage.setItem(offlineSalesStorageKey, '{"state":{"pendingSales":[{"tem');
+    const queue = createOfflineSalesQueue();
+    expect(queue.getState().pendingSales).toEqual([]);
+    expect(localStorage.getItem(`${offlineSalesStorageKey}:unreadable`)).toBe(
+      '{"state":{"pendingSales":[{"tem',
+    );
   });
 });

@@ -1,5 +1,12 @@
 import { isNoAnswer, serviceAnswerOf, type ServiceAnswer } from './service-answer';
 
+/**
+ * Answers that say the service could not take the entry now (time-out, rate limit, a gateway
+ * or the service itself unavailable), not that it refused it: dropping on them would throw
+ * away sales the cashier already handed a receipt for.
+ */
+export const retryLaterStatuses: ReadonlySet<number> = new Set([408, 429, 502, 503, 504]);
+
 export interface ReplaySteps<E> {
   /** The keys of the entries to send, in queue order, taken when the replay starts. */
   keys: readonly string[];
@@ -34,9 +41,9 @@ export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOut
       outcome.sent += 1;
     } catch (err) {
       const answer = serviceAnswerOf(err);
-      // No answer, a session that could not be renewed, or a fault of our own: keep the
-      // entry and everything after it for the next replay.
-      if (!answer || answer.status === 401) {
+      // No answer, a session that could not be renewed, a service that cannot take it now, or
+      // a fault of our own: keep the entry and everything after it for the next replay.
+      if (!answer || answer.status === 401 || retryLaterStatuses.has(answer.status)) {
         if (!answer && !isNoAnswer(err))
           console.error('[Replay] Stopped by an unexpected error', err);
         outcome.stopped = true;
