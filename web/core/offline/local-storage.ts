@@ -1,9 +1,12 @@
 import { createJSONStorage, type PersistStorage } from 'zustand/middleware';
 
+import { cacheKeyPrefix, readCache } from './response-cache';
+
 /**
- * Local storage for persisted stores. A full or unavailable storage must not break the action
- * that changed the state: the store keeps working in memory. Unreadable stored text is kept aside
- * under "<key>:unreadable" before the store writes over it, so nothing is silently destroyed.
+ * Local storage for persisted stores. A full storage first gives up cached list pages, oldest
+ * first; if that is not enough, the store keeps working in memory rather than failing the action.
+ * Unreadable stored text is kept aside under "<key>:unreadable" before the store writes over it,
+ * so nothing is silently destroyed.
  */
 const tolerantLocalStorage = {
   getItem(name: string): string | null {
@@ -18,11 +21,16 @@ const tolerantLocalStorage = {
     }
   },
   setItem(name: string, value: string): void {
-    try {
-      localStorage.setItem(name, value);
-    } catch (err) {
-      console.error(`[Storage] Could not save ${name}; keeping the changes in memory.`, err);
+    if (trySave(name, value)) return;
+    // Cached list pages are only copies for offline viewing; queued sales and changes are not.
+    for (const cacheKey of cachedPagesOldestFirst()) {
+      localStorage.removeItem(cacheKey);
+      if (trySave(name, value)) {
+        console.warn(`[Storage] Storage was full: dropped cached list pages to save ${name}.`);
+        return;
+      }
     }
+    console.error(`[Storage] Could not save ${name}; keeping the changes in memory.`);
   },
   removeItem(name: string): void {
     try {
@@ -32,6 +40,28 @@ const tolerantLocalStorage = {
     }
   },
 };
+
+function trySave(name: string, value: string): boolean {
+  try {
+    localStorage.setItem(name, value);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function cachedPagesOldestFirst(): string[] {
+  try {
+    const keys = Object.keys(localStorage).filter((key) => key.startsWith(cacheKeyPrefix));
+    const age = (key: string) => readCache(key.slice(cacheKeyPrefix.length))?.cachedAt ?? '';
+    return keys
+      .map((key) => ({ key, cachedAt: age(key) }))
+      .sort((a, b) => (a.cachedAt < b.cachedAt ? -1 : a.cachedAt > b.cachedAt ? 1 : 0))
+      .map((entry) => entry.key);
+  } catch {
+    return [];
+  }
+}
 
 function setAside(name: string) {
   try {
