@@ -1,6 +1,6 @@
 // A small W3C WebDriver client for WebKitWebDriver, enough to drive the real desktop window.
 
-const driverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
+const defaultDriverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
 
 export interface AppSession {
   id: string;
@@ -18,7 +18,12 @@ export interface AppSession {
   close(): Promise<void>;
 }
 
-async function call<T>(method: string, path: string, body?: unknown): Promise<T> {
+async function call<T>(
+  driverUrl: string,
+  method: string,
+  path: string,
+  body?: unknown,
+): Promise<T> {
   const response = await fetch(`${driverUrl}${path}`, {
     method,
     headers: { 'content-type': 'application/json' },
@@ -32,36 +37,52 @@ async function call<T>(method: string, path: string, body?: unknown): Promise<T>
 }
 
 /** Starts the application under automation and opens a session on its window. */
-export async function startApp(binary: string): Promise<AppSession> {
-  const created = await call<{ sessionId: string }>('POST', '/session', {
+export async function startApp(binary: string, driverUrl = defaultDriverUrl): Promise<AppSession> {
+  const send = <T>(method: string, path: string, body?: unknown) =>
+    call<T>(driverUrl, method, path, body);
+  const request = {
     capabilities: {
       alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
     },
-  });
+  };
+  // The driver takes a moment to notice that the previous application has gone.
+  const deadline = Date.now() + 10_000;
+  let created: { sessionId: string };
+  for (;;) {
+    try {
+      created = await send<{ sessionId: string }>('POST', '/session', request);
+      break;
+    } catch (error) {
+      if (!String(error).includes('Maximum number of active sessions') || Date.now() > deadline) {
+        throw error;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
   const id = created.sessionId;
   const s = `/session/${id}`;
   const session: AppSession = {
     id,
-    executeAsync: (script, ...args) => call('POST', `${s}/execute/async`, { script, args }),
-    execute: (script, ...args) => call('POST', `${s}/execute/sync`, { script, args }),
+    executeAsync: (script, ...args) => send('POST', `${s}/execute/async`, { script, args }),
+    execute: (script, ...args) => send('POST', `${s}/execute/sync`, { script, args }),
     navigate: async (url) => {
-      await call('POST', `${s}/url`, { url });
+      await send('POST', `${s}/url`, { url });
     },
-    url: () => call('GET', `${s}/url`),
-    title: () => call('GET', `${s}/title`),
-    screenshot: async () => Buffer.from(await call<string>('GET', `${s}/screenshot`), 'base64'),
+    url: () => send('GET', `${s}/url`),
+    title: () => send('GET', `${s}/title`),
+    screenshot: async () => Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64'),
     findElement: async (css) => {
-      const found = await call<Record<string, string>>('POST', `${s}/element`, {
+      const found = await send<Record<string, string>>('POST', `${s}/element`, {
         using: 'css selector',
         value: css,
       });
       return Object.values(found)[0] as string;
     },
     click: async (element) => {
-      await call('POST', `${s}/element/${element}/click`, {});
+      await send('POST', `${s}/element/${element}/click`, {});
     },
     type: async (element, text) => {
-      await call('POST', `${s}/element/${element}/value`, { text });
+      await send('POST', `${s}/element/${element}/value`, { text });
     },
     waitFor: async (css, timeoutMs = 15000) => {
       const deadline = Date.now() + timeoutMs;
@@ -75,7 +96,7 @@ export async function startApp(binary: string): Promise<AppSession> {
       }
     },
     close: async () => {
-      await call('DELETE', s).catch(() => undefined);
+      await send('DELETE', s).catch(() => undefined);
     },
   };
   return session;
