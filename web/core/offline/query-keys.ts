@@ -1,16 +1,7 @@
-/** Filters of the sales history's query; those left unset are not part of the query. */
-export interface SalesQuery {
-  page: number;
-  limit: number;
-  search?: string;
-  branchId?: string;
-  category?: string;
-  date?: string;
-  startDate?: string;
-  endDate?: string;
-  month?: number | string;
-  year?: number | string;
-}
+import type { SalesQuery } from '../domain/sales-api';
+
+/** The sales history always asks for one page of a given size. */
+export type SalesPageQuery = SalesQuery & { page: number; limit: number };
 
 const salesFilterOrder = [
   'search',
@@ -28,8 +19,8 @@ function isSet(value: unknown): boolean {
 }
 
 /** The sales query in its fixed key order, unset filters left out; also what is sent. */
-export function salesQueryRecord(query: SalesQuery): SalesQuery {
-  const record: SalesQuery = { page: query.page, limit: query.limit };
+export function salesQueryRecord(query: SalesPageQuery): SalesPageQuery {
+  const record: SalesPageQuery = { page: query.page, limit: query.limit };
   for (const key of salesFilterOrder) {
     const value = query[key];
     if (isSet(value)) Object.assign(record, { [key]: value });
@@ -38,7 +29,7 @@ export function salesQueryRecord(query: SalesQuery): SalesQuery {
 }
 
 /** e.g. sales:{"page":1,"limit":20} */
-export function salesQueryKey(query: SalesQuery): string {
+export function salesQueryKey(query: SalesPageQuery): string {
   return `sales:${JSON.stringify(salesQueryRecord(query))}`;
 }
 
