@@ -191,9 +191,9 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
 
           <Rule />
           <div style={row}>
-            <div>
+            <div style={{ flex: 'none' }}>
               <div style={smallCaps}>Receipt No.</div>
-              <div style={{ fontWeight: 600, wordBreak: 'break-all' }}>{receipt.receiptNo}</div>
+              <div style={{ fontWeight: 600, whiteSpace: 'nowrap' }}>{receipt.receiptNo}</div>
             </div>
             <div style={right}>
               <div style={smallCaps}>Date</div>

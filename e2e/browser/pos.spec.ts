@@ -1,0 +1,272 @@
+import type { Page } from '@playwright/test';
+
+import type { ServiceControl } from '../service/control-client';
+
+import { expect, test } from './fixtures';
+
+// The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
+// 80 mm paper, parked carts, and a checkout while the service cannot be reached.
+
+test.use({ viewport: { width: 1280, height: 800 } });
+
+const artifacts = 'e2e/artifacts/pos';
+
+interface StockRecord {
+  _id: string;
+  name: string;
+  barcode: string | null;
+  branchId: string;
+  quantityInCarton: number;
+  quantityInPiece: number;
+  totalQuantity: number;
+}
+
+interface SaleRecord {
+  _id: string;
+  invoiceNo: string;
+  totalAmount: number;
+  globalDiscount: number;
+  paymentMethod: string;
+  isSplitPayment: boolean;
+  splitPayment: { cash: number; bank: number } | null;
+  items: { itemId: string; packageType: string; quantity: number; sellingPrice: number }[];
+}
+
+async function stockItem(control: ServiceControl, name: string): Promise<StockRecord> {
+  const item = (await control.data<StockRecord>('items')).find((entry) => entry.name === name);
+  if (!item) throw new Error(`the demo shop has no ${name}`);
+  return item;
+}
+
+async function openCounter(page: Page, control: ServiceControl) {
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await page.getByLabel('Email').fill(owner.email);
+  await page.getByLabel('Password', { exact: true }).fill(owner.password);
+  await page.getByLabel('Password', { exact: true }).press('Enter');
+  await expect(page.locator('.app-layout')).toBeVisible();
+  await page.getByRole('button', { name: '+ Sale' }).click();
+  await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
+  await expect(page.locator('.pos-product-card').first()).toBeVisible();
+}
+
+/** Types like a scanner: the code at once, then Enter. */
+async function scan(page: Page, code: string) {
+  const field = page.getByRole('textbox', { name: 'Scan or enter barcode' });
+  await field.pressSequentially(code);
+  await field.press('Enter');
+}
+
+const cart = (page: Page) => page.getByRole('region', { name: 'Cart' });
+const quantityOf = (page: Page, name: string, unit: string) =>
+  cart(page).getByRole('textbox', { name: `Quantity of ${name} (${unit})` });
+const receipt = (page: Page) => page.getByRole('dialog', { name: 'Receipt' });
+const receiptRow = (page: Page, label: string) =>
+  receipt(page).getByText(label, { exact: true }).locator('..');
+
+async function setQuantity(page: Page, name: string, unit: string, quantity: string) {
+  const field = quantityOf(page, name, unit);
+  await field.fill(quantity);
+  await field.press('Enter');
+}
+
+async function addFromGrid(page: Page, name: string, unitButton: string) {
+  await page.getByRole('searchbox', { name: 'Search products' }).fill(name);
+  const card = page.locator('.pos-product-card', { hasText: name });
+  await expect(page.locator('.pos-product-card')).toHaveCount(1);
+  await card.getByRole('button', { name: unitButton }).click();
+}
+
+test('sells scanned items in cartons and pieces with a discount, paid split, and prints the receipt', async ({
+  page,
+  control,
+}) => {
+  const milk = await stockItem(control, 'Evaporated Milk Tin 160g');
+  const butter = await stockItem(control, 'Salted Butter 250g');
+  expect(milk.barcode && butter.barcode).toBeTruthy();
+  await openCounter(page, control);
+
+  // Two scans back to back: the second arrives while the first lookup is on its way.
+  await scan(page, butter.barcode ?? '');
+  await scan(page, milk.barcode ?? '');
+  await expect(page.getByText('Added Salted Butter 250g')).toBeVisible();
+  await expect(
+    page.getByText('Evaporated Milk Tin 160g has multiple units — pick one below.'),
+  ).toBeVisible();
+  await expect(page.locator('.pos-product-card')).toHaveCount(1);
+  const milkCard = page.locator('.pos-product-card', { hasText: 'Evaporated Milk Tin 160g' });
+  await milkCard.getByRole('button', { name: 'Carton: ₦27,600' }).click();
+  await milkCard.getByRole('button', { name: 'Piece: ₦600' }).click();
+
+  await scan(page, '0000000000000');
+  await expect(page.getByText('No item found for barcode "0000000000000".')).toBeVisible();
+
+  await setQuantity(page, 'Evaporated Milk Tin 160g', 'carton', '1.4');
+  await setQuantity(page, 'Evaporated Milk Tin 160g', 'piece', '3');
+  await expect(quantityOf(page, 'Evaporated Milk Tin 160g', 'carton')).toHaveValue('1.50');
+  await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('1');
+
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await expect(page.getByRole('button', { name: /Subtotal/ })).toContainText('₦46,000');
+  await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('500.5');
+  await expect(page.getByTestId('pos-total')).toHaveText('₦45,499.5');
+
+  await page.getByRole('button', { name: 'SPLIT' }).click();
+  await page.getByRole('spinbutton', { name: 'Cash' }).fill('20000');
+  await page.getByRole('spinbutton', { name: 'Bank' }).fill('25000');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(
+    page.getByText('Split amounts (₦45,000) must add up to the total (₦45,499.5).'),
+  ).toBeVisible();
+  await page.getByRole('spinbutton', { name: 'Bank' }).fill('25499.5');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+
+  await expect(receipt(page)).toBeVisible();
+  await expect(page.getByText('Sale completed.')).toBeVisible();
+  await expect(receiptRow(page, 'TOTAL')).toContainText('₦45,499.5');
+  await expect(receiptRow(page, 'Total Discount')).toContainText('-₦500.5');
+  await expect(receipt(page).getByText('Paid via bank')).toBeVisible();
+  await expect(receipt(page).getByText('Cash: ₦20,000')).toBeVisible();
+  await expect(receipt(page).getByText('Bank: ₦25,499.5')).toBeVisible();
+  await expect(receipt(page).getByText('ADEBAYO', { exact: false }).first()).toBeVisible();
+  await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
+  await page.screenshot({ path: `${artifacts}/receipt-screen.png` });
+
+  // The stand-in recorded the sale as sent and took the units out of stock.
+  const sales = await control.data<SaleRecord>('sales');
+  const sale = sales.find((entry) => entry.totalAmount === 45499.5);
+  expect(sale).toMatchObject({
+    globalDiscount: 500.5,
+    paymentMethod: 'bank',
+    isSplitPayment: true,
+    splitPayment: { cash: 20000, bank: 25499.5 },
+  });
+  expect(sale?.items.map((line) => [line.packageType, line.quantity, line.sellingPrice])).toEqual([
+    ['piece', 1, 2800],
+    ['carton', 1.5, 27600],
+    ['piece', 3, 600],
+  ]);
+  await expect(receipt(page).getByText(sale?.invoiceNo ?? '?')).toBeVisible();
+  const milkAfter = await stockItem(control, milk.name);
+  const butterAfter = await stockItem(control, butter.name);
+  expect(milkAfter.totalQuantity).toBe(milk.totalQuantity - 1.5 * 48 - 3);
+  expect(butterAfter.totalQuantity).toBe(butter.totalQuantity - 1);
+
+  // On paper: 80 mm wide, the receipt card alone.
+  // The printed page is the layout's whole width: 80 mm is 302 CSS pixels.
+  await page.setViewportSize({ width: 302, height: 1000 });
+  await page.emulateMedia({ media: 'print' });
+  const printed = await page.evaluate(() => {
+    const card = document.querySelector('.receipt-modal-content');
+    const body = document.querySelector('.printable-receipt');
+    const visible = [...document.querySelectorAll('body *')].filter((node) => {
+      const box = node.getBoundingClientRect();
+      return box.width > 0 && box.height > 0 && getComputedStyle(node).visibility === 'visible';
+    });
+    return {
+      cardWidth: card?.getBoundingClientRect().width ?? 0,
+      overflow: body ? body.scrollWidth - body.clientWidth : -1,
+      pageOverflow: document.documentElement.scrollWidth - 302,
+      strays: visible.filter((node) => !card?.contains(node) && !node.contains(card)).length,
+      buttons: [...(card?.querySelectorAll('button') ?? [])].filter(
+        (button) => button.getBoundingClientRect().width > 0,
+      ).length,
+    };
+  });
+  expect(printed.cardWidth).toBeLessThanOrEqual(303);
+  expect(printed.overflow).toBe(0);
+  expect(printed.pageOverflow).toBeLessThanOrEqual(0);
+  expect(printed.strays).toBe(0);
+  expect(printed.buttons).toBe(0);
+  const pdf = await page.pdf({
+    path: `${artifacts}/receipt.pdf`,
+    width: '80mm',
+    printBackground: true,
+  });
+  const mediaBox = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf.toString('latin1'));
+  expect(Number(mediaBox?.[1])).toBeCloseTo((80 / 25.4) * 72, 0);
+  await page.emulateMedia({ media: 'screen' });
+});
+
+test('parks a cart, resumes it and checks it out, leaving no draft behind', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+  await addFromGrid(page, 'Groundnut Paste', 'Piece: ₦1,600');
+  await page.getByRole('button', { name: 'Save as Draft' }).click();
+  await expect(page.getByText('Saved as draft.')).toBeVisible();
+  await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Drafts (1)' })).toBeVisible();
+
+  await page.getByRole('button', { name: 'Drafts (1)' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Saved Drafts' });
+  await expect(dialog.getByText('Walk-in — 2 items')).toBeVisible();
+  await expect(dialog.getByText('₦4,400')).toBeVisible();
+  await dialog.getByRole('button', { name: 'Continue' }).click();
+  await expect(page.getByText('Draft loaded into cart.')).toBeVisible();
+  await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('1');
+  // Still parked until the sale is recorded: a closed tab would lose nothing.
+  await expect(page.getByRole('button', { name: 'Drafts (1)' })).toBeVisible();
+
+  const before = (await control.data<SaleRecord>('sales')).length;
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(receipt(page)).toBeVisible();
+  await expect(receiptRow(page, 'TOTAL')).toContainText('₦4,400');
+  await expect(page.getByRole('button', { name: 'Drafts', exact: true })).toBeVisible();
+  expect(await page.evaluate(() => localStorage.getItem('norvane-pos-drafts'))).toContain(
+    '"drafts":[]',
+  );
+  expect((await control.data<SaleRecord>('sales')).length).toBe(before + 1);
+});
+
+test('checks out while the service is unreachable and posts the sale exactly once when it returns', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+  await setQuantity(page, 'Salted Butter 250g', 'piece', '2');
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('100');
+  const butter = await stockItem(control, 'Salted Butter 250g');
+  const salesBefore = (await control.data<SaleRecord>('sales')).length;
+
+  await control.offline('refuse');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(receipt(page)).toBeVisible();
+  await expect(
+    receipt(page).getByText('⚠ PENDING SYNC — will upload once back online'),
+  ).toBeVisible();
+  await expect(receipt(page).getByText(/^PENDING-\d+$/)).toBeVisible();
+  await expect(receiptRow(page, 'TOTAL')).toContainText('₦5,500');
+  await expect(
+    page.getByText('No connection — sale saved and will sync automatically.'),
+  ).toBeVisible();
+  await expect(page.getByText('Sale completed.')).toHaveCount(0);
+  await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
+  await page.screenshot({ path: `${artifacts}/receipt-pending.png` });
+  await expect(page.getByText(/^1 Pending Sync/)).toBeVisible();
+
+  await control.online();
+  await control.clearRequests();
+  // The web view reports the connection back; a second report must not post it again.
+  await page.evaluate(() => window.dispatchEvent(new Event('online')));
+  await expect(page.getByText('Pending sales synced.')).toBeVisible();
+  await page.evaluate(() => window.dispatchEvent(new Event('online')));
+  await expect(page.getByText('0 Pending Syncs')).toBeVisible();
+  await page.waitForTimeout(500);
+
+  const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
+  expect(posts).toHaveLength(1);
+  expect(posts[0]?.body).toMatchObject({
+    items: [{ itemId: butter._id, quantity: 2, packageType: 'piece', sellingPrice: 2800 }],
+    globalDiscount: 100,
+    paymentMethod: 'cash',
+  });
+  const sales = await control.data<SaleRecord>('sales');
+  expect(sales).toHaveLength(salesBefore + 1);
+  expect(sales.filter((sale) => sale.totalAmount === 5500)).toHaveLength(1);
+  expect((await stockItem(control, butter.name)).totalQuantity).toBe(butter.totalQuantity - 2);
+});
