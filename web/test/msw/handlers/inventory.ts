@@ -7,7 +7,8 @@ import { apiUrl } from '../server';
 import { collectionHandlers, notFound } from './collection';
 
 /** A tiny PDF, enough for a test to tell a document from parsed JSON. */
-export const labelPdfBytes = new TextEncoder().encode('%PDF-1.4\n%%EOF\n');
+export const labelPdfText = '%PDF-1.4\n%%EOF\n';
+const labelPdfBytes = new TextEncoder().encode(labelPdfText);
 
 /** Stock items with barcode lookup, barcodes, labels and stock adjustments. */
 export function inventoryHandlers(initial: InventoryItem[] = [buildInventoryItem()]) {
