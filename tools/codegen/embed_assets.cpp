@@ -52,11 +52,21 @@ int rank(const std::string& key) {
   return 6;
 }
 
+std::string escape_make(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == ' ' || c == '#') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 3) {
-    std::cerr << "usage: embed_assets <dist-dir> <output.cpp>\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: embed_assets <dist-dir> <output.cpp> [<depfile>]\n";
     return 2;
   }
   const fs::path dist = argv[1];
@@ -101,6 +111,13 @@ int main(int argc, char** argv) try {
       << quoted(script_hash) << "}, {}};\n}\n\n}  // namespace norvane\n";
 
   write_if_changed(argv[2], out.str());
+  if (argc == 4) {
+    // The build reruns this step when any file of dist changes, appears or goes.
+    std::string deps = std::string(argv[2]) + ":";
+    for (const auto& key : keys) deps += " \\\n  " + escape_make((dist / key.substr(1)).string());
+    deps += " \\\n  " + escape_make(dist.string());
+    write_if_changed(argv[3], deps + "\n");
+  }
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "embed_assets: " << error.what() << '\n';
