@@ -56,7 +56,9 @@ export function pendingSaleTotal(request: Pick<SaleRequest, 'items' | 'globalDis
       sum + finiteOr0(line.sellingPrice) * finiteOr0(line.quantity) - finiteOr0(line.discount),
     0,
   );
-  return Math.max(0, Math.round((lines - finiteOr0(request.globalDiscount)) * 100) / 100);
+  // Trimmed to 15 digits first: a sum such as 2.975 is 2.97499… in binary and must not lose a kobo.
+  const kobo = Number(((lines - finiteOr0(request.globalDiscount)) * 100).toPrecision(15));
+  return Math.max(0, Math.round(kobo) / 100);
 }
 
 /** The sale the receipt prints while the real one waits to be posted. */

@@ -155,6 +155,12 @@ describe('cart totals', () => {
       { subtotal: 419.79, total: 419.72 },
     ],
     [
+      'rounds a half kobo up however binary sums it',
+      [line(0.85, 2.75), line(2.55, 0.25)],
+      0,
+      { subtotal: 2.98, total: 2.98 },
+    ],
+    [
       'rounds a quarter of a kobo-priced unit to the kobo',
       [line(1.01, 0.25)],
       0,

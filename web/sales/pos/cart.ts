@@ -89,6 +89,11 @@ export function appliedDiscount(value: unknown): number {
   return Math.max(0, readAmount(value));
 }
 
+/** Whole kobo, halves away from zero as the service rounds them. */
+function wholeKobo(kobo: number): number {
+  return Math.sign(kobo) * Math.round(Math.abs(kobo)) || 0;
+}
+
 // Price in kobo times a quarter-step quantity is a multiple of a quarter kobo: exact in binary,
 // so lines add up without drift and only the sum is rounded.
 function lineKoboExact(line: Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>): number {
@@ -100,7 +105,7 @@ function lineKoboExact(line: Pick<CartLine, 'sellingPrice' | 'quantity' | 'disco
 
 /** Price × quantity − discount of one line, to the kobo. */
 export function lineAmount(line: Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>): number {
-  return fromKobo(Math.round(lineKoboExact(line)));
+  return fromKobo(wholeKobo(lineKoboExact(line)));
 }
 
 export interface CartTotals {
@@ -116,7 +121,7 @@ export function cartTotals(
   cart: readonly Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>[],
   globalDiscount: unknown,
 ): CartTotals {
-  const subtotalKobo = Math.round(cart.reduce((sum, line) => sum + lineKoboExact(line), 0));
+  const subtotalKobo = wholeKobo(cart.reduce((sum, line) => sum + lineKoboExact(line), 0));
   const discountKobo = toKobo(appliedDiscount(globalDiscount));
   return {
     subtotal: fromKobo(subtotalKobo),

@@ -241,6 +241,10 @@ describe('a sale kept offline', () => {
       { cart: [line(333.33, 0.75, 0, 'A'), line(19.99, 3, 0.5, 'B')], globalDiscount: '0.01' },
     ],
     ['a discount above the lines', { cart: [line(100, 1)], globalDiscount: 250 }],
+    [
+      'lines that meet at half a kobo',
+      { cart: [line(0.85, 2.75, 0, 'A'), line(2.55, 0.25, 0, 'B')] },
+    ],
   ])('charges what the counter showed for %s', async (_name, fields) => {
     const { input, outcome, receipt } = await checkoutOffline(fields);
     const shown = cartTotals(input.cart, input.globalDiscount).total;
