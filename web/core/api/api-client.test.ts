@@ -1,9 +1,9 @@
 import { isAxiosError } from 'axios';
 import { http, HttpResponse } from 'msw';
 
-import { useAuthStore } from '../../core/auth/auth-store';
 import { answerEverything, failWith, noAnswer } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { useAuthStore } from '../auth/auth-store';
 import { serviceUrl } from '../config';
 import { useToastStore } from '../toast/toast-store';
 

@@ -1,8 +1,8 @@
-import { useAuthStore } from '../../core/auth/auth-store';
 import { buildBranch, buildUser } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
 import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { useAuthStore } from '../auth/auth-store';
 import type { User } from '../records/user';
 
 import { resolveBranchId } from './resolve-branch-id';

@@ -1,6 +1,5 @@
 import { useAuthStore } from '../auth/auth-store';
-import { branchId } from '../records/branch';
-import type { Branch } from '../records/branch';
+import { branchId, type Branch } from '../records/branch';
 import { readList } from '../records/list-response';
 import { refId } from '../records/readers';
 
