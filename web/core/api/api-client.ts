@@ -65,6 +65,11 @@ export function connectSession(access: SessionAccess): void {
   session = access;
 }
 
+/** Whether a user is signed in, for code that must not import the session store. */
+export function isSignedIn(): boolean {
+  return session.current().isAuthenticated;
+}
+
 // The one JSON client of the service. No time-out of its own: a slow answer is still an answer.
 export const ApiClient: AxiosInstance = axios.create({
   baseURL: apiBaseUrl,

@@ -1,5 +1,4 @@
-import { ApiClient } from '../api/api-client';
-import { useAuthStore } from '../auth/auth-store';
+import { ApiClient, isSignedIn } from '../api/api-client';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import {
@@ -11,7 +10,7 @@ import {
 
 /** The sign-in download of the collections kept for offline use, one after the other. */
 export async function syncDown(): Promise<void> {
-  if (!useAuthStore.getState().isAuthenticated) return;
+  if (!isSignedIn()) return;
   console.log('[SyncService] Starting sync down...');
   for (const name of syncedCollections) {
     const path = collectionEndpoint(name);
