@@ -119,6 +119,7 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
     page.getByText('Split amounts (₦45,000) must add up to the total (₦45,499.5).'),
   ).toBeVisible();
   await page.getByRole('spinbutton', { name: 'Bank' }).fill('25499.5');
+  await page.screenshot({ path: `${artifacts}/counter-split.png` });
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
 
   await expect(receipt(page)).toBeVisible();

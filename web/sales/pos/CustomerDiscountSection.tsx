@@ -12,7 +12,15 @@ export interface CustomerDiscountSectionProps {
   onAddCustomer: () => void;
 }
 
-const labelStyle = { display: 'flex', flexDirection: 'column', gap: 4, fontSize: 12 } as const;
+const labelStyle = {
+  display: 'flex',
+  flexDirection: 'column',
+  gap: 4,
+  minWidth: 0,
+  fontSize: 12,
+} as const;
+// Two fields share the cart's narrow width; without this a field keeps its intrinsic size.
+const fieldStyle = { width: '100%', minWidth: 0 } as const;
 const customerModes: CustomerMode[] = ['walkin', 'existing'];
 
 export function CustomerDiscountSection({
@@ -56,6 +64,7 @@ export function CustomerDiscountSection({
               <input
                 type="text"
                 className="input-field"
+                style={fieldStyle}
                 value={counter.customerName}
                 onChange={(event) => edit({ customerName: event.target.value })}
               />
@@ -65,6 +74,7 @@ export function CustomerDiscountSection({
               <input
                 type="tel"
                 className="input-field"
+                style={fieldStyle}
                 value={counter.customerPhone}
                 onChange={(event) => edit({ customerPhone: event.target.value })}
               />
@@ -75,6 +85,7 @@ export function CustomerDiscountSection({
             <input
               type="email"
               className="input-field"
+              style={fieldStyle}
               value={counter.customerEmail}
               onChange={(event) => edit({ customerEmail: event.target.value })}
             />

@@ -10,7 +10,15 @@ export interface PaymentPanelProps {
   dispatch: (action: CounterAction) => void;
 }
 
-const labelStyle = { display: 'flex', flexDirection: 'column', gap: 4, fontSize: 12 } as const;
+const labelStyle = {
+  display: 'flex',
+  flexDirection: 'column',
+  gap: 4,
+  minWidth: 0,
+  fontSize: 12,
+} as const;
+// Two fields share the cart's narrow width; without this a field keeps its intrinsic size.
+const fieldStyle = { width: '100%', minWidth: 0 } as const;
 
 function modeButtonStyle(active: boolean) {
   return {
@@ -51,6 +59,7 @@ export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
               min={0}
               step="any"
               className="input-field"
+              style={fieldStyle}
               value={counter.splitCash}
               onChange={(event) =>
                 dispatch({ type: 'edit', fields: { splitCash: event.target.value } })
@@ -64,6 +73,7 @@ export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
               min={0}
               step="any"
               className="input-field"
+              style={fieldStyle}
               value={counter.splitBank}
               onChange={(event) =>
                 dispatch({ type: 'edit', fields: { splitBank: event.target.value } })
@@ -81,6 +91,7 @@ export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
               min={0}
               step="any"
               className="input-field"
+              style={fieldStyle}
               value={counter.amountReceived}
               onChange={(event) =>
                 dispatch({ type: 'edit', fields: { amountReceived: event.target.value } })
