@@ -1,6 +1,8 @@
 # Two entry points: `make run` (the application against the local stand-in service with demo
 # data) and `make test` (every test). Both install what they need first.
 
+MAKEFLAGS += --no-print-directory
+
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)

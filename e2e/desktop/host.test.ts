@@ -53,7 +53,7 @@ describe('the desktop window', () => {
     writeFileSync('e2e/artifacts/desktop-window.png', await app.screenshot());
   });
 
-  it('answers page calls through the bridge and rejects unknown commands', async () => {
+  it('answers page calls through the bridge and the command authority', async () => {
     expect(await invokeInPage(app, 'secure_set', { key: 'bridge_probe', value: 'ok ✓' })).toEqual({
       ok: true,
       value: null,
@@ -65,6 +65,15 @@ describe('the desktop window', () => {
     expect(await invokeInPage(app, 'no_such_command', {})).toEqual({
       ok: false,
       error: 'Command no_such_command not found',
+    });
+    expect(await invokeInPage(app, 'plugin:app|name', {})).toEqual({ ok: true, value: 'Norvane' });
+    expect(await invokeInPage(app, 'plugin:window|title', {})).toEqual({
+      ok: true,
+      value: 'Norvane',
+    });
+    expect(await invokeInPage(app, 'plugin:tray|new', {})).toEqual({
+      ok: false,
+      error: 'Command plugin:tray|new not found',
     });
     expect(await invokeInPage(app, 'plugin:window|set_size', {})).toEqual({
       ok: false,
