@@ -91,3 +91,76 @@ describe('the signed-in session in the desktop window', () => {
     }
   });
 });
+
+/** Clicks the first visible button whose text matches, as a user would pick it by its label. */
+async function clickButton(app: AppSession, text: RegExp, within = 'body'): Promise<void> {
+  const deadline = Date.now() + 15_000;
+  for (;;) {
+    const clicked = await app.execute<boolean>(
+      `const [source, flags, within] = arguments;
+       const pattern = new RegExp(source, flags);
+       const button = [...document.querySelectorAll(within + ' button')]
+         .find((b) => pattern.test(b.textContent ?? '') && b.offsetParent !== null && !b.disabled);
+       if (button) button.click();
+       return Boolean(button);`,
+      text.source,
+      text.flags,
+      within,
+    );
+    if (clicked) return;
+    if (Date.now() > deadline) throw new Error(`no button ${text}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+async function pendingSales(app: AppSession): Promise<unknown[]> {
+  const stored = await app.execute<string | null>(
+    `return localStorage.getItem('norvane-offline-sales')`,
+  );
+  const state = (JSON.parse(stored ?? '{}') as { state?: Record<string, unknown> }).state ?? {};
+  const queue = Object.values(state).find(Array.isArray);
+  return (queue as unknown[] | undefined) ?? [];
+}
+
+describe('a sale rung up while the service cannot be reached', () => {
+  it('stays queued across a restart and is posted once when the service is back', async () => {
+    await control.reset();
+    const salesBefore = (await control.data('sales')).length;
+    const first = await startApp(binary);
+    try {
+      await signIn(first);
+      await clickButton(first, /^\+ Sale$/);
+      await first.waitFor('.pos-product-card');
+      await first.type(
+        await first.findElement('input[aria-label="Search products"]'),
+        'Salted Butter 250g',
+      );
+      await clickButton(first, /^Piece/, '.pos-product-card');
+      await control.offline('refuse');
+      await clickButton(first, /^CHECKOUT & PRINT$/);
+      await first.waitFor('[role="dialog"][aria-label="Receipt"], [role="dialog"]');
+      expect(await first.execute(`return document.body.innerText`)).toContain('PENDING SYNC');
+      expect(await pendingSales(first)).toHaveLength(1);
+    } finally {
+      await first.close();
+    }
+
+    await control.online();
+    await control.clearRequests();
+    const second = await startApp(binary);
+    try {
+      await second.waitFor('.nav-logout');
+      const deadline = Date.now() + 20_000;
+      while ((await control.requests({ method: 'POST', path: '/api/v1/sales' })).length === 0) {
+        if (Date.now() > deadline) throw new Error('the queued sale was never posted');
+        await new Promise((resolve) => setTimeout(resolve, 250));
+      }
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      expect(await control.requests({ method: 'POST', path: '/api/v1/sales' })).toHaveLength(1);
+      expect(await control.data('sales')).toHaveLength(salesBefore + 1);
+      expect(await pendingSales(second)).toHaveLength(0);
+    } finally {
+      await second.close();
+    }
+  });
+});
