@@ -1,0 +1,258 @@
+import type { Page } from '@playwright/test';
+
+import type { DemoAccount } from '../service/config';
+
+import { expect, test } from './fixtures';
+
+// The workspace frame as each demo account meets it: the rail that account's grants leave, the
+// access gate on tabs kept from another user, and the dark theme of the style sheet.
+
+// The desktop window's size.
+test.use({ viewport: { width: 800, height: 600 } });
+
+const artifacts = 'e2e/artifacts/shell';
+const windowSizes = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+];
+
+const workspace = (page: Page) => page.locator('.app-layout');
+const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
+const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
+
+async function signIn(page: Page, account: DemoAccount) {
+  await expect(signInCard(page)).toBeVisible();
+  await page.getByLabel('Email').fill(account.email);
+  await page.getByLabel('Password', { exact: true }).fill(account.password);
+  await page.getByLabel('Password', { exact: true }).press('Enter');
+  await expect(workspace(page)).toBeVisible();
+}
+
+async function signOut(page: Page) {
+  await rail(page).getByRole('button', { name: 'Logout' }).click();
+  await expect(signInCard(page)).toBeVisible();
+}
+
+/** Opens every closed group of the rail, as a user looking for a page would. */
+async function expandRailGroups(page: Page) {
+  const closed = rail(page).locator('button[aria-expanded="false"]');
+  while ((await closed.count()) > 0) await closed.first().click();
+}
+
+/**
+ * What the user can see in the rail, top to bottom: sections as [Label], group children
+ * indented under their group, items and group headers as their label.
+ */
+function visibleRail(page: Page) {
+  return rail(page)
+    .locator('.nav-section-label, .nav-item-label, .nav-child-item')
+    .filter({ visible: true })
+    .evaluateAll((nodes) =>
+      nodes.map((node) => {
+        const text = node.textContent?.trim() ?? '';
+        if (node.classList.contains('nav-section-label')) return `[${text}]`;
+        if (node.classList.contains('nav-child-item')) return `  ${text}`;
+        return text;
+      }),
+    );
+}
+
+// The owner passes every check and gets the business-management section.
+const ownerRail = [
+  'Dashboard',
+  '[Operations]',
+  'Sales',
+  '  POS',
+  '  Sales History',
+  '  Catalog',
+  'Customers',
+  'Referrals',
+  'Inventory',
+  '  Stock List',
+  '  Categories',
+  '  Barcode Management',
+  '  Expiry Management',
+  '  Buying Analytics',
+  '  Sales Analytics',
+  '  Suppliers',
+  '[Finance & Analytics]',
+  'Finance',
+  '  Wallet',
+  '  Expenses',
+  '  Debtors',
+  '  Creditors',
+  'Reports',
+  '[System]',
+  'Settings',
+  '[Business Management]',
+  'Branches',
+  'Staff Management',
+  'Staff & Permissions',
+  'Audit Logs',
+  'Logout',
+];
+
+// The attendant holds create_sales, view_sales_history, view_inventory and view_customers
+// (manage_inventory and process_refund are stored as false): no catalogue, expiry, analytics,
+// suppliers, expenses, debts or reports, and no business management. Pages without a key stay.
+const attendantRail = [
+  'Dashboard',
+  '[Operations]',
+  'Sales',
+  '  POS',
+  '  Sales History',
+  'Customers',
+  'Referrals',
+  'Inventory',
+  '  Stock List',
+  '  Categories',
+  '  Barcode Management',
+  '[Finance & Analytics]',
+  'Finance',
+  '  Wallet',
+  '[System]',
+  'Settings',
+  'Logout',
+];
+
+test('the owner and the shop attendant get the rails their grants allow', async ({
+  page,
+  control,
+}) => {
+  const { owner, attendant } = await control.demo();
+  await page.goto('/');
+
+  await signIn(page, owner);
+  await expandRailGroups(page);
+  await expect.poll(() => visibleRail(page)).toEqual(ownerRail);
+  await signOut(page);
+
+  await signIn(page, attendant);
+  await expandRailGroups(page);
+  await expect.poll(() => visibleRail(page)).toEqual(attendantRail);
+  await page.screenshot({ path: `${artifacts}/attendant-rail.png` });
+
+  // What is left still opens its page.
+  await rail(page).getByRole('button', { name: 'Stock List' }).click();
+  await expect(page.getByRole('tab', { name: 'Inventory' })).toHaveAttribute(
+    'aria-selected',
+    'true',
+  );
+  await expect(page.getByRole('tabpanel')).not.toContainText('Access Restricted');
+});
+
+test('tabs the owner left open are gated for the shop attendant who signs in next', async ({
+  page,
+  control,
+}) => {
+  const { owner, attendant } = await control.demo();
+  await page.goto('/');
+
+  await signIn(page, owner);
+  // Reports needs a key the attendant lacks; Branches and Staff Management need the owner's role.
+  await expandRailGroups(page);
+  await rail(page).getByRole('button', { name: 'Reports' }).click();
+  await rail(page).getByRole('button', { name: 'Staff Management' }).click();
+  await rail(page).getByRole('button', { name: 'Branches' }).click();
+  const branchesPanel = page.getByRole('tabpanel');
+  await expect(branchesPanel).toBeVisible();
+  await expect(branchesPanel).not.toContainText('Access Restricted');
+  await signOut(page);
+
+  await signIn(page, attendant);
+  const tabs = page.getByRole('tablist', { name: 'Open pages' }).getByRole('tab');
+  await expect(tabs).toHaveText(['Dashboard', 'Reports', 'Staff Management', 'Branches']);
+  await expect(page.getByRole('tab', { name: 'Branches' })).toHaveAttribute(
+    'aria-selected',
+    'true',
+  );
+
+  const restricted = page.getByRole('tabpanel').getByRole('status');
+  await expect(restricted.getByRole('heading', { name: 'Access Restricted' })).toBeVisible();
+  await expect(restricted).toContainText("You don't have permission to view this page.");
+  await expect(restricted).toContainText(
+    'Ask your business owner to grant you this permission from Settings → Staff & Permissions.',
+  );
+  await page.screenshot({ path: `${artifacts}/access-restricted.png` });
+
+  for (const title of ['Staff Management', 'Reports']) {
+    await page.getByRole('tab', { name: title }).click();
+    await expect(page.getByRole('tabpanel')).toContainText('Access Restricted');
+  }
+  await page.getByRole('tab', { name: 'Dashboard' }).click();
+  await expect(page.getByRole('tabpanel')).toBeVisible();
+  await expect(page.getByRole('tabpanel')).not.toContainText('Access Restricted');
+});
+
+/** Surfaces and text of the frame, as the browser paints them. */
+async function expectFrameColours(
+  page: Page,
+  colours: { page: string; bar: string; text: string },
+) {
+  await expect(page.locator('body')).toHaveCSS('background-color', colours.page);
+  await expect(page.locator('.toolbar')).toHaveCSS('background-color', colours.bar);
+  await expect(page.locator('.status-bar')).toHaveCSS('background-color', colours.bar);
+  await expect(page.locator('.toolbar-profile-name')).toHaveCSS('color', colours.text);
+}
+
+const light = { page: 'rgb(248, 250, 252)', bar: 'rgb(255, 255, 255)', text: 'rgb(15, 23, 42)' };
+const dark = { page: 'rgb(15, 23, 42)', bar: 'rgb(30, 41, 59)', text: 'rgb(248, 250, 252)' };
+// Buttons keep their brand colour in both themes.
+const primaryButton = 'rgb(0, 56, 209)';
+
+async function screenshotAtWindowSizes(page: Page, theme: string) {
+  const windowSize = page.viewportSize();
+  for (const size of windowSizes) {
+    await page.setViewportSize(size);
+    await page.screenshot({
+      path: `${artifacts}/workspace-${theme}-${size.width}x${size.height}.png`,
+    });
+  }
+  if (windowSize) await page.setViewportSize(windowSize);
+}
+
+test('the dark theme recolours the surfaces and text of the workspace', async ({
+  page,
+  control,
+}) => {
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await signIn(page, owner);
+  // A real screen and an open group, so the shots show more than the frame.
+  await page.getByRole('button', { name: '+ Sale' }).click();
+  await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
+  await expect(page.locator('.pos-product-card').first()).toBeVisible();
+  await rail(page).getByRole('button', { name: 'Inventory' }).click();
+
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
+  await expectFrameColours(page, light);
+  await screenshotAtWindowSizes(page, 'light');
+
+  // No screen offers the switch yet (the settings page will); the root writes exactly this
+  // attribute when the theme flag flips, and the style sheet keys on it.
+  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
+  await expectFrameColours(page, dark);
+  await expect(page.getByRole('button', { name: '+ Sale' })).toHaveCSS(
+    'background-color',
+    primaryButton,
+  );
+  await screenshotAtWindowSizes(page, 'dark');
+});
+
+test.fixme('the Dark Mode switch in Settings turns the workspace dark and back', async ({
+  page,
+  control,
+}) => {
+  // Waits for the settings page and its appearance section.
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await signIn(page, owner);
+  await rail(page).getByRole('button', { name: 'Settings' }).click();
+  const darkMode = page.getByRole('switch', { name: 'Dark Mode' });
+  await darkMode.click();
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+  await expectFrameColours(page, dark);
+  await darkMode.click();
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
+  await expectFrameColours(page, light);
+});
