@@ -2,33 +2,15 @@ import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import type { SaleDraft } from '../drafts/sale-draft';
 
-import {
-  addUnit,
-  committedQuantity,
-  filterQuantityText,
-  stepQuantity,
-  updateLine,
-  type CartLine,
-} from './cart';
-import { isPaymentMode, type CustomerMode, type PaymentMode } from './payment-mode';
+import { addUnit, committedQuantity, filterQuantityText, stepQuantity, updateLine } from './cart';
+import type { CheckoutInput } from './payment-checks';
+import { isPaymentMode, type CustomerMode } from './payment-mode';
 import type { SellableUnit } from './sellable-units';
 
 /** The sale being rung up: what "New Transaction" clears and a draft restores. */
-export interface CounterState {
-  cart: CartLine[];
+export interface CounterState extends Omit<CheckoutInput, 'branchId'> {
   /** Per line key, the text being typed into its quantity field. */
   typedQuantities: Record<string, string>;
-  customerMode: CustomerMode;
-  selectedCustomer: Customer | null;
-  customerName: string;
-  customerPhone: string;
-  customerEmail: string;
-  saveAsCustomer: boolean;
-  globalDiscount: number | string;
-  paymentMode: PaymentMode;
-  splitCash: number | string;
-  splitBank: number | string;
-  amountReceived: number | string;
   detailsOpen: boolean;
   /** The parked draft this cart was resumed from; it stays parked until the sale is recorded. */
   activeDraftId: string | null;
