@@ -20,6 +20,36 @@ const labelStyle = {
 // Two fields share the cart's narrow width; without this a field keeps its intrinsic size.
 const fieldStyle = { width: '100%', minWidth: 0 } as const;
 
+type AmountKey = 'splitCash' | 'splitBank' | 'amountReceived';
+
+/** A naira amount typed at the counter, kept as typed until the checkout reads it. */
+function AmountField({
+  label,
+  field,
+  counter,
+  dispatch,
+}: {
+  label: string;
+  field: AmountKey;
+  counter: PaymentPanelProps['counter'];
+  dispatch: PaymentPanelProps['dispatch'];
+}) {
+  return (
+    <label style={labelStyle}>
+      {label}
+      <input
+        type="number"
+        min={0}
+        step="any"
+        className="input-field"
+        style={fieldStyle}
+        value={counter[field]}
+        onChange={(event) => dispatch({ type: 'edit', fields: { [field]: event.target.value } })}
+      />
+    </label>
+  );
+}
+
 function modeButtonStyle(active: boolean) {
   return {
     flex: 1,
@@ -52,52 +82,18 @@ export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
       </div>
       {mode === 'SPLIT' && (
         <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 8 }}>
-          <label style={labelStyle}>
-            Cash
-            <input
-              type="number"
-              min={0}
-              step="any"
-              className="input-field"
-              style={fieldStyle}
-              value={counter.splitCash}
-              onChange={(event) =>
-                dispatch({ type: 'edit', fields: { splitCash: event.target.value } })
-              }
-            />
-          </label>
-          <label style={labelStyle}>
-            Bank
-            <input
-              type="number"
-              min={0}
-              step="any"
-              className="input-field"
-              style={fieldStyle}
-              value={counter.splitBank}
-              onChange={(event) =>
-                dispatch({ type: 'edit', fields: { splitBank: event.target.value } })
-              }
-            />
-          </label>
+          <AmountField label="Cash" field="splitCash" counter={counter} dispatch={dispatch} />
+          <AmountField label="Bank" field="splitBank" counter={counter} dispatch={dispatch} />
         </div>
       )}
       {mode === 'PARTIAL' && (
         <>
-          <label style={labelStyle}>
-            Amount received now
-            <input
-              type="number"
-              min={0}
-              step="any"
-              className="input-field"
-              style={fieldStyle}
-              value={counter.amountReceived}
-              onChange={(event) =>
-                dispatch({ type: 'edit', fields: { amountReceived: event.target.value } })
-              }
-            />
-          </label>
+          <AmountField
+            label="Amount received now"
+            field="amountReceived"
+            counter={counter}
+            dispatch={dispatch}
+          />
           <div style={{ fontSize: 12, color: 'var(--warning)' }}>
             Balance owed: {nairaText(balanceOwed(total, counter.amountReceived))}
           </div>
