@@ -6,14 +6,13 @@
 
 #include <memory>
 
+#include "framework/backends/glib_ptr.hpp"
+
 namespace norvane::credentials::glib {
 
-struct ObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
 /// A GObject reference of our own.
 template <typename T>
-using ObjectPtr = std::unique_ptr<T, ObjectUnref>;
+using ObjectPtr = framework::glib::object_ptr<T>;
 
 struct HashTableUnref {
   void operator()(GHashTable* table) const { g_hash_table_unref(table); }
@@ -25,10 +24,7 @@ struct SecretValueUnref {
 };
 using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
 
-struct StringFree {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using StringPtr = std::unique_ptr<gchar, StringFree>;
+using StringPtr = framework::glib::string_ptr;
 
 /// Receives a GError from a GLib call: pass `out()` as the GError** argument.
 class ErrorSlot {
