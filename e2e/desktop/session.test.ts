@@ -159,6 +159,9 @@ describe('a sale rung up while the service cannot be reached', () => {
       expect(await control.requests({ method: 'POST', path: '/api/v1/sales' })).toHaveLength(1);
       expect(await control.data('sales')).toHaveLength(salesBefore + 1);
       expect(await pendingSales(second)).toHaveLength(0);
+      // Leave the next test a signed-out application.
+      await second.click(await second.findElement('.nav-logout'));
+      await second.waitFor('#email');
     } finally {
       await second.close();
     }
