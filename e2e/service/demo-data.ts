@@ -73,11 +73,11 @@ function buildItem(
   today: string,
   at: string,
 ): InventoryRecord {
-  const unit = (spec: DemoProduct['carton']) => ({
-    per: spec?.[0] ?? 1,
-    buy: spec?.[1] ?? 0,
-    sell: spec?.[2] ?? 0,
-    count: spec?.[3] ?? 0,
+  const unit = (figures: DemoProduct['carton']) => ({
+    per: figures?.[0] ?? 1,
+    buy: figures?.[1] ?? 0,
+    sell: figures?.[2] ?? 0,
+    count: figures?.[3] ?? 0,
   });
   const carton = unit(product.carton);
   const roll = unit(product.roll);
