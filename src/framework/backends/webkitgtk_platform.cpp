@@ -145,9 +145,6 @@ class WebKitWindow final : public Window {
     webkit_settings_set_enable_developer_extras(web_settings, settings.devtools.value_or(false));
     if (settings.user_agent)
       webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
-    if (!settings.zoom_hotkeys_enabled) {
-      webkit_settings_set_zoom_text_only(web_settings, FALSE);
-    }
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(&WebKitWindow::on_destroy), this);
