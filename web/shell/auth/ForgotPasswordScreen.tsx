@@ -5,6 +5,7 @@ import { useAuthStore } from '../../core/auth/auth-store';
 
 import { AuthButton } from './AuthButton';
 import { AuthCard, AuthErrorBox } from './AuthCard';
+import { AuthEmailField } from './AuthFields';
 import { AuthLink } from './AuthLink';
 import type { AuthNavigate } from './auth-view';
 
@@ -38,19 +39,7 @@ export function ForgotPasswordScreen({ onNavigate }: { onNavigate?: AuthNavigate
         <p style={{ fontSize: 13, color: 'var(--text-secondary)' }}>
           Enter the email associated with your account and we&apos;ll send you a verification code.
         </p>
-        <div className="login-input-group">
-          <label htmlFor="email">Email</label>
-          <input
-            id="email"
-            type="email"
-            className="login-input"
-            placeholder="you@yourbusiness.com"
-            autoComplete="email"
-            required
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
-          />
-        </div>
+        <AuthEmailField value={email} onChange={setEmail} />
         <AuthButton
           label="Send Reset Code"
           busyLabel="Sending..."

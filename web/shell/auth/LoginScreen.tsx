@@ -2,10 +2,10 @@ import { LogIn } from 'lucide-react';
 import { useState, type FormEvent } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
-import { PasswordInput } from '../widgets/PasswordInput';
 
 import { AuthButton } from './AuthButton';
 import { AuthCard, AuthErrorBox } from './AuthCard';
+import { AuthEmailField, AuthPasswordField } from './AuthFields';
 import { AuthLink } from './AuthLink';
 import type { AuthNavigate } from './auth-view';
 
@@ -30,29 +30,14 @@ export function LoginScreen({ onNavigate }: { onNavigate?: AuthNavigate }) {
     <AuthCard subtitle="Sign in to your POS business">
       <form className="login-form" onSubmit={handleSubmit}>
         <AuthErrorBox message={error} />
-        <div className="login-input-group">
-          <label htmlFor="email">Email</label>
-          <input
-            id="email"
-            type="email"
-            className="login-input"
-            placeholder="you@yourbusiness.com"
-            autoComplete="email"
-            required
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
-          />
-        </div>
-        <div className="login-input-group">
-          <label htmlFor="password">Password</label>
-          <PasswordInput
-            id="password"
-            required
-            autoComplete="current-password"
-            value={password}
-            onChange={(e) => setPassword(e.target.value)}
-          />
-        </div>
+        <AuthEmailField value={email} onChange={setEmail} />
+        <AuthPasswordField
+          id="password"
+          label="Password"
+          autoComplete="current-password"
+          value={password}
+          onChange={setPassword}
+        />
         <AuthButton
           label="Sign In"
           busyLabel="Signing in..."

@@ -2,10 +2,10 @@ import { KeyRound } from 'lucide-react';
 import { useState, type FormEvent } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
-import { PasswordInput } from '../widgets/PasswordInput';
 
 import { AuthButton } from './AuthButton';
 import { AuthCard, AuthErrorBox } from './AuthCard';
+import { AuthPasswordField } from './AuthFields';
 import { AuthLink } from './AuthLink';
 import type { AuthNavigate } from './auth-view';
 
@@ -53,26 +53,20 @@ export function ResetPasswordScreen({ email, otp, onNavigate }: ResetPasswordScr
     <AuthCard subtitle="Set a new password">
       <form className="login-form" onSubmit={handleSubmit}>
         <AuthErrorBox message={localError ?? error} />
-        <div className="login-input-group">
-          <label htmlFor="password">New Password</label>
-          <PasswordInput
-            id="password"
-            required
-            autoComplete="new-password"
-            value={password}
-            onChange={(e) => setPassword(e.target.value)}
-          />
-        </div>
-        <div className="login-input-group">
-          <label htmlFor="confirmPassword">Confirm Password</label>
-          <PasswordInput
-            id="confirmPassword"
-            required
-            autoComplete="new-password"
-            value={confirmPassword}
-            onChange={(e) => setConfirmPassword(e.target.value)}
-          />
-        </div>
+        <AuthPasswordField
+          id="password"
+          label="New Password"
+          autoComplete="new-password"
+          value={password}
+          onChange={setPassword}
+        />
+        <AuthPasswordField
+          id="confirmPassword"
+          label="Confirm Password"
+          autoComplete="new-password"
+          value={confirmPassword}
+          onChange={setConfirmPassword}
+        />
         <AuthButton
           label="Reset Password"
           busyLabel="Resetting..."

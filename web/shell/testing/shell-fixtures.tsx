@@ -1,5 +1,6 @@
 import { useAuthStore } from '../../core/auth/auth-store';
 import type { User } from '../../core/records/user';
+import { fashionPageIds, placeholderPageIds, titledPageIds } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import type { PageRegistry, ScreenParams } from '../router/page-routes';
 
@@ -32,41 +33,10 @@ function describeParams(params: ScreenParams) {
   return keys.map((key) => `${key}=${String(params[key])}`).join(',');
 }
 
-const routedPageIds = [
-  'dashboard',
-  'pos',
-  'sales_history',
-  'catalog_management',
-  'invoices',
-  'estimates',
-  'customers',
-  'referrals',
-  'inventory_main',
-  'category_management',
-  'barcode_management',
-  'expiry_management',
-  'stock_analytics',
-  'sales_analytics',
-  'suppliers',
-  'wallet',
-  'expenses',
-  'debtors',
-  'creditors',
-  'reports',
-  'settings',
-  'staff_permissions',
-  'branches',
-  'staff_management',
-  'audit_logs',
-  'fashion_pos',
-  'fashion_sales',
-  'fashion_orders',
-  'fashion_customers',
-  'fashion_designs',
-  'fashion_measurements',
-  'fashion_inventory',
-  'fashion_analytics',
-];
+// Every page that has a screen of its own; the placeholder pages are left to the router.
+const routedPageIds = [...titledPageIds, ...fashionPageIds].filter(
+  (id) => !(placeholderPageIds as readonly string[]).includes(id),
+);
 
 /** A registry whose screens say which page they are, so tests can see what the router chose. */
 export const fakeRegistry: PageRegistry = {
