@@ -13,10 +13,6 @@ export default defineConfig({
     // The logo must stay a file of its own: the host serves it and the receipt prints it.
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 4096,
-    rolldownOptions: {
-      // One script bundle and one style sheet.
-      output: { codeSplitting: false },
-    },
   },
   server: { port: 5173, strictPort: true },
   test: {

@@ -1,6 +1,9 @@
-import { PosPage } from './sales/pos/PosPage';
 import { WorkInProgress } from './shell/router/WorkInProgress';
+import { lazyScreen } from './shell/router/lazy-screen';
 import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
+
+// Each screen's module is a chunk of its own, fetched when its page first opens.
+const PosPage = lazyScreen(() => import('./sales/pos/PosPage').then((m) => m.PosPage));
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =

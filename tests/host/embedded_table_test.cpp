@@ -2,6 +2,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,17 +29,47 @@ std::string key_ending(const framework::EmbeddedAssets& table, std::string_view 
   return {};
 }
 
+// The entry script, as the page names it.
+std::string main_script(const framework::EmbeddedAssets& table) {
+  const framework::AssetProvider provider(table);
+  const auto page = provider.get("/index.html");
+  const std::string html = page ? std::string(page->begin(), page->end()) : std::string();
+  std::smatch match;
+  std::regex_search(html, match,
+                    std::regex(R"re(<script type="module" crossorigin src="([^"]+)")re"));
+  return match.size() > 1 ? match[1].str() : std::string();
+}
+
+// The kind of a file as the table orders them: page icon, style sheets, images, page, scripts,
+// sprite.
+int kind_rank(std::string_view key) {
+  if (key == "/favicon.svg") return 0;
+  if (key.ends_with(".css")) return 1;
+  if (key.ends_with(".png")) return 2;
+  if (key == "/index.html") return 3;
+  if (key.ends_with(".js")) return 4;
+  return 5;
+}
+
 }  // namespace
 
 TEST(EmbeddedTable, HoldsTheBuiltFrontEndInStoredOrder) {
   const auto table = embedded_assets();
   const std::string css = key_ending(table, "/assets/index-", ".css");
-  const std::string logo = key_ending(table, "/assets/logo-", ".png");
-  const std::string js = key_ending(table, "/assets/index-", ".js");
+  const std::string js = main_script(table);
   std::vector<std::string> keys;
   for (const auto& asset : table.assets) keys.emplace_back(asset.key);
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"/favicon.svg", css, logo, "/index.html", js, "/icons.svg"}));
+  ASSERT_GE(keys.size(), 6u);
+  EXPECT_EQ(keys.front(), "/favicon.svg");
+  EXPECT_EQ(keys.back(), "/icons.svg");
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const int previous = kind_rank(keys[i - 1]), current = kind_rank(keys[i]);
+    EXPECT_TRUE(previous < current || (previous == current && keys[i - 1] < keys[i]))
+        << keys[i - 1] << " before " << keys[i];
+  }
+  // The screens' chunks stand beside the entry script, which the page names.
+  EXPECT_GT(std::ranges::count_if(keys, [](const std::string& k) { return k.ends_with(".js"); }),
+            1);
   // Names the build gave: a base name, a hyphen and an eight-character tag.
   EXPECT_TRUE(std::regex_match(js, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.js")));
   EXPECT_TRUE(std::regex_match(css, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.css")));
@@ -63,7 +94,7 @@ TEST(EmbeddedTable, CarriesTheHashSourceOfTheMainScript) {
   EXPECT_EQ(entry.size(), 53u);
 
   const framework::AssetProvider provider(embedded_assets());
-  const auto script = provider.get(key_ending(table, "/assets/index-", ".js"));
+  const auto script = provider.get(main_script(table));
   ASSERT_TRUE(script);
   GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
   g_checksum_update(checksum, script->data(), static_cast<gssize>(script->size()));
@@ -91,7 +122,7 @@ TEST(EmbeddedTable, ServesThePageWhoseHeadNamesTheBuiltFiles) {
       at("<title>Norvane</title>"),
       at("rel=\"preconnect\""),
       at("/css2?family=Inter:wght@300;400;500;600;700;800&display=swap"),
-      at("<script type=\"module\" crossorigin src=\"" + key_ending(table, "/assets/index-", ".js")),
+      at("<script type=\"module\" crossorigin src=\"" + main_script(table)),
       at("<link rel=\"stylesheet\" crossorigin href=\"" +
          key_ending(table, "/assets/index-", ".css")),
       at("<div id=\"root\"></div>"),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 #include "codegen_common.hpp"
@@ -40,8 +41,8 @@ std::string sha256_base64(const std::vector<std::uint8_t>& data) {
   return text;
 }
 
-// The table keeps a fixed order: page icon, style sheet, images, page, script, sprite; any
-// further file follows in path order.
+// The table keeps a fixed order: page icon, style sheets, images, page, scripts, sprite; files
+// of one kind (the chunks of the screens among them) follow in path order.
 int rank(const std::string& key) {
   if (key == "/favicon.svg") return 0;
   if (key.ends_with(".css")) return 1;
@@ -50,6 +51,19 @@ int rank(const std::string& key) {
   if (key.ends_with(".js")) return 4;
   if (key == "/icons.svg") return 5;
   return 6;
+}
+
+// The page names its entry script; every other script is a chunk that the entry loads later.
+std::string main_script_key(const fs::path& dist) {
+  const auto page = read_file(dist / "index.html");
+  const std::string html(page.begin(), page.end());
+  static const std::regex module_script(
+      R"re(<script\b[^>]*\btype="module"[^>]*\bsrc="(/[^"]+\.js)")re");
+  std::smatch match;
+  if (!std::regex_search(html, match, module_script)) {
+    throw std::runtime_error("index.html names no module script");
+  }
+  return match[1].str();
 }
 
 std::string escape_make(const std::string& path) {
@@ -87,19 +101,19 @@ int main(int argc, char** argv) try {
   out << "// Generated from the built front end by embed_assets. Do not edit.\n"
          "#include \"lib/generated_context.hpp\"\n\n"
          "namespace norvane {\nnamespace {\n\n";
+  const std::string main_script = main_script_key(dist);
   std::string script_hash;
   for (size_t i = 0; i < keys.size(); ++i) {
     const auto bytes = read_file(dist / keys[i].substr(1));
-    if (keys[i].starts_with("/assets/index-") && keys[i].ends_with(".js")) {
-      script_hash = "'sha256-" + sha256_base64(bytes) + "'";
-    }
+    if (keys[i] == main_script) script_hash = "'sha256-" + sha256_base64(bytes) + "'";
     const auto stored = compress(bytes);
     out << "// " << keys[i] << ": " << stored.size() << " stored, " << bytes.size()
         << " decompressed bytes\n"
         << "alignas(16) constexpr std::uint8_t asset_" << i << "[] = {" << byte_list(stored)
         << "\n};\n\n";
   }
-  if (script_hash.empty()) throw std::runtime_error("no main script (assets/index-*.js) in dist");
+  if (script_hash.empty())
+    throw std::runtime_error("index.html names " + main_script + ", not in dist");
 
   out << "constexpr framework::EmbeddedAsset asset_table[] = {\n";
   for (size_t i = 0; i < keys.size(); ++i) {

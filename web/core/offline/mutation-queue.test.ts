@@ -1,5 +1,3 @@
-import { ApiClient } from '../api/api-client';
-
 import { mutationDescriptors } from './mutation-descriptors';
 import {
   createMutationQueue,
@@ -22,16 +20,9 @@ startTestService();
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
 const fuel = { _id: 'exp-1', title: 'Fuel', amount: 5000 };
 
-/** Runs the change the way a screen does: the descriptor and the call it would make online. */
+/** Runs the change the way a screen does. */
 function runChange(queue: ReturnType<typeof createMutationQueue>, descriptor: MutationDescriptor) {
-  return queue.getState().run(descriptor, async () => {
-    const response = await ApiClient.request({
-      method: descriptor.method,
-      url: descriptor.path,
-      data: descriptor.payload,
-    });
-    return response.data as unknown;
-  });
+  return queue.getState().run(descriptor);
 }
 
 async function queueHolding(...descriptors: MutationDescriptor[]) {
@@ -57,11 +48,15 @@ beforeEach(() => {
 });
 
 describe('run', () => {
-  it('returns the call result when the service answers', async () => {
-    scriptService();
+  it('sends the request its descriptor describes and returns the answer body', async () => {
+    const sent = scriptService();
     const queue = createMutationQueue();
-    const result = await runChange(queue, mutationDescriptors.inventory.delete(rice));
-    expect(result.pending).toBe(false);
+    const result = await runChange(
+      queue,
+      mutationDescriptors.inventory.update(rice, { name: 'R' }),
+    );
+    expect(sent).toEqual([{ method: 'PATCH', path: '/inventory/item-1', body: { name: 'R' } }]);
+    expect(result).toEqual({ pending: false, data: { name: 'R', _id: 'srv-1' } });
     expect(queue.getState().mutations).toEqual([]);
   });
 
@@ -105,11 +100,12 @@ describe('run', () => {
   });
 
   it('rethrows a fault of the calling code instead of queueing it', async () => {
-    const queue = createMutationQueue();
-    const broken = () => Promise.reject(new TypeError('x is undefined'));
-    await expect(
-      queue.getState().run(mutationDescriptors.inventory.delete(rice), broken),
-    ).rejects.toThrow(TypeError);
+    const queue = createMutationQueue({
+      send: () => Promise.reject(new TypeError('x is undefined')),
+    });
+    await expect(queue.getState().run(mutationDescriptors.inventory.delete(rice))).rejects.toThrow(
+      TypeError,
+    );
     expect(queue.getState().mutations).toEqual([]);
   });
 

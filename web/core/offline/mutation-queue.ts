@@ -49,13 +49,15 @@ export type RunResult<T> =
 export interface MutationQueueState {
   mutations: QueuedMutation[];
   isSyncing: boolean;
-  run: <T>(descriptor: MutationDescriptor, call: () => Promise<T>) => Promise<RunResult<T>>;
+  /** Sends the change its descriptor describes; without an answer, queues that same request. */
+  run: <T = unknown>(descriptor: MutationDescriptor) => Promise<RunResult<T>>;
   getAll: (feature?: MutationFeature) => QueuedMutation[];
   processQueue: () => Promise<void>;
 }
 
 export interface MutationQueueDeps {
-  send: (mutation: QueuedMutation) => Promise<unknown>;
+  /** One request, as the descriptor (or the queued entry made from it) says; answers the body. */
+  send: (mutation: MutationDescriptor) => Promise<unknown>;
   isOnline: () => boolean;
   now: () => number;
   stampSync: () => void;
@@ -178,9 +180,9 @@ export function createMutationQueueState(
       mutations: [],
       isSyncing: false,
 
-      run: async <T>(descriptor: MutationDescriptor, call: () => Promise<T>) => {
+      run: async <T>(descriptor: MutationDescriptor) => {
         try {
-          return { pending: false as const, data: await call() };
+          return { pending: false as const, data: (await deps.send(descriptor)) as T };
         } catch (err) {
           if (!isNoAnswer(err)) throw err;
         }

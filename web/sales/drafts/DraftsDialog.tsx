@@ -1,5 +1,5 @@
+import { nairaText } from '../../core/money/money';
 import { Modal } from '../../shell/widgets/Modal';
-import { nairaText } from '../money';
 
 import { draftAmount, type SaleDraft } from './sale-draft';
 

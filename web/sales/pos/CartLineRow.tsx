@@ -1,4 +1,4 @@
-import { nairaText } from '../money';
+import { nairaText } from '../../core/money/money';
 
 import { quantityLabel, type CartLine } from './cart';
 import type { CounterAction } from './counter-state';

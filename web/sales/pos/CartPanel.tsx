@@ -1,4 +1,4 @@
-import { nairaText } from '../money';
+import { nairaText } from '../../core/money/money';
 
 import { CartLineRow } from './CartLineRow';
 import { CustomerDiscountSection } from './CustomerDiscountSection';

@@ -1,6 +1,6 @@
+import { readAmount } from '../../core/money/money';
 import type { Customer } from '../../core/records/customer';
 import { CustomerSearchBox } from '../customers/CustomerSearchBox';
-import { readAmount } from '../money';
 
 import type { CounterAction, CounterState } from './counter-state';
 import { checkoutMessages } from './payment-checks';

@@ -1,4 +1,4 @@
-import { nairaText } from '../money';
+import { nairaText } from '../../core/money/money';
 
 import type { CounterAction, CounterState } from './counter-state';
 import { balanceOwed } from './payment-checks';

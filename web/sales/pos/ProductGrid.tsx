@@ -1,5 +1,5 @@
+import { nairaText } from '../../core/money/money';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import { nairaText } from '../money';
 
 import { sellableUnits, type SellableUnit } from './sellable-units';
 

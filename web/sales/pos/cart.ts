@@ -1,5 +1,5 @@
+import { fromKobo, readAmount, toKobo } from '../../core/money/money';
 import type { InventoryItem, PackageType } from '../../core/records/inventory-item';
-import { fromKobo, readAmount, toKobo } from '../money';
 
 import type { SellableUnit } from './sellable-units';
 

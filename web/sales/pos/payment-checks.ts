@@ -1,6 +1,6 @@
+import { nairaText, readAmount, roundToKobo, toKobo } from '../../core/money/money';
 import type { Customer } from '../../core/records/customer';
 import type { SaleItem, SaleRequest } from '../../core/records/sale';
-import { nairaText, readAmount, roundToKobo, toKobo } from '../money';
 
 import { cartTotals, type CartLine } from './cart';
 import { paymentMethodOf, type CustomerMode, type PaymentMode } from './payment-mode';

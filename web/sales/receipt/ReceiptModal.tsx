@@ -2,9 +2,9 @@ import { Printer } from 'lucide-react';
 import type { CSSProperties, ReactNode } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { nairaText } from '../../core/money/money';
 import type { Sale } from '../../core/records/sale';
 import appLogoUrl from '../../shell/assets/logo.png';
-import { nairaText } from '../money';
 
 import { capitaliseWords, readReceipt, readReceiptHeader, type ReceiptData } from './receipt-data';
 import './receipt.css';

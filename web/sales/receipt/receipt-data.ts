@@ -1,7 +1,7 @@
+import { fromKobo, readAmount, toKobo } from '../../core/money/money';
 import { isRecord, type UnknownRecord } from '../../core/records/readers';
 import type { Sale } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
-import { fromKobo, readAmount, toKobo } from '../money';
 
 // The receipt prints sales from the service, from older versions of it and from the offline
 // queue, so every field is read loosely with its alternatives and a fallback.

@@ -1,4 +1,5 @@
 import { AccessGate } from './AccessGate';
+import { ScreenBoundary } from './ScreenBoundary';
 import { WorkInProgress } from './WorkInProgress';
 import { gateForPage, screenFor, type PageRegistry, type ScreenParams } from './page-routes';
 
@@ -15,7 +16,7 @@ export function TabContent({ id, params, registry }: TabContentProps) {
   const gate = gateForPage(id);
   return (
     <AccessGate permission={gate.permission} roles={gate.roles}>
-      {screen}
+      <ScreenBoundary>{screen}</ScreenBoundary>
     </AccessGate>
   );
 }
