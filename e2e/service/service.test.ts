@@ -1,13 +1,13 @@
 import { describe, expect, it } from 'vitest';
 
-import { useService } from './test-harness';
+import { serviceHarness } from './test-harness';
 
 // The service's clock, moved by the tests.
 let now = Date.parse('2026-03-10T12:00:00Z');
 
 const tokenLifetimeMs = 60_000;
 
-const harness = useService({ tokenLifetimeMs, now: () => now });
+const harness = serviceHarness({ tokenLifetimeMs, now: () => now });
 const { call, signIn } = harness;
 
 async function findItem(token: string, name: string) {

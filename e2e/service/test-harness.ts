@@ -25,7 +25,7 @@ export interface ServiceHarness {
   signIn(who?: 'owner' | 'manager' | 'attendant'): Promise<Session>;
 }
 
-export function useService(options: ServiceOptions = {}): ServiceHarness {
+export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
   let running: RunningService | undefined;
   let control: ServiceControl | undefined;
   const started = () => {

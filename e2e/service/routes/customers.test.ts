@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 
-import { useService } from '../test-harness';
+import { serviceHarness } from '../test-harness';
 
 const now = Date.parse('2026-03-10T12:00:00Z');
-const { call, signIn } = useService({ now: () => now });
+const { call, signIn } = serviceHarness({ now: () => now });
 
 async function newCustomer(token: string, name: string) {
   const created = await call('POST', '/customers', token, { name, phone: '', city: 'Yaba' });

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 
-import { useService } from '../test-harness';
+import { serviceHarness } from '../test-harness';
 
-const { call, signIn } = useService();
+const { call, signIn } = serviceHarness();
 
 const supplier = {
   name: 'Adekunle Stores',
