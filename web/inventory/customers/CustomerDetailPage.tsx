@@ -180,7 +180,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
                   {sales.map((sale) => (
                     <tr key={sale._id}>
                       <td>{localeDateTime(sale.createdAt)}</td>
-                      <td>{saleReceiptNo(sale)}</td>
+                      <td className="customer-detail-receipt">{saleReceiptNo(sale)}</td>
                       <td title={itemsTooltip(sale.items)}>{itemsSummaryText(sale.items)}</td>
                       <td>{capitalised(sale.paymentMethod ?? '')}</td>
                       <td>{nairaText(saleTotal(sale))}</td>
@@ -202,13 +202,15 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
         </>
       )}
 
-      <PaginationBar
-        meta={meta}
-        itemsShown={sales.length}
-        onPageChange={history.setPage}
-        onLimitChange={history.setLimit}
-        itemLabel="sales"
-      />
+      <div className="contact-list-footer">
+        <PaginationBar
+          meta={meta}
+          itemsShown={sales.length}
+          onPageChange={history.setPage}
+          onLimitChange={history.setLimit}
+          itemLabel="sales"
+        />
+      </div>
     </div>
   );
 }

@@ -229,13 +229,15 @@ export function CustomersPage() {
         )}
       </div>
 
-      <PaginationBar
-        meta={meta}
-        itemsShown={rows.length}
-        onPageChange={list.setPage}
-        onLimitChange={list.setLimit}
-        itemLabel="customers"
-      />
+      <div className="contact-list-footer">
+        <PaginationBar
+          meta={meta}
+          itemsShown={rows.length}
+          onPageChange={list.setPage}
+          onLimitChange={list.setLimit}
+          itemLabel="customers"
+        />
+      </div>
 
       <Modal
         open={dialog.mode !== 'closed'}

@@ -193,7 +193,7 @@ export function SuppliersPage() {
                     {supplier.phone || '—'}
                     {supplier.email ? ` · ${supplier.email}` : ''}
                   </td>
-                  <td>{supplier.address || '—'}</td>
+                  <td className="contact-list-wide">{supplier.address || '—'}</td>
                   <td>
                     {supplier.category ? (
                       <span className="badge badge-info">{supplier.category}</span>
@@ -229,7 +229,9 @@ export function SuppliersPage() {
         )}
       </div>
 
-      <SupplierPager meta={meta} onPageChange={list.setPage} onLimitChange={list.setLimit} />
+      <div className="contact-list-footer">
+        <SupplierPager meta={meta} onPageChange={list.setPage} onLimitChange={list.setLimit} />
+      </div>
 
       <Modal
         open={dialog.mode !== 'closed'}
