@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from 'react';
+import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
@@ -14,7 +14,8 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import '../contact-lists.css';
+import { ContactListBody, ContactListHeader } from '../ContactList';
+import { useRecordForm } from '../use-record-form';
 
 import { customerFormOf, customerStatusBadge, joinPresent } from './customer-display';
 
@@ -27,8 +28,6 @@ const statusOptions: { value: '' | CustomerStatus; label: string }[] = [
 
 export const hasSalesMessage =
   'This customer has sales history and cannot be deleted — archive them instead.';
-
-type Dialog = { mode: 'closed' } | { mode: 'add' } | { mode: 'edit'; customer: Customer };
 
 /** The business's customers a page at a time; managers add, edit, archive and delete them. */
 export function CustomersPage() {
@@ -55,36 +54,19 @@ export function CustomersPage() {
   const rows = readList<Customer>(list.data);
   const meta = readMeta(list.data, list.limit);
 
-  const [dialog, setDialog] = useState<Dialog>({ mode: 'closed' });
-  const [form, setForm] = useState<CustomerFormData>(emptyCustomerForm);
-  const [saving, setSaving] = useState(false);
+  const dialog = useRecordForm<Customer, CustomerFormData>({
+    emptyForm: emptyCustomerForm,
+    formOf: customerFormOf,
+    create: (form) => CustomersApi.createCustomer(form),
+    update: (customer, form) => CustomersApi.updateCustomer(customer._id, form),
+    texts: {
+      added: 'Customer added.',
+      updated: 'Customer updated.',
+      failed: 'Failed to save customer.',
+    },
+    onSaved: list.reload,
+  });
   const [deleting, setDeleting] = useState<Customer | null>(null);
-
-  const openForm = (next: Dialog) => {
-    setForm(next.mode === 'edit' ? customerFormOf(next.customer) : emptyCustomerForm);
-    setDialog(next);
-  };
-
-  const save = async (event: FormEvent<HTMLFormElement>) => {
-    event.preventDefault();
-    if (saving) return;
-    setSaving(true);
-    try {
-      if (dialog.mode === 'edit') {
-        await CustomersApi.updateCustomer(dialog.customer._id, form);
-        toast.success('Customer updated.');
-      } else {
-        await CustomersApi.createCustomer(form);
-        toast.success('Customer added.');
-      }
-      setDialog({ mode: 'closed' });
-      list.reload();
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to save customer.');
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const archive = async (customer: Customer) => {
     try {
@@ -119,115 +101,100 @@ export function CustomersPage() {
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Customers</h1>
-        <div className="contact-list-filters">
-          <select
-            className="input-field"
-            aria-label="Status"
-            value={status}
-            onChange={(event) => setStatus(event.target.value as '' | CustomerStatus)}
-          >
-            {statusOptions.map((option) => (
-              <option key={option.value} value={option.value}>
-                {option.label}
-              </option>
-            ))}
-          </select>
-          <input
-            type="search"
-            className="input-field contact-list-search"
-            placeholder="Search customers…"
-            aria-label="Search customers"
-            value={search}
-            onChange={(event) => setSearch(event.target.value)}
-          />
-          {canManage && (
-            <button
-              type="button"
-              className="toolbar-btn toolbar-btn-primary"
-              onClick={() => openForm({ mode: 'add' })}
-            >
-              + Add Customer
-            </button>
-          )}
-        </div>
-      </div>
+      <ContactListHeader
+        title="Customers"
+        searchPlaceholder="Search customers…"
+        search={search}
+        onSearch={setSearch}
+        addLabel="+ Add Customer"
+        onAdd={canManage ? dialog.openAdd : undefined}
+      >
+        <select
+          className="input-field"
+          aria-label="Status"
+          value={status}
+          onChange={(event) => setStatus(event.target.value as '' | CustomerStatus)}
+        >
+          {statusOptions.map((option) => (
+            <option key={option.value} value={option.value}>
+              {option.label}
+            </option>
+          ))}
+        </select>
+      </ContactListHeader>
 
-      <div className="contact-list-body">
-        {list.loading ? (
-          <p className="contact-list-note">Loading…</p>
-        ) : rows.length === 0 ? (
-          <p className="contact-list-note">No customers found. Add one!</p>
-        ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Name</th>
-                <th>Phone</th>
-                <th>Email</th>
-                <th>Location</th>
-                <th>Status</th>
-                <th>Actions</th>
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((customer) => {
-                const badge = customerStatusBadge(customer.status);
-                return (
-                  <tr key={customer._id}>
-                    <td className="contact-list-name">{customer.name}</td>
-                    <td>{customer.phone || '—'}</td>
-                    <td>{customer.email || '—'}</td>
-                    <td>{joinPresent(customer.city, customer.state) || '—'}</td>
-                    <td>
-                      <span className={badge.className}>{badge.text}</span>
-                    </td>
-                    <td>
-                      <div className="contact-list-actions">
-                        <button
-                          type="button"
-                          className="toolbar-btn"
-                          onClick={() => viewDetails(customer)}
-                        >
-                          View Details
-                        </button>
-                        {canManage && (
-                          <>
+      <ContactListBody
+        loading={list.loading}
+        empty={rows.length === 0}
+        emptyText="No customers found. Add one!"
+      >
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>Name</th>
+              <th>Phone</th>
+              <th>Email</th>
+              <th>Location</th>
+              <th>Status</th>
+              <th>Actions</th>
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((customer) => {
+              const badge = customerStatusBadge(customer.status);
+              return (
+                <tr key={customer._id}>
+                  <td className="contact-list-name">{customer.name}</td>
+                  <td>{customer.phone || '—'}</td>
+                  <td>{customer.email || '—'}</td>
+                  <td>{joinPresent(customer.city, customer.state) || '—'}</td>
+                  <td>
+                    <span className={badge.className}>{badge.text}</span>
+                  </td>
+                  <td>
+                    <div className="contact-list-actions">
+                      <button
+                        type="button"
+                        className="toolbar-btn"
+                        onClick={() => viewDetails(customer)}
+                      >
+                        View Details
+                      </button>
+                      {canManage && (
+                        <>
+                          <button
+                            type="button"
+                            className="toolbar-btn"
+                            onClick={() => dialog.openEdit(customer)}
+                          >
+                            Edit
+                          </button>
+                          {customer.status !== 'ARCHIVED' && (
                             <button
                               type="button"
                               className="toolbar-btn"
-                              onClick={() => openForm({ mode: 'edit', customer })}
+                              onClick={() => void archive(customer)}
                             >
-                              Edit
+                              Archive
                             </button>
-                            {customer.status !== 'ARCHIVED' && (
-                              <button
-                                type="button"
-                                className="toolbar-btn"
-                                onClick={() => void archive(customer)}
-                              >
-                                Archive
-                              </button>
-                            )}
-                            <button
-                              type="button"
-                              className="toolbar-btn toolbar-btn-danger"
-                              onClick={() => setDeleting(customer)}
-                            >
-                              Delete
-                            </button>
-                          </>
-                        )}
-                      </div>
-                    </td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        )}
-      </div>
+                          )}
+                          <button
+                            type="button"
+                            className="toolbar-btn toolbar-btn-danger"
+                            onClick={() => setDeleting(customer)}
+                          >
+                            Delete
+                          </button>
+                        </>
+                      )}
+                    </div>
+                  </td>
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </ContactListBody>
 
       <div className="contact-list-footer">
         <PaginationBar
@@ -240,17 +207,17 @@ export function CustomersPage() {
       </div>
 
       <Modal
-        open={dialog.mode !== 'closed'}
-        onClose={() => setDialog({ mode: 'closed' })}
-        title={dialog.mode === 'edit' ? 'Edit Customer' : 'Add New Customer'}
+        open={dialog.open}
+        onClose={dialog.close}
+        title={dialog.editing ? 'Edit Customer' : 'Add New Customer'}
         width={420}
       >
         <CustomerForm
-          formData={form}
-          onChange={setForm}
-          onSubmit={(event) => void save(event)}
-          onCancel={() => setDialog({ mode: 'closed' })}
-          isSaving={saving}
+          formData={dialog.form}
+          onChange={dialog.setForm}
+          onSubmit={(event) => void dialog.submit(event)}
+          onCancel={dialog.close}
+          isSaving={dialog.saving}
           submitLabel="Save Customer"
         />
       </Modal>

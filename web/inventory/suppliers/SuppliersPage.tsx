@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from 'react';
+import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
@@ -8,8 +8,9 @@ import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
-import '../contact-lists.css';
+import { ContactListBody, ContactListHeader } from '../ContactList';
 import './suppliers.css';
+import { useRecordForm } from '../use-record-form';
 
 import { SupplierForm } from './SupplierForm';
 import { SupplierPager } from './SupplierPager';
@@ -22,8 +23,6 @@ import {
 import { balanceDebtLimit, supplierBalance, type SupplierBalance } from './supplier-balance';
 import { readSupplierPage } from './supplier-list';
 import { SuppliersApi } from './suppliers-api';
-
-type Dialog = { mode: 'closed' } | { mode: 'add' } | { mode: 'edit'; supplier: Supplier };
 
 /** The business's suppliers, with what is still owed to each estimated from its payables. */
 export function SuppliersPage() {
@@ -46,36 +45,19 @@ export function SuppliersPage() {
   const [balances, setBalances] = useState<Readonly<Record<string, SupplierBalance>>>({});
   const [checking, setChecking] = useState<ReadonlySet<string>>(new Set());
 
-  const [dialog, setDialog] = useState<Dialog>({ mode: 'closed' });
-  const [form, setForm] = useState<SupplierFormData>(emptySupplierForm);
-  const [saving, setSaving] = useState(false);
+  const dialog = useRecordForm<Supplier, SupplierFormData>({
+    emptyForm: emptySupplierForm,
+    formOf: supplierFormOf,
+    create: (form) => SuppliersApi.createSupplier(form),
+    update: (supplier, form) => SuppliersApi.updateSupplier(supplier._id, form),
+    texts: {
+      added: 'Supplier created.',
+      updated: 'Supplier updated.',
+      failed: 'Failed to save supplier.',
+    },
+    onSaved: list.reload,
+  });
   const [deleting, setDeleting] = useState<Supplier | null>(null);
-
-  const openForm = (next: Dialog) => {
-    setForm(next.mode === 'edit' ? supplierFormOf(next.supplier) : emptySupplierForm);
-    setDialog(next);
-  };
-
-  const save = async (event: FormEvent<HTMLFormElement>) => {
-    event.preventDefault();
-    if (saving) return;
-    setSaving(true);
-    try {
-      if (dialog.mode === 'edit') {
-        await SuppliersApi.updateSupplier(dialog.supplier._id, form);
-        toast.success('Supplier updated.');
-      } else {
-        await SuppliersApi.createSupplier(form);
-        toast.success('Supplier created.');
-      }
-      setDialog({ mode: 'closed' });
-      list.reload();
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to save supplier.');
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const remove = async (supplier: Supplier) => {
     try {
@@ -143,108 +125,92 @@ export function SuppliersPage() {
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Suppliers</h1>
-        <div className="contact-list-filters">
-          <input
-            type="search"
-            className="input-field contact-list-search"
-            placeholder="Search suppliers…"
-            aria-label="Search suppliers"
-            value={search}
-            onChange={(event) => setSearch(event.target.value)}
-          />
-          {canManage && (
-            <button
-              type="button"
-              className="toolbar-btn toolbar-btn-primary"
-              onClick={() => openForm({ mode: 'add' })}
-            >
-              + Add Supplier
-            </button>
-          )}
-        </div>
-      </div>
+      <ContactListHeader
+        title="Suppliers"
+        searchPlaceholder="Search suppliers…"
+        search={search}
+        onSearch={setSearch}
+        addLabel="+ Add Supplier"
+        onAdd={canManage ? dialog.openAdd : undefined}
+      />
 
-      <div className="contact-list-body">
-        {list.loading ? (
-          <p className="contact-list-note">Loading…</p>
-        ) : rows.length === 0 ? (
-          <p className="contact-list-note">No suppliers found. Add one!</p>
-        ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Supplier Name</th>
-                <th>Contact Person</th>
-                <th>Phone / Email</th>
-                <th>Address</th>
-                <th>Category</th>
-                <th>Outstanding (est.)</th>
-                {canManage && <th>Actions</th>}
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((supplier) => (
-                <tr key={supplier._id}>
-                  <td className="contact-list-name">{supplier.name}</td>
-                  <td>{supplier.contactPerson || '—'}</td>
-                  <td>
-                    {supplier.phone || '—'}
-                    {supplier.email ? ` · ${supplier.email}` : ''}
-                  </td>
-                  <td className="contact-list-wide">{supplier.address || '—'}</td>
-                  <td>
-                    {supplier.category ? (
-                      <span className="badge badge-info">{supplier.category}</span>
-                    ) : (
-                      '—'
-                    )}
-                  </td>
-                  <td>{outstanding(supplier)}</td>
-                  {canManage && (
-                    <td>
-                      <div className="contact-list-actions">
-                        <button
-                          type="button"
-                          className="toolbar-btn"
-                          onClick={() => openForm({ mode: 'edit', supplier })}
-                        >
-                          Edit
-                        </button>
-                        <button
-                          type="button"
-                          className="toolbar-btn toolbar-btn-danger"
-                          onClick={() => setDeleting(supplier)}
-                        >
-                          Delete
-                        </button>
-                      </div>
-                    </td>
+      <ContactListBody
+        loading={list.loading}
+        empty={rows.length === 0}
+        emptyText="No suppliers found. Add one!"
+      >
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>Supplier Name</th>
+              <th>Contact Person</th>
+              <th>Phone / Email</th>
+              <th>Address</th>
+              <th>Category</th>
+              <th>Outstanding (est.)</th>
+              {canManage && <th>Actions</th>}
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((supplier) => (
+              <tr key={supplier._id}>
+                <td className="contact-list-name">{supplier.name}</td>
+                <td>{supplier.contactPerson || '—'}</td>
+                <td>
+                  {supplier.phone || '—'}
+                  {supplier.email ? ` · ${supplier.email}` : ''}
+                </td>
+                <td className="contact-list-wide">{supplier.address || '—'}</td>
+                <td>
+                  {supplier.category ? (
+                    <span className="badge badge-info">{supplier.category}</span>
+                  ) : (
+                    '—'
                   )}
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        )}
-      </div>
+                </td>
+                <td>{outstanding(supplier)}</td>
+                {canManage && (
+                  <td>
+                    <div className="contact-list-actions">
+                      <button
+                        type="button"
+                        className="toolbar-btn"
+                        onClick={() => dialog.openEdit(supplier)}
+                      >
+                        Edit
+                      </button>
+                      <button
+                        type="button"
+                        className="toolbar-btn toolbar-btn-danger"
+                        onClick={() => setDeleting(supplier)}
+                      >
+                        Delete
+                      </button>
+                    </div>
+                  </td>
+                )}
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </ContactListBody>
 
       <div className="contact-list-footer">
         <SupplierPager meta={meta} onPageChange={list.setPage} onLimitChange={list.setLimit} />
       </div>
 
       <Modal
-        open={dialog.mode !== 'closed'}
-        onClose={() => setDialog({ mode: 'closed' })}
-        title={dialog.mode === 'edit' ? 'Edit Supplier' : 'Add New Supplier'}
+        open={dialog.open}
+        onClose={dialog.close}
+        title={dialog.editing ? 'Edit Supplier' : 'Add New Supplier'}
         width={420}
       >
         <SupplierForm
-          formData={form}
-          onChange={setForm}
-          onSubmit={(event) => void save(event)}
-          onCancel={() => setDialog({ mode: 'closed' })}
-          isSaving={saving}
+          formData={dialog.form}
+          onChange={dialog.setForm}
+          onSubmit={(event) => void dialog.submit(event)}
+          onCancel={dialog.close}
+          isSaving={dialog.saving}
         />
       </Modal>
 
