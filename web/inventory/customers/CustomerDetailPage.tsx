@@ -6,7 +6,7 @@ import { nairaText } from '../../core/money/money';
 import type { Customer } from '../../core/records/customer';
 import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
-import { saleTotal, type Sale } from '../../core/records/sale';
+import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
@@ -182,7 +182,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
                       <td>{localeDateTime(sale.createdAt)}</td>
                       <td className="customer-detail-receipt">{saleReceiptNo(sale)}</td>
                       <td title={itemsTooltip(sale.items)}>{itemsSummaryText(sale.items)}</td>
-                      <td>{capitalised(sale.paymentMethod ?? '')}</td>
+                      <td>{capitalised(salePaymentMethod(sale))}</td>
                       <td>{nairaText(saleTotal(sale))}</td>
                       <td>
                         <button
