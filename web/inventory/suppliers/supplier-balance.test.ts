@@ -18,7 +18,8 @@ describe('a supplier balance', () => {
       [payable('Ade', 1000), payable('Adekunle Stores', 5000), payable('Made in Aba Ltd', 300)],
       1000,
     ],
-    ['names differing only in letter case and surrounding spaces', [payable(' ade ', 400)], 400],
+    ['a name with stray spaces at either end', [payable(' Ade ', 400)], 400],
+    ['not a name that differs in letter case', [payable('ADE', 400), payable('ade', 50)], 0],
     ['kobo without binary noise', [payable('Ade', 0.1), payable('Ade', 0.2)], 0.3],
     [
       'a remaining amount that is not a number as 0',

@@ -13,7 +13,8 @@ export interface SupplierBalance {
   partial: boolean;
 }
 
-const partyKey = (name: string) => name.trim().toLocaleLowerCase();
+// Typed names may carry stray spaces at either end; otherwise the name must match exactly.
+const partyKey = (name: string) => name.trim();
 
 /**
  * The outstanding amount owed to a supplier from one answer of the payables search. The
