@@ -4,11 +4,23 @@ import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
 
 // Each screen's module is a chunk of its own, fetched when its page first opens.
 const PosPage = lazyScreen(() => import('./sales/pos/PosPage').then((m) => m.PosPage));
+const CustomersPage = lazyScreen(() =>
+  import('./inventory/customers/CustomersPage').then((m) => m.CustomersPage),
+);
+const CustomerDetailPage = lazyScreen(() =>
+  import('./inventory/customers/CustomerDetailPage').then((m) => m.CustomerDetailPage),
+);
+const SuppliersPage = lazyScreen(() =>
+  import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
   (id: string): ScreenRenderer =>
   () => <WorkInProgress id={id} />;
+
+/** A text argument of a detail tab; tabs restored from storage may carry anything. */
+const textParam = (value: unknown) => (typeof value === 'string' ? value : '');
 
 /**
  * Page id → screen. Each open tab gets its own instance, so two ids served by one screen
@@ -22,7 +34,7 @@ export const pageRegistry: PageRegistry = {
     catalog_management: wip('catalog_management'),
     invoices: wip('invoices'),
     estimates: wip('estimates'),
-    customers: wip('customers'),
+    customers: () => <CustomersPage />,
     referrals: wip('referrals'),
     inventory_main: wip('inventory_main'),
     category_management: wip('category_management'),
@@ -30,7 +42,7 @@ export const pageRegistry: PageRegistry = {
     expiry_management: wip('expiry_management'),
     stock_analytics: wip('stock_analytics'),
     sales_analytics: wip('sales_analytics'),
-    suppliers: wip('suppliers'),
+    suppliers: () => <SuppliersPage />,
     wallet: wip('wallet'),
     expenses: wip('expenses'),
     debtors: wip('debtors'),
@@ -51,7 +63,12 @@ export const pageRegistry: PageRegistry = {
     fashion_analytics: wip('fashion_analytics'),
   },
   details: {
-    'customer_detail:': wip('customer_detail'),
+    'customer_detail:': (params) => (
+      <CustomerDetailPage
+        customerId={textParam(params.customerId)}
+        customerName={textParam(params.customerName)}
+      />
+    ),
     'branch_detail:': wip('branch_detail'),
     'sale_detail:': wip('sale_detail'),
     'item_detail:': wip('item_detail'),

@@ -14,6 +14,7 @@ import { documentRoutes } from './routes/documents';
 import { expenseRoutes } from './routes/expenses';
 import { inventoryRoutes } from './routes/inventory';
 import { salesRoutes } from './routes/sales';
+import { supplierRoutes } from './routes/suppliers';
 import { userRoutes } from './routes/users';
 import type { ServiceState } from './state';
 
@@ -145,6 +146,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
         inventoryRoutes,
         salesRoutes,
         customerRoutes,
+        supplierRoutes,
         debtRoutes,
         expenseRoutes,
         userRoutes,

@@ -123,6 +123,7 @@ export async function buildControlServer(
           categories: db.categories,
           items: db.items,
           customers: db.customers,
+          suppliers: db.suppliers,
           sales: db.sales,
           debts: db.debts,
           expenses: db.expenses,

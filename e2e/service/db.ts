@@ -9,6 +9,7 @@ import type {
   ExpenseRecord,
   InventoryRecord,
   SaleRecord,
+  SupplierRecord,
   UserRecord,
 } from './records';
 
@@ -66,6 +67,7 @@ export class Db {
   readonly categories = new Table<CategoryRecord>();
   readonly items = new Table<InventoryRecord>();
   readonly customers = new Table<CustomerRecord>();
+  readonly suppliers = new Table<SupplierRecord>();
   readonly sales = new Table<SaleRecord>();
   readonly debts = new Table<DebtRecord>();
   readonly expenses = new Table<ExpenseRecord>();

@@ -563,6 +563,59 @@ export const demoCustomers: readonly DemoCustomer[] = [
   },
 ];
 
+export interface DemoSupplier {
+  name: string;
+  category: string;
+  address: string;
+  contactPerson: string;
+  phone: string;
+  email: string;
+}
+
+/** The shop's suppliers; the payables below are owed to some of them, under the same names. */
+export const demoSuppliers: readonly DemoSupplier[] = [
+  {
+    name: 'Lagos Wholesale Provisions Ltd',
+    category: 'Provisions',
+    address: '22 Creek Road, Apapa, Lagos',
+    contactPerson: 'Emeka Obi',
+    phone: '08033320145',
+    email: 'orders@lagoswholesale.example.ng',
+  },
+  {
+    name: 'Ikeja Beverage Depot',
+    category: 'Beverages',
+    address: '9 Oba Akran Ave, Ikeja, Lagos',
+    contactPerson: 'Kemi Adeyemi',
+    phone: '08052218870',
+    email: 'kemi@ikejabeverage.example.ng',
+  },
+  {
+    name: 'Mainland Toiletries Distributors',
+    category: 'Toiletries',
+    address: '40 Ojuelegba Rd, Surulere, Lagos',
+    contactPerson: 'Yusuf Garba',
+    phone: '08091144327',
+    email: '',
+  },
+  {
+    name: 'Oyingbo Grains Market',
+    category: 'Grains',
+    address: 'Stall 14, Oyingbo Market, Ebute Metta',
+    contactPerson: 'Mama Bisi',
+    phone: '08024456612',
+    email: '',
+  },
+  {
+    name: 'Eko Bakery Supplies',
+    category: 'Bread and pastries',
+    address: '',
+    contactPerson: '',
+    phone: '07012283394',
+    email: 'sales@ekobakery.example.ng',
+  },
+];
+
 export interface DemoDebt {
   type: 'RECEIVABLE' | 'PAYABLE';
   partyName: string;

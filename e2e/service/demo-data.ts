@@ -13,6 +13,7 @@ import {
   demoDebts,
   demoExpenses,
   demoProducts,
+  demoSuppliers,
   type DemoBranch,
   type DemoProduct,
 } from './demo-catalogue';
@@ -474,5 +475,10 @@ export function seedDemoShop(state: ServiceState): void {
       createdBy: expense.branch === 'yaba' ? shop.owner._id : shop.manager._id,
       createdAt: new Date(Math.min(now, dayStart(date) + 9 * 3_600_000)).toISOString(),
     });
+  }
+
+  // Last, so that adding them moved no other record's id.
+  for (const supplier of demoSuppliers) {
+    db.suppliers.insert({ _id: db.ids.next(), businessId, ...supplier, createdAt: setUpAt });
   }
 }

@@ -194,6 +194,19 @@ export interface CustomerRecord {
   createdAt: string;
 }
 
+export interface SupplierRecord {
+  _id: string;
+  businessId: string;
+  name: string;
+  /** Free text such as the product line. */
+  category: string;
+  address: string;
+  contactPerson: string;
+  phone: string;
+  email: string;
+  createdAt: string;
+}
+
 export interface DebtEntryRecord {
   kind: 'repayment' | 'addition';
   amount: number;

@@ -1,52 +1,14 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
-import { ServiceControl } from './control-client';
-import { startService, type RunningService } from './service';
+import { serviceHarness } from './test-harness';
 
 // The service's clock, moved by the tests.
 let now = Date.parse('2026-03-10T12:00:00Z');
-let service: RunningService;
-let control: ServiceControl;
 
 const tokenLifetimeMs = 60_000;
 
-beforeAll(async () => {
-  service = await startService({ port: 0, controlPort: 0, tokenLifetimeMs, now: () => now });
-  control = new ServiceControl(service.controlUrl);
-});
-
-afterAll(() => service.close());
-
-beforeEach(() => control.reset());
-
-interface Answer {
-  status: number;
-  body: any; // eslint-disable-line @typescript-eslint/no-explicit-any
-}
-
-async function call(method: string, path: string, token?: string, body?: unknown): Promise<Answer> {
-  const response = await fetch(service.apiUrl + path, {
-    method,
-    headers: {
-      ...(token ? { authorization: `Bearer ${token}` } : {}),
-      ...(body === undefined ? {} : { 'content-type': 'application/json' }),
-    },
-    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-  });
-  const text = await response.text();
-  return { status: response.status, body: text ? JSON.parse(text) : undefined };
-}
-
-async function signIn(who: 'owner' | 'manager' | 'attendant' = 'owner') {
-  const account = service.state.settings.demo[who];
-  const answer = await call('POST', '/auth/login', undefined, account);
-  expect(answer.status).toBe(200);
-  return answer.body.data as {
-    accessToken: string;
-    refreshToken: string;
-    user: { _id: string; branchId: string };
-  };
-}
+const harness = serviceHarness({ tokenLifetimeMs, now: () => now });
+const { call, signIn } = harness;
 
 async function findItem(token: string, name: string) {
   const answer = await call('GET', `/inventory?search=${encodeURIComponent(name)}`, token);
@@ -222,7 +184,7 @@ describe('recording a sale', () => {
 
 describe('sessions', () => {
   it('refuses a wrong password with a message', async () => {
-    const { email } = service.state.settings.demo.owner;
+    const { email } = harness.service.state.settings.demo.owner;
     const answer = await call('POST', '/auth/login', undefined, { email, password: 'not-it' });
     expect(answer).toEqual({
       status: 401,
@@ -254,21 +216,21 @@ describe('sessions', () => {
 
   it('ends every session on request: access only, or renewal too', async () => {
     const session = await signIn();
-    await control.expireTokens();
+    await harness.control.expireTokens();
     expect((await call('GET', '/branches', session.accessToken)).status).toBe(401);
     const renewal = { userId: session.user._id, refreshToken: session.refreshToken };
     const renewed = await call('POST', '/auth/refresh', undefined, renewal);
     expect(renewed.status).toBe(200);
 
-    await control.expireTokens(true);
+    await harness.control.expireTokens(true);
     const again = { userId: session.user._id, refreshToken: renewed.body.data.refreshToken };
     expect((await call('POST', '/auth/refresh', undefined, again)).status).toBe(401);
   });
 
   it('resets a forgotten password with the mailed code', async () => {
-    const { email } = service.state.settings.demo.attendant;
+    const { email } = harness.service.state.settings.demo.attendant;
     await call('POST', '/auth/forgot-password', undefined, { email });
-    const [mail] = await control.outbox(email);
+    const [mail] = await harness.control.outbox(email);
     expect(mail?.kind).toBe('otp');
     const code = mail?.secret ?? '';
     expect(
@@ -292,7 +254,7 @@ describe('sessions', () => {
 describe('fault controls', () => {
   it('answers a chosen status for the next matching requests only', async () => {
     const { accessToken } = await signIn();
-    await control.fail({ status: 503, count: 2, path: '/sales', method: 'GET' });
+    await harness.control.fail({ status: 503, count: 2, path: '/sales', method: 'GET' });
     expect((await call('GET', '/branches', accessToken)).status).toBe(200);
     expect((await call('GET', '/sales', accessToken)).status).toBe(503);
     expect((await call('GET', '/sales', accessToken)).body.message).toBe('Injected failure (503)');
@@ -303,25 +265,25 @@ describe('fault controls', () => {
     'gives no answer at all while offline (%s)',
     async (mode) => {
       const { accessToken } = await signIn();
-      await control.offline(mode);
+      await harness.control.offline(mode);
       await expect(call('GET', '/branches', accessToken)).rejects.toThrow('fetch failed');
-      await control.online();
+      await harness.control.online();
       expect((await call('GET', '/branches', accessToken)).status).toBe(200);
     },
   );
 
   it('drops a single request without an answer', async () => {
     const { accessToken } = await signIn();
-    await control.fail({ status: 0, path: '/sales', method: 'POST' });
+    await harness.control.fail({ status: 0, path: '/sales', method: 'POST' });
     await expect(call('POST', '/sales', accessToken, {})).rejects.toThrow('fetch failed');
     expect((await call('POST', '/sales', accessToken, {})).status).toBe(400);
   });
 
   it('logs each request with its headers and body', async () => {
     const { accessToken } = await signIn();
-    await control.clearRequests();
+    await harness.control.clearRequests();
     await call('POST', '/debts', accessToken, { type: 'PAYABLE' });
-    const [logged] = await control.requests({ path: '/debts' });
+    const [logged] = await harness.control.requests({ path: '/debts' });
     expect(logged).toMatchObject({
       method: 'POST',
       url: '/api/v1/debts',
@@ -333,7 +295,7 @@ describe('fault controls', () => {
 
 describe('cross-origin access', () => {
   async function preflight(origin: string) {
-    const response = await fetch(service.apiUrl + '/sales', {
+    const response = await fetch(harness.service.apiUrl + '/sales', {
       method: 'OPTIONS',
       headers: {
         origin,

@@ -10,6 +10,7 @@ import type {
   ExpenseRecord,
   InventoryRecord,
   SaleRecord,
+  SupplierRecord,
   UserRecord,
 } from './records';
 
@@ -59,6 +60,10 @@ export function saleView(db: Db, sale: SaleRecord) {
 
 export function customerView(customer: CustomerRecord) {
   return withoutBusiness(customer);
+}
+
+export function supplierView(supplier: SupplierRecord) {
+  return withoutBusiness(supplier);
 }
 
 export function debtView(debt: DebtRecord) {

@@ -167,6 +167,8 @@ export const customerRoutes: Routes = (app, state) => {
       }
     >();
     for (const sale of salesOf(actor, customer, period)) {
+      // A sale that holds one item in two units is still one sale of it.
+      const counted = new Set<string>();
       for (const line of sale.items) {
         const entry = products.get(line.itemId) ?? {
           itemId: line.itemId,
@@ -176,7 +178,8 @@ export const customerRoutes: Routes = (app, state) => {
           totalAmountSpent: 0,
         };
         entry.totalQuantity = round2(entry.totalQuantity + line.quantity);
-        entry.salesCount += 1;
+        if (!counted.has(line.itemId)) entry.salesCount += 1;
+        counted.add(line.itemId);
         entry.totalAmountSpent = round2(entry.totalAmountSpent + lineAmount(line));
         products.set(line.itemId, entry);
       }

@@ -9,6 +9,7 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
+import type { Supplier } from '../../inventory/suppliers/supplier';
 
 let sequence = 0;
 
@@ -144,6 +145,19 @@ export function buildCustomer(overrides: Partial<Customer> = {}): Customer {
     state: 'Lagos',
     notes: '',
     status: 'ACTIVE',
+    ...overrides,
+  };
+}
+
+export function buildSupplier(overrides: Partial<Supplier> = {}): Supplier {
+  return {
+    _id: nextId('supplier'),
+    name: 'Ikeja Beverage Depot',
+    category: 'Beverages',
+    address: '9 Oba Akran Ave, Ikeja',
+    contactPerson: 'Kemi Adeyemi',
+    phone: '08052218870',
+    email: '',
     ...overrides,
   };
 }

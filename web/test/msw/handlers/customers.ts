@@ -19,7 +19,12 @@ export function customersHandlers(initial: Customer[] = [buildCustomer()]) {
     }),
     http.get(apiUrl('/customers/:id/sales'), () => HttpResponse.json(buildListResponse([]))),
     http.get(apiUrl('/customers/:id/summary'), () =>
-      HttpResponse.json({ totalOrders: 0, totalSpent: 0, averageOrderValue: 0 }),
+      HttpResponse.json({
+        totalPurchases: 0,
+        totalSpent: 0,
+        avgOrderValue: 0,
+        lastPurchaseDate: '',
+      }),
     ),
     http.get(apiUrl('/customers/:id/top-products'), () => HttpResponse.json([])),
     ...collection.handlers,

@@ -1,0 +1,25 @@
+import { readMeta, type PaginationMeta } from '../../core/records/list-response';
+import { isRecord } from '../../core/records/readers';
+
+import type { Supplier } from './supplier';
+
+export interface SupplierPage {
+  rows: Supplier[];
+  meta: PaginationMeta;
+}
+
+/**
+ * One answer of the supplier list. A bare array is the whole list on one page; otherwise the
+ * rows are the body's `data` and the paging its `meta`.
+ */
+export function readSupplierPage(body: unknown, limit: number): SupplierPage {
+  if (Array.isArray(body)) {
+    const rows = body as Supplier[];
+    return {
+      rows,
+      meta: { total: rows.length, page: 1, lastPage: 1, limit: rows.length || limit },
+    };
+  }
+  const rows = isRecord(body) && Array.isArray(body.data) ? (body.data as Supplier[]) : [];
+  return { rows, meta: readMeta(body, limit) };
+}

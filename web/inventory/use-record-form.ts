@@ -1,0 +1,67 @@
+import { useRef, useState, type FormEvent } from 'react';
+
+import { serviceMessage } from '../core/api/api-client';
+import { toast } from '../core/toast/toast-store';
+
+export interface RecordFormOptions<R, F> {
+  emptyForm: F;
+  /** The form filled with a record's fields, for editing it. */
+  formOf: (record: R) => F;
+  create: (form: F) => Promise<unknown>;
+  update: (record: R, form: F) => Promise<unknown>;
+  /** Toasts: after adding, after editing, and for a failure the service gave no message for. */
+  texts: { added: string; updated: string; failed: string };
+  /** After a save: the list reloads. */
+  onSaved: () => void;
+}
+
+/**
+ * The add-or-edit dialog of a list screen: which record it edits, the form, and the save that
+ * closes it on success and keeps it open, with what was typed, on a failure.
+ */
+export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
+  const [open, setOpen] = useState(false);
+  const [editing, setEditing] = useState<R | null>(null);
+  const [form, setForm] = useState<F>(options.emptyForm);
+  const [saving, setSaving] = useState(false);
+  // A second submit in the same render would pass the `saving` test; this would not.
+  const running = useRef(false);
+
+  const openAdd = () => {
+    setEditing(null);
+    setForm(options.emptyForm);
+    setOpen(true);
+  };
+  const openEdit = (record: R) => {
+    setEditing(record);
+    setForm(options.formOf(record));
+    setOpen(true);
+  };
+  const close = () => setOpen(false);
+
+  const submit = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    if (running.current) return;
+    running.current = true;
+    setSaving(true);
+    const { create, update, texts, onSaved } = options;
+    try {
+      if (editing) {
+        await update(editing, form);
+        toast.success(texts.updated);
+      } else {
+        await create(form);
+        toast.success(texts.added);
+      }
+      setOpen(false);
+      onSaved();
+    } catch (error) {
+      toast.error(serviceMessage(error) || texts.failed);
+    } finally {
+      running.current = false;
+      setSaving(false);
+    }
+  };
+
+  return { open, editing, form, setForm, saving, openAdd, openEdit, close, submit };
+}
