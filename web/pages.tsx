@@ -13,6 +13,9 @@ const CustomerDetailPage = lazyScreen(() =>
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
+const DashboardPage = lazyScreen(() =>
+  import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -28,7 +31,7 @@ const textParam = (value: unknown) => (typeof value === 'string' ? value : '');
  */
 export const pageRegistry: PageRegistry = {
   pages: {
-    dashboard: wip('dashboard'),
+    dashboard: () => <DashboardPage />,
     pos: () => <PosPage />,
     sales_history: wip('sales_history'),
     catalog_management: wip('catalog_management'),

@@ -9,7 +9,10 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
+import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
 import type { Supplier } from '../../inventory/suppliers/supplier';
+import type { SaleDraft } from '../../sales/drafts/sale-draft';
+import type { CartLine } from '../../sales/pos/cart';
 
 let sequence = 0;
 
@@ -200,5 +203,65 @@ export function buildListResponse<T>(
   return {
     data: records,
     meta: { page, limit, total, lastPage: Math.max(1, Math.ceil(total / limit)) },
+  };
+}
+
+export function buildCartLine(overrides: Partial<CartLine> = {}): CartLine {
+  const itemId = overrides.itemId ?? nextId('item');
+  return {
+    key: `${itemId}-piece`,
+    itemId,
+    name: 'Malt drink 33cl',
+    packageType: 'piece',
+    sellingPrice: 500,
+    quantity: 1,
+    discount: 0,
+    availableQty: 24,
+    ...overrides,
+  };
+}
+
+/** A cart parked at the counter. */
+export function buildSaleDraft(overrides: Partial<SaleDraft> = {}): SaleDraft {
+  const cart = overrides.cart ?? [buildCartLine()];
+  return {
+    id: nextId('draft'),
+    createdAt: '2026-03-02T10:15:00.000Z',
+    updatedAt: '2026-03-02T10:15:00.000Z',
+    branchId: 'branch-1',
+    cart,
+    customerMode: 'walkin',
+    selectedCustomer: null,
+    customerName: '',
+    customerPhone: '',
+    customerEmail: '',
+    saveAsCustomer: false,
+    globalDiscount: 0,
+    paymentMethod: 'CASH',
+    splitCash: 0,
+    splitBank: 0,
+    amountReceived: 0,
+    label: `Walk-in — ${cart.length} ${cart.length === 1 ? 'item' : 'items'}`,
+    ...overrides,
+  };
+}
+
+/** The dashboard's figures for one quiet day. */
+export function buildDashboardStats(overrides: Partial<DashboardStats> = {}): DashboardStats {
+  return {
+    todaySales: 12500,
+    todayProfit: 3100,
+    todayCount: 4,
+    itemCount: 36,
+    weeklyTrends: ['Thu', 'Fri', 'Sat', 'Sun', 'Mon', 'Tue', 'Wed'].map((name, index) => ({
+      name,
+      total: 10000 + index * 500,
+    })),
+    topSellingItems: [{ id: 'item-1', name: 'Malt drink 33cl', quantitySold: 12, revenue: 6000 }],
+    categoryDistribution: [
+      { name: 'Beverages', value: 12 },
+      { name: 'Provisions', value: 24 },
+    ],
+    ...overrides,
   };
 }
