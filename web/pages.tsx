@@ -16,6 +16,9 @@ const SuppliersPage = lazyScreen(() =>
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
 );
+const ReportsPage = lazyScreen(() =>
+  import('./finance/reports/ReportsPage').then((m) => m.ReportsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -50,7 +53,7 @@ export const pageRegistry: PageRegistry = {
     expenses: wip('expenses'),
     debtors: wip('debtors'),
     creditors: wip('creditors'),
-    reports: wip('reports'),
+    reports: () => <ReportsPage />,
     settings: wip('settings'),
     staff_permissions: wip('staff_permissions'),
     branches: wip('branches'),

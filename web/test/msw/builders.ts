@@ -10,6 +10,7 @@ import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
 import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
+import type { ReportRow } from '../../finance/reports/report-periods';
 import type { Supplier } from '../../inventory/suppliers/supplier';
 import type { SaleDraft } from '../../sales/drafts/sale-draft';
 import type { CartLine } from '../../sales/pos/cart';
@@ -262,6 +263,40 @@ export function buildDashboardStats(overrides: Partial<DashboardStats> = {}): Da
       { name: 'Beverages', value: 12 },
       { name: 'Provisions', value: 24 },
     ],
+    ...overrides,
+  };
+}
+
+/** The aggregated reports of a shop open since January; each period list newest first. */
+export function buildAggregatedReport(overrides: Record<string, unknown> = {}) {
+  const months: ReportRow[] = [
+    { month: 'Mar 2026', sales: 30000, expenses: 12000, profit: 9000 },
+    { month: 'Feb 2026', sales: 20000, expenses: 8000, profit: 6000 },
+    { month: 'Jan 2026', sales: 10000, expenses: 4000, profit: 3000 },
+  ];
+  return {
+    dailyData: [
+      { date: '2026-03-10', sales: 1500, expenses: 500, profit: 400 },
+      { date: '2026-03-09', sales: 1200, expenses: 0, profit: 350 },
+    ],
+    monthlyData: months,
+    quarterly3Data: months,
+    quarterly6Data: months,
+    yearlyData: [{ year: 2026, sales: 60000, expenses: 24000, profit: 18000 }],
+    paymentMethods: [
+      { name: 'cash', value: 30000 },
+      { name: 'bank', value: 30000 },
+    ],
+    expenseCategories: [
+      { name: 'utility', value: 14000 },
+      { name: 'salaries', value: 10000 },
+    ],
+    summary: {
+      totalGrossSales: 60000,
+      totalExpenses: 24000,
+      totalNetProfit: 18000,
+      salesCount: 42,
+    },
     ...overrides,
   };
 }
