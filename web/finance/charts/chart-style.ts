@@ -35,6 +35,8 @@ export function categoryAxis(colors: ChartThemeColors, stacked = false) {
 export function valueAxis(colors: ChartThemeColors, formatValue: ValueFormatter, stacked = false) {
   return {
     stacked,
+    // Amounts are read against zero, so a good day never looks like a bad one.
+    beginAtZero: true,
     grid: { color: colors.grid },
     ticks: {
       color: colors.tertiary,
