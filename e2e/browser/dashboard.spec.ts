@@ -40,7 +40,8 @@ async function signIn(page: Page, control: ServiceControl) {
   await expect(page.locator('.app-layout')).toBeVisible();
 }
 
-async function sellOnePiece(page: Page) {
+/** Opens the counter and puts one piece of the first item in the cart. */
+async function cartOnePiece(page: Page) {
   await page.getByRole('button', { name: '+ Sale' }).click();
   await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
   await page
@@ -48,6 +49,10 @@ async function sellOnePiece(page: Page) {
     .getByRole('button', { name: /^Piece: / })
     .first()
     .click();
+}
+
+async function sellOnePiece(page: Page) {
+  await cartOnePiece(page);
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
   await expect(page.getByText('Sale completed.')).toBeVisible();
   await page
@@ -116,9 +121,7 @@ test('a parked cart shows on the dashboard at what the counter would charge', as
   control,
 }) => {
   await signIn(page, control);
-  await page.getByRole('button', { name: '+ Sale' }).click();
-  const piece = page.locator('.pos-product-card').getByRole('button', { name: /^Piece: / });
-  await piece.first().click();
+  await cartOnePiece(page);
   await page.getByRole('button', { name: /Subtotal/ }).click();
   const subtotal = await page.getByRole('button', { name: /Subtotal/ }).textContent();
   await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('50');
@@ -195,12 +198,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
 test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
   await signIn(page, control);
   // A parked cart, so the draft panel has a row to show.
-  await page.getByRole('button', { name: '+ Sale' }).click();
-  await page
-    .locator('.pos-product-card')
-    .getByRole('button', { name: /^Piece: / })
-    .first()
-    .click();
+  await cartOnePiece(page);
   await page.getByRole('button', { name: 'Save as Draft' }).click();
   await page.getByRole('tab', { name: 'Dashboard' }).click();
   await expect(page.locator('.dashboard canvas').first()).toBeVisible();
