@@ -2,14 +2,12 @@ import { describe, expect, it } from 'vitest';
 
 import { createBranch, createBusiness } from './accounts';
 import { aggregatedReports } from './aggregated-reports';
-import { buildApiServer } from './api-server';
 import { Db } from './db';
-import { seedDemoShop } from './demo-data';
 import type { ExpenseRecord, PaymentMethod, SaleRecord } from './records';
-import { resolveSettings } from './service';
-import { ServiceState } from './state';
+import { serviceHarness } from './test-harness';
 
 const now = Date.parse('2026-03-10T12:00:00Z');
+const harness = serviceHarness({ now: () => now });
 
 /** A shop opened on the given day with two branches, and nothing sold yet. */
 function shop(openedOn = '2026-01-15') {
@@ -190,69 +188,52 @@ describe('aggregated reports', () => {
 });
 
 describe('GET /analytics/aggregated-reports', () => {
-  async function signedIn(who: 'owner' | 'attendant') {
-    const state = new ServiceState(resolveSettings({}), () => now, seedDemoShop);
-    const app = await buildApiServer(state);
-    const login = await app.inject({
-      method: 'POST',
-      url: '/api/v1/auth/login',
-      payload: state.settings.demo[who],
-    });
-    const { accessToken } = login.json().data as { accessToken: string };
-    const get = (url: string) =>
-      app.inject({ method: 'GET', url, headers: { authorization: `Bearer ${accessToken}` } });
-    return { state, app, get, accessToken };
-  }
+  const report = (token: string, query = '') =>
+    harness.call('GET', `/analytics/aggregated-reports${query}`, token);
 
   it('answers the demo shop from its stored sales and expenses, then a new sale too', async () => {
-    const { state, app, get, accessToken } = await signedIn('owner');
-    const before = (await get('/api/v1/analytics/aggregated-reports')).json();
+    const { accessToken } = await harness.signIn('owner');
+    const { state } = harness.service;
+    const before = (await report(accessToken)).body;
     expect(before.summary.salesCount).toBe(state.db.sales.all().length);
     expect(before.summary.totalExpenses).toBe(
       state.db.expenses.all().reduce((sum, expense) => sum + expense.amount, 0),
     );
 
     const item = state.db.items.all().find((entry) => entry.sellingPricePerPiece > 0);
-    const sold = await app.inject({
-      method: 'POST',
-      url: '/api/v1/sales',
-      headers: { authorization: `Bearer ${accessToken}` },
-      payload: {
-        items: [
-          {
-            itemId: item?._id,
-            quantity: 1,
-            packageType: 'piece',
-            sellingPrice: item?.sellingPricePerPiece,
-            discount: 0,
-          },
-        ],
-        paymentMethod: 'cash',
-        isSplitPayment: false,
-        branchId: item?.branchId,
-        customerName: 'Walk-in Customer',
-        customerPhone: '',
-        customerEmail: '',
-        globalDiscount: 0,
-        customerType: 'NORMAL',
-        saveAsCustomer: false,
-      },
+    const sold = await harness.call('POST', '/sales', accessToken, {
+      items: [
+        {
+          itemId: item?._id,
+          quantity: 1,
+          packageType: 'piece',
+          sellingPrice: item?.sellingPricePerPiece,
+          discount: 0,
+        },
+      ],
+      paymentMethod: 'cash',
+      isSplitPayment: false,
+      branchId: item?.branchId,
+      customerName: 'Walk-in Customer',
+      customerPhone: '',
+      customerEmail: '',
+      globalDiscount: 0,
+      customerType: 'NORMAL',
+      saveAsCustomer: false,
     });
-    expect(sold.statusCode).toBe(201);
-    const after = (await get('/api/v1/analytics/aggregated-reports')).json();
+    expect(sold.status).toBe(201);
+    const after = (await report(accessToken)).body;
     expect(after.summary.salesCount).toBe(before.summary.salesCount + 1);
     expect(after.dailyData[0].sales).toBeCloseTo(
       before.dailyData[0].sales + (item?.sellingPricePerPiece ?? 0),
     );
-    await app.close();
   });
 
   it.each([
     ['an attendant without view_reports', 'attendant', '', 403],
     ['a branch of no business of the user', 'owner', '?branchId=ffffffffffffffffffffffff', 404],
   ] as const)('refuses %s', async (_name, who, query, status) => {
-    const { app, get } = await signedIn(who);
-    expect((await get(`/api/v1/analytics/aggregated-reports${query}`)).statusCode).toBe(status);
-    await app.close();
+    const { accessToken } = await harness.signIn(who);
+    expect((await report(accessToken, query)).status).toBe(status);
   });
 });
