@@ -13,6 +13,12 @@ const CustomerDetailPage = lazyScreen(() =>
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
+const DashboardPage = lazyScreen(() =>
+  import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
+);
+const ReportsPage = lazyScreen(() =>
+  import('./finance/reports/ReportsPage').then((m) => m.ReportsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -28,7 +34,7 @@ const textParam = (value: unknown) => (typeof value === 'string' ? value : '');
  */
 export const pageRegistry: PageRegistry = {
   pages: {
-    dashboard: wip('dashboard'),
+    dashboard: () => <DashboardPage />,
     pos: () => <PosPage />,
     sales_history: wip('sales_history'),
     catalog_management: wip('catalog_management'),
@@ -47,7 +53,7 @@ export const pageRegistry: PageRegistry = {
     expenses: wip('expenses'),
     debtors: wip('debtors'),
     creditors: wip('creditors'),
-    reports: wip('reports'),
+    reports: () => <ReportsPage />,
     settings: wip('settings'),
     staff_permissions: wip('staff_permissions'),
     branches: wip('branches'),

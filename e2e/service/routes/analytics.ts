@@ -1,4 +1,6 @@
-import { actorOf, type Routes } from '../http';
+import { aggregatedReports } from '../aggregated-reports';
+import { actorOf, ownedOr404, type Routes } from '../http';
+import { requirePermission } from '../permissions';
 import { alertsFor, dashboardStats } from '../reports';
 import { QueryReader } from '../validate';
 
@@ -6,6 +8,14 @@ export const analyticsRoutes: Routes = (app, state) => {
   app.get('/analytics/dashboard', async (request) => {
     const branchId = new QueryReader(request.query).text('branchId') || undefined;
     return dashboardStats(state.db, actorOf(request).business._id, branchId, state.now());
+  });
+
+  app.get('/analytics/aggregated-reports', async (request) => {
+    const actor = actorOf(request);
+    requirePermission(actor.user, 'view_reports');
+    const branchId = new QueryReader(request.query).text('branchId');
+    const branch = branchId ? ownedOr404(state.db.branches, branchId, actor, 'Branch') : undefined;
+    return aggregatedReports(state.db, actor.business, branch?._id, state.now());
   });
 
   app.get('/alerts', async (request) =>

@@ -9,7 +9,11 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
+import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
+import type { ReportRow } from '../../finance/reports/report-periods';
 import type { Supplier } from '../../inventory/suppliers/supplier';
+import type { SaleDraft } from '../../sales/drafts/sale-draft';
+import type { CartLine } from '../../sales/pos/cart';
 
 let sequence = 0;
 
@@ -200,5 +204,99 @@ export function buildListResponse<T>(
   return {
     data: records,
     meta: { page, limit, total, lastPage: Math.max(1, Math.ceil(total / limit)) },
+  };
+}
+
+export function buildCartLine(overrides: Partial<CartLine> = {}): CartLine {
+  const itemId = overrides.itemId ?? nextId('item');
+  return {
+    key: `${itemId}-piece`,
+    itemId,
+    name: 'Malt drink 33cl',
+    packageType: 'piece',
+    sellingPrice: 500,
+    quantity: 1,
+    discount: 0,
+    availableQty: 24,
+    ...overrides,
+  };
+}
+
+/** A cart parked at the counter. */
+export function buildSaleDraft(overrides: Partial<SaleDraft> = {}): SaleDraft {
+  const cart = overrides.cart ?? [buildCartLine()];
+  return {
+    id: nextId('draft'),
+    createdAt: '2026-03-02T10:15:00.000Z',
+    updatedAt: '2026-03-02T10:15:00.000Z',
+    branchId: 'branch-1',
+    cart,
+    customerMode: 'walkin',
+    selectedCustomer: null,
+    customerName: '',
+    customerPhone: '',
+    customerEmail: '',
+    saveAsCustomer: false,
+    globalDiscount: 0,
+    paymentMethod: 'CASH',
+    splitCash: 0,
+    splitBank: 0,
+    amountReceived: 0,
+    label: `Walk-in — ${cart.length} ${cart.length === 1 ? 'item' : 'items'}`,
+    ...overrides,
+  };
+}
+
+/** The dashboard's figures for one quiet day. */
+export function buildDashboardStats(overrides: Partial<DashboardStats> = {}): DashboardStats {
+  return {
+    todaySales: 12500,
+    todayProfit: 3100,
+    todayCount: 4,
+    itemCount: 36,
+    weeklyTrends: ['Thu', 'Fri', 'Sat', 'Sun', 'Mon', 'Tue', 'Wed'].map((name, index) => ({
+      name,
+      total: 10000 + index * 500,
+    })),
+    topSellingItems: [{ id: 'item-1', name: 'Malt drink 33cl', quantitySold: 12, revenue: 6000 }],
+    categoryDistribution: [
+      { name: 'Beverages', value: 12 },
+      { name: 'Provisions', value: 24 },
+    ],
+    ...overrides,
+  };
+}
+
+/** The aggregated reports of a shop open since January; each period list newest first. */
+export function buildAggregatedReport(overrides: Record<string, unknown> = {}) {
+  const months: ReportRow[] = [
+    { month: 'Mar 2026', sales: 30000, expenses: 12000, profit: 9000 },
+    { month: 'Feb 2026', sales: 20000, expenses: 8000, profit: 6000 },
+    { month: 'Jan 2026', sales: 10000, expenses: 4000, profit: 3000 },
+  ];
+  return {
+    dailyData: [
+      { date: '2026-03-10', sales: 1500, expenses: 500, profit: 400 },
+      { date: '2026-03-09', sales: 1200, expenses: 0, profit: 350 },
+    ],
+    monthlyData: months,
+    quarterly3Data: months,
+    quarterly6Data: months,
+    yearlyData: [{ year: 2026, sales: 60000, expenses: 24000, profit: 18000 }],
+    paymentMethods: [
+      { name: 'cash', value: 30000 },
+      { name: 'bank', value: 30000 },
+    ],
+    expenseCategories: [
+      { name: 'utility', value: 14000 },
+      { name: 'salaries', value: 10000 },
+    ],
+    summary: {
+      totalGrossSales: 60000,
+      totalExpenses: 24000,
+      totalNetProfit: 18000,
+      salesCount: 42,
+    },
+    ...overrides,
   };
 }

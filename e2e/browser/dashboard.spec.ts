@@ -1,0 +1,214 @@
+import { readFile } from 'node:fs/promises';
+
+import type { Page } from '@playwright/test';
+import { strFromU8, unzipSync } from 'fflate';
+
+import type { ServiceControl } from '../service/control-client';
+
+import { expect, test } from './fixtures';
+
+// The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
+// a full sync, a report is exported and read back, and both pages are shot in both themes.
+
+test.use({ viewport: { width: 1280, height: 800 } });
+
+const artifacts = 'e2e/artifacts/dashboard';
+const windowSizes = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+];
+
+interface SaleRecord {
+  _id: string;
+  totalAmount: number;
+  branchId: string;
+}
+
+const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
+const statValue = (page: Page, label: string) =>
+  page.getByRole('group', { name: label }).locator('.stat-card-value');
+const cardValue = (page: Page, label: string) =>
+  page.getByRole('group', { name: label }).locator('.finance-card-value');
+const naira = (amount: number) => `₦${amount.toLocaleString('en-US')}`;
+
+async function signIn(page: Page, control: ServiceControl) {
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await page.getByLabel('Email').fill(owner.email);
+  await page.getByLabel('Password', { exact: true }).fill(owner.password);
+  await page.getByLabel('Password', { exact: true }).press('Enter');
+  await expect(page.locator('.app-layout')).toBeVisible();
+}
+
+/** Opens the counter and puts one piece of the first item in the cart. */
+async function cartOnePiece(page: Page) {
+  await page.getByRole('button', { name: '+ Sale' }).click();
+  await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
+  await page
+    .locator('.pos-product-card')
+    .getByRole('button', { name: /^Piece: / })
+    .first()
+    .click();
+}
+
+async function sellOnePiece(page: Page) {
+  await cartOnePiece(page);
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(page.getByText('Sale completed.')).toBeVisible();
+  await page
+    .getByRole('dialog', { name: 'Receipt' })
+    .getByRole('button', { name: 'Close' })
+    .click();
+}
+
+async function shootAtWindowSizes(page: Page, name: string) {
+  for (const size of windowSizes) {
+    await page.setViewportSize(size);
+    // The charts redraw for the new width.
+    await page.waitForTimeout(400);
+    // The top, the middle and the end of the page.
+    for (const [part, share] of [
+      ['top', 0],
+      ['middle', 0.5],
+      ['end', 1],
+    ] as const) {
+      await page
+        .locator('.workspace')
+        .evaluate(
+          (pane, at) => pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at),
+          share,
+        );
+      await page.waitForTimeout(200);
+      await page.screenshot({
+        path: `${artifacts}/${name}-${size.width}x${size.height}-${part}.png`,
+      });
+    }
+    await page.locator('.workspace').evaluate((pane) => pane.scrollTo(0, 0));
+  }
+  await page.setViewportSize({ width: 1280, height: 800 });
+}
+
+test('a sale at the counter reaches the dashboard after Sync Data', async ({ page, control }) => {
+  await signIn(page, control);
+  await expect(page.getByText("Today's Sales")).toBeVisible();
+  const orders = Number((await statValue(page, "Today's Orders").textContent())?.replace(/,/g, ''));
+  const salesBefore = await statValue(page, "Today's Sales").textContent();
+
+  const before = await control.data<SaleRecord>('sales');
+  await sellOnePiece(page);
+  const sale = (await control.data<SaleRecord>('sales')).find(
+    (entry) => !before.some((old) => old._id === entry._id),
+  );
+  expect(sale).toBeDefined();
+
+  // The dashboard tab stayed open behind the counter: it shows what it loaded until a sync.
+  await page.getByRole('tab', { name: 'Dashboard' }).click();
+  await expect(statValue(page, "Today's Orders")).toHaveText(orders.toLocaleString('en-US'));
+
+  const messages: string[] = [];
+  page.on('dialog', (dialog) => {
+    messages.push(dialog.message());
+    void dialog.accept();
+  });
+  await page.getByRole('button', { name: 'Sync Data' }).click();
+  await expect(statValue(page, "Today's Orders")).toHaveText((orders + 1).toLocaleString('en-US'));
+  await expect(statValue(page, "Today's Sales")).not.toHaveText(salesBefore ?? '');
+  expect(messages).toContain('Sync complete! All data is up to date.');
+});
+
+test('a parked cart shows on the dashboard at what the counter would charge', async ({
+  page,
+  control,
+}) => {
+  await signIn(page, control);
+  await cartOnePiece(page);
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  const subtotal = await page.getByRole('button', { name: /Subtotal/ }).textContent();
+  await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('50');
+  await page.getByRole('button', { name: 'Save as Draft' }).click();
+  await expect(page.getByText('Saved as draft.')).toBeVisible();
+
+  await page.getByRole('tab', { name: 'Dashboard' }).click();
+  const drafts = page.getByRole('region', { name: 'Draft Sales' });
+  await expect(drafts.getByText('Walk-in — 1 item')).toBeVisible();
+  const lines = Number(subtotal?.replace(/[^\d.]/g, ''));
+  await expect(drafts.getByText(`${naira(lines - 50)} · `, { exact: false })).toBeVisible();
+});
+
+test('a report is narrowed to a branch, tabled and exported as a workbook of values', async ({
+  page,
+  control,
+}) => {
+  await signIn(page, control);
+  await rail(page).getByRole('button', { name: 'Reports' }).click();
+  await expect(page.getByRole('heading', { name: 'Reports & Analytics' })).toBeVisible();
+
+  const sales = await control.data<SaleRecord>('sales');
+  await expect(cardValue(page, 'Transactions')).toHaveText(String(sales.length));
+  const branches = await control.data<{ _id: string; branchName: string }>('branches');
+  const ikeja = branches.find((branch) => branch.branchName === 'Ikeja Branch');
+  await page.getByRole('combobox', { name: 'Branch' }).selectOption(ikeja?._id ?? '');
+  const ikejaSales = sales.filter((sale) => sale.branchId === ikeja?._id);
+  await expect(cardValue(page, 'Transactions')).toHaveText(String(ikejaSales.length));
+
+  await page.getByRole('button', { name: 'Daily' }).click();
+  await page.getByRole('button', { name: 'Table' }).click();
+  const shown = await page
+    .getByRole('table')
+    .locator('tbody tr')
+    .evaluateAll((rows) =>
+      rows.map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent ?? '')),
+    );
+  expect(shown.length).toBeGreaterThan(0);
+  // Oldest first: the last row is today.
+  const today = new Date().toISOString().slice(0, 10);
+  expect(shown.at(-1)?.[0]).toBe(today);
+
+  const downloading = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Export Report' }).click();
+  const download = await downloading;
+  expect(download.suggestedFilename()).toBe(`report-daily-${today}.xlsx`);
+  const files = unzipSync(new Uint8Array(await readFile(await download.path())));
+  const text = (path: string) => strFromU8(files[path] ?? new Uint8Array());
+  expect(text('xl/workbook.xml')).toContain('name="Daily"');
+  expect(text('xl/worksheets/sheet1.xml')).not.toContain('<f>');
+
+  // Read the sheet back: shared strings for text cells, plain numbers for the amounts.
+  const strings = [...text('xl/sharedStrings.xml').matchAll(/<t[^>]*>([^<]*)<\/t>/g)].map(
+    (match) => match[1] ?? '',
+  );
+  const sheetRows = [...text('xl/worksheets/sheet1.xml').matchAll(/<row[^>]*>(.*?)<\/row>/g)].map(
+    (row) =>
+      [...(row[1] ?? '').matchAll(/<c r="([A-Z]+)\d+"([^>]*)>(?:<v>([^<]*)<\/v>)?<\/c>/g)].map(
+        ([, , attributes, value]) =>
+          attributes?.includes('t="s"') ? strings[Number(value)] : Number(value),
+      ),
+  );
+  expect(sheetRows[0]).toEqual([
+    'Period',
+    'Total Sales (₦)',
+    'Total Expenses (₦)',
+    'Net Profit (₦)',
+  ]);
+  expect(sheetRows.slice(1).map((row) => [row[0], naira(Number(row[1]))])).toEqual(
+    shown.map((row) => [row[0], row[1]]),
+  );
+});
+
+test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
+  await signIn(page, control);
+  // A parked cart, so the draft panel has a row to show.
+  await cartOnePiece(page);
+  await page.getByRole('button', { name: 'Save as Draft' }).click();
+  await page.getByRole('tab', { name: 'Dashboard' }).click();
+  await expect(page.locator('.dashboard canvas').first()).toBeVisible();
+
+  for (const theme of ['light', 'dark']) {
+    await page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
+    await page.getByRole('tab', { name: 'Dashboard' }).click();
+    await shootAtWindowSizes(page, `dashboard-${theme}`);
+    await rail(page).getByRole('button', { name: 'Reports' }).click();
+    await expect(page.locator('.reports-page canvas').first()).toBeVisible();
+    await shootAtWindowSizes(page, `reports-${theme}`);
+  }
+});

@@ -1,0 +1,41 @@
+import { formatNaira, formatNumber, percentOf } from './chart-format';
+
+describe('formatNaira', () => {
+  it.each([
+    [1234.5, '₦1,234.5'],
+    [2900, '₦2,900'],
+    ['1200', '₦1,200'],
+    [0.1 + 0.2, '₦0.3'],
+    [undefined, '₦0'],
+    [null, '₦0'],
+    ['abc', '₦0'],
+    [Number.NaN, '₦0'],
+  ])('writes %s as %s', (value, text) => {
+    expect(formatNaira(value)).toBe(text);
+  });
+});
+
+describe('formatNumber', () => {
+  it.each([
+    [1200, '1,200'],
+    [undefined, '0'],
+    [12.5, '12.5'],
+  ])('writes %s as %s without the naira sign', (value, text) => {
+    expect(formatNumber(value)).toBe(text);
+  });
+});
+
+describe('percentOf', () => {
+  it.each([
+    [1, 3, 33],
+    [2, 3, 67],
+    [30, 100, 30],
+    [1, 8, 13],
+    // 29 / 200 is 14.499999… in binary: still a half, so it rounds up.
+    [29, 200, 15],
+    [0, 10, 0],
+    [5, 0, 0],
+  ])('%s of %s is %s %', (value, sum, percent) => {
+    expect(percentOf(value, sum)).toBe(percent);
+  });
+});

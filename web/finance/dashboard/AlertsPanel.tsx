@@ -1,0 +1,9 @@
+import { DashboardPanel } from './DashboardPanel';
+
+export function AlertsPanel() {
+  return (
+    <DashboardPanel title="Alerts & Notifications" action="Manage →">
+      <p style={{ padding: 10 }}>No active alerts.</p>
+    </DashboardPanel>
+  );
+}

@@ -1,0 +1,52 @@
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { useDraftStore } from '../../sales/drafts/draft-store';
+import type { SaleDraft } from '../../sales/drafts/sale-draft';
+import { formatNaira } from '../charts/chart-format';
+
+import { DashboardPanel } from './DashboardPanel';
+import { draftTotal } from './draft-total';
+
+const shownDrafts = 5;
+
+function parkedAt(draft: SaleDraft): string {
+  const when = new Date(draft.createdAt);
+  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString();
+}
+
+/** The carts parked at the counter, newest first; follows the counter as it parks and resumes. */
+export function DraftSalesPanel() {
+  const drafts = useDraftStore((state) => state.drafts);
+  const openTab = useWorkspaceStore((state) => state.openTab);
+  const others = drafts.length - shownDrafts;
+  return (
+    <DashboardPanel
+      title="Draft Sales"
+      subtitle="Carts parked for later in POS"
+      action="Open POS →"
+      onAction={() => openTab('pos')}
+    >
+      {drafts.length === 0 ? (
+        <p style={{ padding: 10 }}>No saved drafts.</p>
+      ) : (
+        <ul className="activity-list">
+          {drafts.slice(0, shownDrafts).map((draft) => (
+            <li key={draft.id} className="activity-item">
+              <span className="activity-dot" style={{ background: 'var(--warning)' }} />
+              <div className="activity-content">
+                <div className="activity-text">
+                  <strong>{draft.label}</strong>
+                </div>
+                <div className="activity-time">
+                  {formatNaira(draftTotal(draft))} · {parkedAt(draft)}
+                </div>
+              </div>
+            </li>
+          ))}
+          {others > 0 && (
+            <li style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>+{others} more in POS</li>
+          )}
+        </ul>
+      )}
+    </DashboardPanel>
+  );
+}

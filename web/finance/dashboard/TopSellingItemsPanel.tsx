@@ -1,0 +1,28 @@
+import { readAmount } from '../../core/money/money';
+import { formatNaira } from '../charts/chart-format';
+
+import { DashboardPanel } from './DashboardPanel';
+import { wholeNaira, type TopSellingItem } from './dashboard-stats';
+
+/** The best sellers in the service's order; absent while it sends none. */
+export function TopSellingItemsPanel({ topItems }: { topItems: TopSellingItem[] }) {
+  if (topItems.length === 0) return null;
+  return (
+    <DashboardPanel title="Top Selling Items" action="See All →">
+      <ul className="activity-list">
+        {topItems.map((item, index) => (
+          <li key={item.id ?? index} className="activity-item">
+            <span className="activity-dot" />
+            <div className="activity-content">
+              <div className="activity-text">
+                <strong>{item.name || 'Unknown Item'}</strong> - {readAmount(item.quantitySold)}{' '}
+                sold
+              </div>
+              <div className="activity-time">{formatNaira(wholeNaira(item.revenue))}</div>
+            </div>
+          </li>
+        ))}
+      </ul>
+    </DashboardPanel>
+  );
+}

@@ -1,0 +1,7 @@
+import type { SaleDraft } from '../../sales/drafts/sale-draft';
+import { cartTotals } from '../../sales/pos/cart';
+
+/** What the parked cart would charge at the counter: its lines less the whole-sale discount. */
+export function draftTotal(draft: Pick<SaleDraft, 'cart' | 'globalDiscount'>): number {
+  return cartTotals(Array.isArray(draft.cart) ? draft.cart : [], draft.globalDiscount).total;
+}

@@ -1,0 +1,29 @@
+import { formatNaira } from '../charts/chart-format';
+
+import type { ReportSummary } from './report-periods';
+
+const cards: readonly { label: string; color: string; value: (s: ReportSummary) => string }[] = [
+  {
+    label: 'Total Gross Sales',
+    color: 'var(--brand-blue-light)',
+    value: (s) => formatNaira(s.totalGrossSales),
+  },
+  { label: 'Total Expenses', color: 'var(--danger)', value: (s) => formatNaira(s.totalExpenses) },
+  { label: 'Net Profit', color: 'var(--success)', value: (s) => formatNaira(s.totalNetProfit) },
+  { label: 'Transactions', color: 'var(--text-primary)', value: (s) => String(s.salesCount) },
+];
+
+export function ReportSummaryCards({ summary }: { summary: ReportSummary }) {
+  return (
+    <div className="report-cards">
+      {cards.map((card) => (
+        <div key={card.label} className="finance-card" role="group" aria-label={card.label}>
+          <div className="finance-card-label">{card.label}</div>
+          <div className="finance-card-value" style={{ fontSize: 24, color: card.color }}>
+            {card.value(summary)}
+          </div>
+        </div>
+      ))}
+    </div>
+  );
+}
