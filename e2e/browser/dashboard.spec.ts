@@ -1,8 +1,8 @@
 import { readFile } from 'node:fs/promises';
 
 import type { Page } from '@playwright/test';
-import { strFromU8, unzipSync } from 'fflate';
 
+import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
@@ -168,22 +168,9 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   await page.getByRole('button', { name: 'Export Report' }).click();
   const download = await downloading;
   expect(download.suggestedFilename()).toBe(`report-daily-${today}.xlsx`);
-  const files = unzipSync(new Uint8Array(await readFile(await download.path())));
-  const text = (path: string) => strFromU8(files[path] ?? new Uint8Array());
-  expect(text('xl/workbook.xml')).toContain('name="Daily"');
-  expect(text('xl/worksheets/sheet1.xml')).not.toContain('<f>');
-
-  // Read the sheet back: shared strings for text cells, plain numbers for the amounts.
-  const strings = [...text('xl/sharedStrings.xml').matchAll(/<t[^>]*>([^<]*)<\/t>/g)].map(
-    (match) => match[1] ?? '',
-  );
-  const sheetRows = [...text('xl/worksheets/sheet1.xml').matchAll(/<row[^>]*>(.*?)<\/row>/g)].map(
-    (row) =>
-      [...(row[1] ?? '').matchAll(/<c r="([A-Z]+)\d+"([^>]*)>(?:<v>([^<]*)<\/v>)?<\/c>/g)].map(
-        ([, , attributes, value]) =>
-          attributes?.includes('t="s"') ? strings[Number(value)] : Number(value),
-      ),
-  );
+  const workbook = readWorkbook(new Uint8Array(await readFile(await download.path())));
+  expect(workbook.sheetNames).toEqual(['Daily']);
+  const sheetRows = workbook.rows;
   expect(sheetRows[0]).toEqual([
     'Period',
     'Total Sales (₦)',

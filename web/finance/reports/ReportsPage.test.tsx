@@ -1,6 +1,5 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { strFromU8, unzipSync } from 'fflate';
 import { http, HttpResponse } from 'msw';
 
 import { saveFile } from '../../core/files/save-file';
@@ -10,6 +9,7 @@ import { analyticsHandlers } from '../../test/msw/handlers/analytics';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { readWorkbook } from '../../test/xlsx-rows';
 
 import { ReportsPage } from './ReportsPage';
 
@@ -164,9 +164,7 @@ describe('ReportsPage', () => {
     await waitFor(() => expect(saveFile).toHaveBeenCalled());
     const [blob, name] = vi.mocked(saveFile).mock.calls[0] ?? [];
     expect(name).toMatch(/^report-last 3m-\d{4}-\d{2}-\d{2}\.xlsx$/);
-    const files = unzipSync(new Uint8Array(await (blob as Blob).arrayBuffer()));
-    const strings = strFromU8(files['xl/sharedStrings.xml'] ?? new Uint8Array());
-    const months = [...strings.matchAll(/<t>(\w{3} 2026)<\/t>/g)].map((match) => match[1]);
-    expect(months).toEqual(['Jan 2026', 'Feb 2026', 'Mar 2026']);
+    const { rows } = readWorkbook(new Uint8Array(await (blob as Blob).arrayBuffer()));
+    expect(rows.slice(1).map((row) => row[0])).toEqual(['Jan 2026', 'Feb 2026', 'Mar 2026']);
   });
 });

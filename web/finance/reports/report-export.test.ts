@@ -41,27 +41,14 @@ describe('reportSheet', () => {
       monthly,
     );
     expect(sheet).toEqual([
-      [
-        { type: String, value: 'Period' },
-        { type: String, value: 'Total Sales (₦)' },
-        { type: String, value: 'Total Expenses (₦)' },
-        { type: String, value: 'Net Profit (₦)' },
-      ],
-      [
-        { type: String, value: 'Jan 2026' },
-        { type: Number, value: 10000 },
-        { type: Number, value: 4000.5 },
-        { type: Number, value: -200 },
-      ],
-      [{ type: String, value: 'Feb 2026' }, { type: Number, value: 20000 }, null, null],
+      ['Period', 'Total Sales (₦)', 'Total Expenses (₦)', 'Net Profit (₦)'],
+      ['Jan 2026', 10000, 4000.5, -200],
+      ['Feb 2026', 20000, null, null],
     ]);
   });
 
   it('keeps a year sent as a number a number', () => {
-    expect(reportSheet([{ year: 2025 }], reportPeriod('yearlyData'))[1]?.[0]).toEqual({
-      type: Number,
-      value: 2025,
-    });
+    expect(reportSheet([{ year: 2025 }], reportPeriod('yearlyData'))[1]?.[0]).toBe(2025);
   });
 
   it('makes an empty sheet of no rows', () => {
@@ -79,7 +66,6 @@ describe('exportReport', () => {
       name,
       workbook: text('xl/workbook.xml'),
       sheet: text('xl/worksheets/sheet1.xml'),
-      strings: text('xl/sharedStrings.xml'),
     };
   }
 
@@ -105,8 +91,9 @@ describe('exportReport', () => {
     );
     const saved = await savedWorkbook();
     expect(saved.sheet).not.toContain('<f>');
-    expect(saved.sheet).toMatch(/<c r="A2"[^>]*t="s"/);
-    expect(saved.strings).toContain('<t>=HYPERLINK("http://x","y")</t>');
-    expect(saved.strings).toContain('<t>+1</t>');
+    expect(saved.sheet).toContain(
+      '<c r="A2" t="inlineStr"><is><t xml:space="preserve">=HYPERLINK(&quot;http://x&quot;,&quot;y&quot;)</t>',
+    );
+    expect(saved.sheet).toContain('<t xml:space="preserve">+1</t>');
   });
 });

@@ -1,6 +1,5 @@
-import type { Cell, SheetData } from 'write-excel-file/browser';
-
 import { exportDate, saveFile } from '../../core/files/save-file';
+import type { SheetCell } from '../../core/files/xlsx';
 
 import type { ReportPeriod, ReportRow } from './report-periods';
 
@@ -11,21 +10,16 @@ export const exportColumns = [
   'Net Profit (₦)',
 ] as const;
 
-/**
- * A value as the service sent it, written as a plain cell: text stays text even when it starts
- * with "=", "+", "-" or "@" (no cell is ever a formula), and an absent value leaves it empty.
- */
-function valueCell(value: unknown): Cell {
-  if (typeof value === 'number') return Number.isFinite(value) ? { type: Number, value } : null;
-  if (typeof value === 'string') return value === '' ? null : { type: String, value };
-  return null;
+/** A value as the service sent it, as a plain cell; anything but text or a number stays empty. */
+function valueCell(value: unknown): SheetCell {
+  return typeof value === 'number' || typeof value === 'string' ? value : null;
 }
 
 /** The sheet: a heading row and one row per period row; no rows make an empty sheet. */
-export function reportSheet(rows: readonly ReportRow[], period: ReportPeriod): SheetData {
+export function reportSheet(rows: readonly ReportRow[], period: ReportPeriod): SheetCell[][] {
   if (rows.length === 0) return [];
   return [
-    exportColumns.map((heading) => ({ type: String, value: heading })),
+    [...exportColumns],
     ...rows.map((row) => [
       valueCell(row[period.field]),
       valueCell(row.sales),
@@ -43,7 +37,6 @@ export function reportFileName(period: ReportPeriod, now: number = Date.now()): 
 /** Writes the period's rows to a workbook of one sheet named after the period, and saves it. */
 export async function exportReport(rows: readonly ReportRow[], period: ReportPeriod) {
   // The writer loads with the first export, not with the page.
-  const { default: writeXlsxFile } = await import('write-excel-file/browser');
-  const blob = await writeXlsxFile(reportSheet(rows, period), { sheet: period.label }).toBlob();
-  saveFile(blob, reportFileName(period));
+  const { xlsxWorkbook } = await import('../../core/files/xlsx');
+  saveFile(xlsxWorkbook(period.label, reportSheet(rows, period)), reportFileName(period));
 }
