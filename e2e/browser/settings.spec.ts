@@ -3,6 +3,7 @@ import type { Page } from '@playwright/test';
 import type { DemoAccount } from '../service/config';
 
 import { expect, test } from './fixtures';
+import { signIn } from './sign-in';
 
 // The settings page against the stand-in: the logo that the next receipt prints, a bank payment
 // method made the default, and how the sections look in both themes.
@@ -19,14 +20,6 @@ const logoPng = Buffer.from(
 
 const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const settingsNav = (page: Page) => page.getByRole('navigation', { name: 'Settings sections' });
-
-async function signIn(page: Page, account: DemoAccount) {
-  await expect(page.getByText('Sign in to your POS business')).toBeVisible();
-  await page.getByLabel('Email').fill(account.email);
-  await page.getByLabel('Password', { exact: true }).fill(account.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
-}
 
 async function openSettings(page: Page, account: DemoAccount) {
   await page.goto('/');

@@ -3,6 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { signIn } from './sign-in';
 
 // The earnings wallet and the referral network against the stand-in: bank details confirmed by
 // the bank, a withdrawal, and an invitation link copied to the clipboard.
@@ -22,10 +23,7 @@ const card = (page: Page, label: string) =>
 async function openAsOwner(page: Page, control: ServiceControl) {
   const { owner } = await control.demo();
   await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
+  await signIn(page, owner);
 }
 
 async function openWallet(page: Page) {

@@ -2,7 +2,9 @@ import { useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
 import { toast } from '../../core/toast/toast-store';
-import { accountNumberInput, useAccountName } from '../../finance/wallet/use-account-name';
+import { BankAccountFields } from '../../finance/wallet/BankAccountFields';
+import { DialogButtons } from '../../finance/wallet/DialogButtons';
+import { useAccountName } from '../../finance/wallet/use-account-name';
 import type { Bank } from '../../finance/wallet/wallet-records';
 import { Modal } from '../../shell/widgets/Modal';
 import { paymentMethodTypes, type PaymentMethodType } from '../api/payment-method';
@@ -37,10 +39,11 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
   const setField = (name: string, value: string) =>
     setForm((current) => ({ ...current, fields: { ...current.fields, [name]: value } }));
 
-  const chooseBank = (code: string) => {
-    const bankName = banks.find((bank) => bank.code === code)?.name ?? '';
-    setForm((current) => ({ ...current, fields: { ...current.fields, bankCode: code, bankName } }));
-  };
+  const chooseBank = (bank: { code: string; name: string }) =>
+    setForm((current) => ({
+      ...current,
+      fields: { ...current.fields, bankCode: bank.code, bankName: bank.name },
+    }));
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
@@ -94,31 +97,12 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
 
         {form.type === 'nigerian_bank' ? (
           <>
-            <select
-              className="input-field"
-              required
-              aria-label="Bank"
-              value={bankCode}
-              onChange={(event) => chooseBank(event.target.value)}
-            >
-              <option value="">Select Bank</option>
-              {banks.map((bank) => (
-                <option key={bank.code} value={bank.code}>
-                  {bank.name}
-                </option>
-              ))}
-            </select>
-            <input
-              className="input-field"
-              required
-              inputMode="numeric"
-              autoComplete="off"
-              aria-label="Account Number"
-              placeholder="10-digit Account Number"
-              value={accountNumber}
-              onChange={(event) =>
-                setField('accountNumber', accountNumberInput(event.target.value))
-              }
+            <BankAccountFields
+              banks={banks}
+              bankCode={bankCode}
+              accountNumber={accountNumber}
+              onBankChange={chooseBank}
+              onAccountNumberChange={(digits) => setField('accountNumber', digits)}
             />
             <div className="settings-lookup" aria-live="polite">
               {status}
@@ -162,14 +146,7 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
           Set as default
         </label>
 
-        <div className="modal-footer">
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
-            Cancel
-          </button>
-          <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>
-            {saving ? 'Saving…' : 'Save'}
-          </button>
-        </div>
+        <DialogButtons onCancel={onClose} busy={saving} label="Save" busyLabel="Saving…" />
       </form>
     </Modal>
   );

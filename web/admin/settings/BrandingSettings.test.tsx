@@ -1,10 +1,10 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { AxiosError, AxiosHeaders } from 'axios';
 
 import { BusinessProfileApi } from '../../core/domain/business-profile-api';
 import { defaultBrandColors } from '../../core/records/business-profile';
 import { useToastStore } from '../../core/toast/toast-store';
+import { errorAnswer } from '../../test/answers';
 import { UploadApi } from '../api/upload-api';
 
 import { BrandingSettings } from './BrandingSettings';
@@ -15,17 +15,6 @@ vi.mock('../../core/domain/business-profile-api', () => ({
 vi.mock('../api/upload-api', () => ({ UploadApi: { uploadImage: vi.fn() } }));
 const profileApi = vi.mocked(BusinessProfileApi);
 const uploadImage = vi.mocked(UploadApi.uploadImage);
-
-function answered(status: number, message: string) {
-  const config = { headers: new AxiosHeaders() };
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', config, null, {
-    status,
-    statusText: '',
-    data: { message },
-    headers: {},
-    config,
-  });
-}
 
 const stored = {
   website: 'https://adastores.ng',
@@ -109,7 +98,7 @@ describe('BrandingSettings', () => {
   it.each([
     [
       'the service refuses the image',
-      () => Promise.reject(answered(413, 'The image is larger than 2 MB.')),
+      () => Promise.reject(errorAnswer(413, 'The image is larger than 2 MB.')),
       'The image is larger than 2 MB.',
     ],
     [

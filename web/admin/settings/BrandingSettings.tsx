@@ -6,6 +6,8 @@ import { toast } from '../../core/toast/toast-store';
 import { UploadApi } from '../api/upload-api';
 
 import { ImageField } from './ImageField';
+import { SaveButton } from './SaveButton';
+import { SettingsRow } from './SettingsRow';
 import {
   brandingFormOf,
   emptyBrandingForm,
@@ -113,10 +115,7 @@ export function BrandingSettings() {
         onRemove={() => void remove('ownerSignature')}
       />
       {textRows.map((row) => (
-        <div key={row.field} className="settings-field settings-row">
-          <label className="settings-field-label" htmlFor={`branding-${row.field}`}>
-            {row.label}
-          </label>
+        <SettingsRow key={row.field} label={row.label} controlId={`branding-${row.field}`}>
           <input
             id={`branding-${row.field}`}
             className="input-field settings-text-input"
@@ -126,44 +125,28 @@ export function BrandingSettings() {
               setForm((current) => ({ ...current, [row.field]: event.target.value }))
             }
           />
-        </div>
+        </SettingsRow>
       ))}
-      <div className="settings-field settings-row">
-        <div className="settings-row-text">
-          <div className="settings-field-label" id="brand-colours-label">
-            Brand Colors
+      <SettingsRow
+        label="Brand Colors"
+        description="Used on generated receipts, invoices, and estimates"
+      >
+        {(labelId) => (
+          <div className="settings-colours" role="group" aria-labelledby={labelId}>
+            {form.brandColors.map((colour, index) => (
+              <input
+                key={index}
+                type="color"
+                className="settings-colour"
+                aria-label={`Brand colour ${index + 1}`}
+                value={colour}
+                onChange={(event) => setColour(index, event.target.value)}
+              />
+            ))}
           </div>
-          <div className="settings-field-desc">
-            Used on generated receipts, invoices, and estimates
-          </div>
-        </div>
-        <div
-          className="settings-row-control settings-colours"
-          role="group"
-          aria-labelledby="brand-colours-label"
-        >
-          {form.brandColors.map((colour, index) => (
-            <input
-              key={index}
-              type="color"
-              className="settings-colour"
-              aria-label={`Brand colour ${index + 1}`}
-              value={colour}
-              onChange={(event) => setColour(index, event.target.value)}
-            />
-          ))}
-        </div>
-      </div>
-      <div className="settings-actions">
-        <button
-          type="button"
-          className="toolbar-btn toolbar-btn-primary"
-          disabled={saving}
-          onClick={() => void save()}
-        >
-          {saving ? 'Saving…' : 'Save Changes'}
-        </button>
-      </div>
+        )}
+      </SettingsRow>
+      <SaveButton label="Save Changes" saving={saving} onClick={() => void save()} />
     </section>
   );
 }

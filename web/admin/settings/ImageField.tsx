@@ -1,5 +1,7 @@
 import { useEffect, useId, useMemo, useRef } from 'react';
 
+import { SettingsRow } from './SettingsRow';
+
 export interface ImageFieldProps {
   label: string;
   description: string;
@@ -36,29 +38,21 @@ export function ImageField({
   const shown = picked ? previewUrl : storedUrl;
 
   return (
-    <div className="settings-field settings-row">
-      <div className="settings-row-text">
-        <label className="settings-field-label" htmlFor={inputId}>
-          {label}
-        </label>
-        <div className="settings-field-desc">{description}</div>
-      </div>
-      <div className="settings-row-control settings-image-control">
-        {shown && <img className="settings-image-preview" src={shown} alt={`${label} preview`} />}
-        <input
-          id={inputId}
-          ref={inputRef}
-          type="file"
-          accept="image/*"
-          className="settings-file-input"
-          onChange={(event) => onPick(event.target.files?.[0] ?? null)}
-        />
-        {storedUrl && (
-          <button type="button" className="toolbar-btn" onClick={onRemove}>
-            Remove
-          </button>
-        )}
-      </div>
-    </div>
+    <SettingsRow label={label} description={description} controlId={inputId}>
+      {shown && <img className="settings-image-preview" src={shown} alt={`${label} preview`} />}
+      <input
+        id={inputId}
+        ref={inputRef}
+        type="file"
+        accept="image/*"
+        className="settings-file-input"
+        onChange={(event) => onPick(event.target.files?.[0] ?? null)}
+      />
+      {storedUrl && (
+        <button type="button" className="toolbar-btn" onClick={onRemove}>
+          Remove
+        </button>
+      )}
+    </SettingsRow>
   );
 }

@@ -1,9 +1,9 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { AxiosError, AxiosHeaders } from 'axios';
 
 import { useToastStore } from '../../core/toast/toast-store';
 import { WalletApi } from '../../finance/wallet/wallet-api';
+import { errorAnswer } from '../../test/answers';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
 
@@ -17,17 +17,6 @@ vi.mock('../../finance/wallet/wallet-api', () => ({
 }));
 const api = vi.mocked(PaymentMethodsApi);
 const wallet = vi.mocked(WalletApi);
-
-function answered(status: number, message: string) {
-  const config = { headers: new AxiosHeaders() };
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', config, null, {
-    status,
-    statusText: '',
-    data: { message },
-    headers: {},
-    config,
-  });
-}
 
 const access: BusinessPaymentMethod = {
   _id: 'pm1',
@@ -137,7 +126,7 @@ describe('PaymentMethodsSettings', () => {
   });
 
   it('empties the typed fields when another type is chosen, and keeps a refused form open', async () => {
-    api.create.mockRejectedValue(answered(400, 'tagName is required'));
+    api.create.mockRejectedValue(errorAnswer(400, 'tagName is required'));
     const user = await renderMethods();
     const dialog = await openAddForm(user);
     const type = within(dialog).getByRole('combobox', { name: 'Type' });
@@ -168,7 +157,7 @@ describe('PaymentMethodsSettings', () => {
   });
 
   it('removes a method after confirmation, and keeps the confirmation open when that fails', async () => {
-    api.remove.mockRejectedValueOnce(answered(403, 'Only the business owner can manage this.'));
+    api.remove.mockRejectedValueOnce(errorAnswer(403, 'Only the business owner can manage this.'));
     api.remove.mockResolvedValueOnce(undefined);
     const user = await renderMethods();
 

@@ -3,8 +3,7 @@ import { useCallback, useEffect, useState } from 'react';
 import { serviceMessage } from '../../core/api/api-client';
 import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
-import { WalletApi } from '../../finance/wallet/wallet-api';
-import type { Bank } from '../../finance/wallet/wallet-records';
+import { useBankList } from '../../finance/wallet/use-bank-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
@@ -19,7 +18,7 @@ export function PaymentMethodsSettings() {
   const [adding, setAdding] = useState(false);
   const [pendingDelete, setPendingDelete] = useState<BusinessPaymentMethod | null>(null);
   // Loaded the first time the add form opens, then kept while the section is shown.
-  const [banks, setBanks] = useState<Bank[]>([]);
+  const { banks, loadBanks } = useBankList();
 
   const fetchMethods = useCallback(
     () =>
@@ -47,10 +46,7 @@ export function PaymentMethodsSettings() {
 
   const openAddForm = () => {
     setAdding(true);
-    if (banks.length > 0) return;
-    WalletApi.getBanks()
-      .then((body) => setBanks(readList<Bank>(body)))
-      .catch(() => {});
+    loadBanks();
   };
 
   const makeDefault = async (method: BusinessPaymentMethod) => {

@@ -5,6 +5,7 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { BrandingSettings } from './BrandingSettings';
 import { PaymentMethodsSettings } from './PaymentMethodsSettings';
+import { SettingsRow } from './SettingsRow';
 import { StaffPermissionsSettings } from './StaffPermissionsSettings';
 import './settings.css';
 
@@ -25,22 +26,18 @@ function AppearanceSection() {
       <h2 id="appearance-title" className="settings-section-title">
         Appearance
       </h2>
-      <div className="settings-field settings-row">
-        <div className="settings-row-text">
-          <div className="settings-field-label" id="dark-mode-label">
-            Dark Mode
-          </div>
-          <div className="settings-field-desc">Use dark theme across the application</div>
-        </div>
-        <button
-          type="button"
-          role="switch"
-          aria-checked={theme}
-          aria-labelledby="dark-mode-label"
-          className={theme ? 'toggle on' : 'toggle'}
-          onClick={toggleTheme}
-        />
-      </div>
+      <SettingsRow label="Dark Mode" description="Use dark theme across the application">
+        {(labelId) => (
+          <button
+            type="button"
+            role="switch"
+            aria-checked={theme}
+            aria-labelledby={labelId}
+            className={theme ? 'toggle on' : 'toggle'}
+            onClick={toggleTheme}
+          />
+        )}
+      </SettingsRow>
     </section>
   );
 }

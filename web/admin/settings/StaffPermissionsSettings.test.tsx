@@ -1,9 +1,9 @@
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { AxiosError, AxiosHeaders } from 'axios';
 
 import type { User } from '../../core/records/user';
 import { useToastStore } from '../../core/toast/toast-store';
+import { deferred, errorAnswer } from '../../test/answers';
 import { StaffApi } from '../api/staff-api';
 
 import { StaffPermissionsSettings } from './StaffPermissionsSettings';
@@ -12,25 +12,6 @@ vi.mock('../api/staff-api', () => ({
   StaffApi: { getStaff: vi.fn(), getStaffPermissions: vi.fn(), updateStaffPermissions: vi.fn() },
 }));
 const api = vi.mocked(StaffApi);
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  const promise = new Promise<T>((res) => {
-    resolve = res;
-  });
-  return { promise, resolve };
-}
-
-function answered(status: number, message: string) {
-  const config = { headers: new AxiosHeaders() };
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', config, null, {
-    status,
-    statusText: '',
-    data: { message },
-    headers: {},
-    config,
-  });
-}
 
 const bola: User = {
   _id: 'm1',
@@ -155,7 +136,7 @@ describe('StaffPermissionsSettings', () => {
   it('keeps the edited map after a refused save and starts from the saved one next time', async () => {
     api.getStaffPermissions.mockRejectedValue(new Error('Network Error'));
     api.updateStaffPermissions
-      .mockRejectedValueOnce(answered(403, 'Only the business owner can manage this.'))
+      .mockRejectedValueOnce(errorAnswer(403, 'Only the business owner can manage this.'))
       .mockResolvedValueOnce({});
     const user = await renderEditor();
     await user.click(memberButton('Bola'));

@@ -9,6 +9,7 @@ import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { StaffApi, type PermissionMap } from '../api/staff-api';
 
+import { SaveButton } from './SaveButton';
 import { answeredPermissions, flipPermission, roleText } from './permission-map';
 
 /** The grants of each staff member; owners and super admins pass every check and are not listed. */
@@ -143,16 +144,11 @@ export function StaffPermissionsSettings() {
                     ))}
                   </div>
                 ))}
-                <div className="settings-actions">
-                  <button
-                    type="button"
-                    className="toolbar-btn toolbar-btn-primary"
-                    disabled={saving}
-                    onClick={() => void save(selected, permissions)}
-                  >
-                    {saving ? 'Saving…' : `Save Permissions for ${selected.name ?? ''}`}
-                  </button>
-                </div>
+                <SaveButton
+                  label={`Save Permissions for ${selected.name ?? ''}`}
+                  saving={saving}
+                  onClick={() => void save(selected, permissions)}
+                />
               </>
             )}
           </div>

@@ -6,7 +6,9 @@ import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { Modal } from '../../shell/widgets/Modal';
 
-import { accountNumberInput, useAccountName } from './use-account-name';
+import { BankAccountFields } from './BankAccountFields';
+import { DialogButtons } from './DialogButtons';
+import { useAccountName } from './use-account-name';
 import { WalletApi } from './wallet-api';
 import type { Bank } from './wallet-records';
 
@@ -68,45 +70,23 @@ export function BankDetailsDialog({ saved, banks, onClose, onSaved }: BankDetail
   return (
     <Modal open onClose={saving ? undefined : onClose} title="Bank Details" width={380}>
       <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
-        <select
-          className="input-field"
-          required
-          aria-label="Bank"
-          value={bankCode}
-          onChange={(event) => setBankCode(event.target.value)}
-        >
-          <option value="">Select Bank</option>
-          {banks.map((bank) => (
-            <option key={bank.code} value={bank.code}>
-              {bank.name}
-            </option>
-          ))}
-        </select>
-        <input
-          className="input-field"
-          required
-          inputMode="numeric"
-          autoComplete="off"
-          aria-label="Account Number"
-          placeholder="10-digit Account Number"
-          value={accountNumber}
-          onChange={(event) => setAccountNumber(accountNumberInput(event.target.value))}
+        <BankAccountFields
+          banks={banks}
+          bankCode={bankCode}
+          accountNumber={accountNumber}
+          onBankChange={(bank) => setBankCode(bank.code)}
+          onAccountNumberChange={setAccountNumber}
         />
         <div className="wallet-status" aria-live="polite">
           {status}
         </div>
-        <div className="modal-footer">
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
-            Cancel
-          </button>
-          <button
-            type="submit"
-            className="toolbar-btn toolbar-btn-primary"
-            disabled={saving || !accountName}
-          >
-            {saving ? 'Saving…' : 'Save'}
-          </button>
-        </div>
+        <DialogButtons
+          onCancel={onClose}
+          busy={saving}
+          label="Save"
+          busyLabel="Saving…"
+          disabled={!accountName}
+        />
       </form>
     </Modal>
   );

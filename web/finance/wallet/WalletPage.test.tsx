@@ -1,9 +1,9 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { AxiosError, AxiosHeaders } from 'axios';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useToastStore } from '../../core/toast/toast-store';
+import { errorAnswer } from '../../test/answers';
 
 import { WalletPage } from './WalletPage';
 import { CommissionsApi } from './commissions-api';
@@ -25,17 +25,6 @@ vi.mock('./commissions-api', () => ({
 }));
 const wallet = vi.mocked(WalletApi);
 const commissions = vi.mocked(CommissionsApi);
-
-function answered(status: number, message: string) {
-  const config = { headers: new AxiosHeaders() };
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', config, null, {
-    status,
-    statusText: '',
-    data: { message },
-    headers: {},
-    config,
-  });
-}
 
 const payoutAccount = {
   bankName: 'Guaranty Trust Bank',
@@ -119,7 +108,7 @@ describe('WalletPage', () => {
       payingReferralCount: 1,
     });
     wallet.withdraw
-      .mockRejectedValueOnce(answered(403, 'Withdrawals are paused.'))
+      .mockRejectedValueOnce(errorAnswer(403, 'Withdrawals are paused.'))
       .mockResolvedValueOnce(undefined);
     await user.click(screen.getByRole('button', { name: 'Withdraw Funds' }));
     const dialog = screen.getByRole('dialog', { name: 'Request Withdrawal' });

@@ -2,16 +2,14 @@ import { useState } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { nairaText, readAmount } from '../../core/money/money';
-import { readList } from '../../core/records/list-response';
 import type { BankDetails } from '../../core/records/user';
 
 import { BankDetailsDialog } from './BankDetailsDialog';
 import { WalletTables } from './WalletTables';
 import { WithdrawDialog } from './WithdrawDialog';
+import { useBankList } from './use-bank-list';
 import { useWallet } from './use-wallet';
-import { WalletApi } from './wallet-api';
 import { maskAccountNumber } from './wallet-display';
-import type { Bank } from './wallet-records';
 import { hasBankDetails, payoutTotals } from './withdrawal-checks';
 import './wallet.css';
 
@@ -22,7 +20,7 @@ export function WalletPage() {
   const [bankDetails, setBankDetails] = useState<BankDetails | null>(
     () => useAuthStore.getState().user?.bankDetails ?? null,
   );
-  const [banks, setBanks] = useState<Bank[]>([]);
+  const { banks, loadBanks } = useBankList();
   const [withdrawOpen, setWithdrawOpen] = useState(false);
   const [bankOpen, setBankOpen] = useState(false);
 
@@ -35,11 +33,7 @@ export function WalletPage() {
 
   const openBankDialog = () => {
     setBankOpen(true);
-    if (banks.length > 0) return;
-    // A failed list has been toasted by the client; the select then offers nothing to save.
-    WalletApi.getBanks()
-      .then((body) => setBanks(readList<Bank>(body)))
-      .catch(() => {});
+    loadBanks();
   };
 
   const saveBankDetails = (saved: BankDetails) => {

@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 
 import { nairaText, readAmount } from '../../core/money/money';
 
@@ -18,13 +18,39 @@ function StatusBadge({ status }: { status: WalletEntryStatus | undefined }) {
   return <span className={`badge ${walletStatusBadge(status)}`}>{status ?? ''}</span>;
 }
 
-function EmptyRow({ text }: { text: string }) {
+/** A five-column history table; one cell across the row says when there is nothing yet. */
+function HistoryTable<T extends { _id: string }>({
+  headings,
+  rows,
+  empty,
+  cells,
+}: {
+  headings: readonly string[];
+  rows: readonly T[];
+  empty: string;
+  cells: (row: T) => ReactNode;
+}) {
   return (
-    <tr>
-      <td colSpan={5} className="wallet-empty">
-        {text}
-      </td>
-    </tr>
+    <table className="data-table">
+      <thead>
+        <tr>
+          {headings.map((heading) => (
+            <th key={heading}>{heading}</th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>
+        {rows.length === 0 ? (
+          <tr>
+            <td colSpan={headings.length} className="wallet-empty">
+              {empty}
+            </td>
+          </tr>
+        ) : (
+          rows.map((row, index) => <tr key={row._id ?? index}>{cells(row)}</tr>)
+        )}
+      </tbody>
+    </table>
   );
 }
 
@@ -57,69 +83,43 @@ export function WalletTables({
       </div>
       <div className="wallet-table" role="tabpanel">
         {tab === 'earnings' ? (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Beneficiary</th>
-                <th>Category</th>
-                <th>Amount</th>
-                <th>Status</th>
-                <th>Date</th>
-              </tr>
-            </thead>
-            <tbody>
-              {earnings.length === 0 ? (
-                <EmptyRow text="No earning history yet." />
-              ) : (
-                earnings.map((entry) => (
-                  <tr key={entry._id}>
-                    <td>
-                      <strong>{beneficiaryOf(entry)}</strong>
-                    </td>
-                    <td>{commissionCategory(entry)}</td>
-                    <td>{nairaText(readAmount(entry.amount))}</td>
-                    <td>
-                      <StatusBadge status={entry.status} />
-                    </td>
-                    <td>{localDateText(entry.createdAt)}</td>
-                  </tr>
-                ))
-              )}
-            </tbody>
-          </table>
+          <HistoryTable
+            headings={['Beneficiary', 'Category', 'Amount', 'Status', 'Date']}
+            rows={earnings}
+            empty="No earning history yet."
+            cells={(entry) => (
+              <>
+                <td>
+                  <strong>{beneficiaryOf(entry)}</strong>
+                </td>
+                <td>{commissionCategory(entry)}</td>
+                <td>{nairaText(readAmount(entry.amount))}</td>
+                <td>
+                  <StatusBadge status={entry.status} />
+                </td>
+                <td>{localDateText(entry.createdAt)}</td>
+              </>
+            )}
+          />
         ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Execution ID</th>
-                <th>Bank / Acct</th>
-                <th>Amount</th>
-                <th>Status</th>
-                <th>Date</th>
-              </tr>
-            </thead>
-            <tbody>
-              {withdrawals.length === 0 ? (
-                <EmptyRow text="No withdrawals yet." />
-              ) : (
-                withdrawals.map((entry) => (
-                  <tr key={entry._id}>
-                    <td>
-                      <strong>{executionId(entry._id)}</strong>
-                    </td>
-                    <td>
-                      {`${entry.bankDetails?.bankName ?? ''} · ${maskAccountNumber(entry.bankDetails?.accountNumber)}`}
-                    </td>
-                    <td className="wallet-debit">{`-${nairaText(readAmount(entry.amount))}`}</td>
-                    <td>
-                      <StatusBadge status={entry.status} />
-                    </td>
-                    <td>{localDateText(entry.createdAt)}</td>
-                  </tr>
-                ))
-              )}
-            </tbody>
-          </table>
+          <HistoryTable
+            headings={['Execution ID', 'Bank / Acct', 'Amount', 'Status', 'Date']}
+            rows={withdrawals}
+            empty="No withdrawals yet."
+            cells={(entry) => (
+              <>
+                <td>
+                  <strong>{executionId(entry._id)}</strong>
+                </td>
+                <td>{`${entry.bankDetails?.bankName ?? ''} · ${maskAccountNumber(entry.bankDetails?.accountNumber)}`}</td>
+                <td className="wallet-debit">{`-${nairaText(readAmount(entry.amount))}`}</td>
+                <td>
+                  <StatusBadge status={entry.status} />
+                </td>
+                <td>{localDateText(entry.createdAt)}</td>
+              </>
+            )}
+          />
         )}
       </div>
     </div>

@@ -6,6 +6,7 @@ import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { Modal } from '../../shell/widgets/Modal';
 
+import { DialogButtons } from './DialogButtons';
 import { WalletApi } from './wallet-api';
 import { hasBankDetails, minimumWithdrawal, withdrawalRefusal } from './withdrawal-checks';
 
@@ -66,18 +67,13 @@ export function WithdrawDialog({
           value={amount}
           onChange={(event) => setAmount(event.target.value)}
         />
-        <div className="modal-footer">
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={submitting}>
-            Cancel
-          </button>
-          <button
-            type="submit"
-            className="toolbar-btn toolbar-btn-primary"
-            disabled={submitting || !hasBank}
-          >
-            {submitting ? 'Submitting…' : 'Withdraw'}
-          </button>
-        </div>
+        <DialogButtons
+          onCancel={onClose}
+          busy={submitting}
+          label="Withdraw"
+          busyLabel="Submitting…"
+          disabled={!hasBank}
+        />
       </form>
     </Modal>
   );

@@ -1,22 +1,13 @@
 import { act, renderHook } from '@testing-library/react';
 
 import { useToastStore } from '../../core/toast/toast-store';
+import { deferred } from '../../test/answers';
 
 import { accountNumberInput, useAccountName } from './use-account-name';
 import { WalletApi } from './wallet-api';
 
 vi.mock('./wallet-api', () => ({ WalletApi: { resolveAccount: vi.fn() } }));
 const resolveAccount = vi.mocked(WalletApi.resolveAccount);
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (error: unknown) => void;
-  const promise = new Promise<T>((res, rej) => {
-    resolve = res;
-    reject = rej;
-  });
-  return { promise, resolve, reject };
-}
 
 type Inputs = { bankCode: string; accountNumber: string; enabled?: boolean };
 
