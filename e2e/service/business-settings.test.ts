@@ -1,21 +1,19 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
-import { ServiceControl } from './control-client';
-import { startService, type RunningService } from './service';
-import { testClient } from './test-client';
+import { serviceHarness } from './test-harness';
 
-let service: RunningService;
-let control: ServiceControl;
-const { call, postForm, signIn } = testClient(() => service);
+const harness = serviceHarness();
+const { call, signIn } = harness;
 
-beforeAll(async () => {
-  service = await startService({ port: 0, controlPort: 0 });
-  control = new ServiceControl(service.controlUrl);
-});
-
-afterAll(() => service.close());
-
-beforeEach(() => control.reset());
+/** Posts a multipart form; fetch writes its boundary. */
+async function postForm(path: string, token: string | undefined, form: FormData) {
+  const response = await fetch(harness.service.apiUrl + path, {
+    method: 'POST',
+    headers: token ? { authorization: `Bearer ${token}` } : {},
+    body: form,
+  });
+  return { status: response.status, body: await response.json() };
+}
 
 const png = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
@@ -34,7 +32,7 @@ describe('image uploads', () => {
     const uploaded = await postForm('/upload/image', accessToken, imageForm(png));
     expect(uploaded.status).toBe(201);
     const url: string = uploaded.body.data.fileUrl;
-    expect(url.startsWith(`${service.apiUrl}/uploads/`)).toBe(true);
+    expect(url.startsWith(`${harness.service.apiUrl}/uploads/`)).toBe(true);
 
     const served = await fetch(url);
     expect(served.status).toBe(200);
@@ -69,7 +67,7 @@ describe('image uploads', () => {
     const answer = await postForm('/upload/image', accessToken, imageForm(bytes, type));
     expect(answer.status).toBe(status);
     expect(answer.body.message).toMatch(message);
-    expect(await control.data('uploads')).toEqual([]);
+    expect(await harness.control.data('uploads')).toEqual([]);
   });
 
   it('asks for a sign-in before storing and for multipart before reading', async () => {
@@ -77,7 +75,7 @@ describe('image uploads', () => {
     const { accessToken } = await signIn();
     const json = await call('POST', '/upload/image', accessToken, { image: 'x' });
     expect(json.status).toBe(415);
-    expect((await fetch(`${service.apiUrl}/uploads/unknown`)).status).toBe(404);
+    expect((await fetch(`${harness.service.apiUrl}/uploads/unknown`)).status).toBe(404);
   });
 });
 

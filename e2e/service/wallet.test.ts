@@ -1,22 +1,10 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
-import { ServiceControl } from './control-client';
 import { demoReferralCode } from './demo-wallet';
-import { startService, type RunningService } from './service';
-import { testClient } from './test-client';
+import { serviceHarness } from './test-harness';
 
-let service: RunningService;
-let control: ServiceControl;
-const { call, signIn } = testClient(() => service);
-
-beforeAll(async () => {
-  service = await startService({ port: 0, controlPort: 0 });
-  control = new ServiceControl(service.controlUrl);
-});
-
-afterAll(() => service.close());
-
-beforeEach(() => control.reset());
+const harness = serviceHarness();
+const { call, signIn } = harness;
 
 describe('the earnings wallet', () => {
   it('works out the balances from the commissions and the withdrawals that stand', async () => {
@@ -54,7 +42,7 @@ describe('the earnings wallet', () => {
     const { accessToken } = await signIn();
     const answer = await call('POST', '/wallet/withdraw', accessToken, body);
     expect([answer.status, answer.body.message]).toEqual([status, message]);
-    expect((await control.data('withdrawals')).length).toBe(3);
+    expect((await harness.control.data('withdrawals')).length).toBe(3);
   });
 
   it('keeps a user without paying referrals or bank details from withdrawing', async () => {
@@ -95,7 +83,8 @@ describe('the earnings wallet', () => {
       accountName: 'CHINEDU OKEKE',
     };
     expect(saved.body.data).toEqual(details);
-    expect((await signIn('manager')).user.bankDetails).toEqual(details);
+    const again = await signIn('manager');
+    expect((again.user as { bankDetails?: unknown }).bankDetails).toEqual(details);
   });
 });
 
