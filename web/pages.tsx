@@ -19,6 +19,15 @@ const DashboardPage = lazyScreen(() =>
 const ReportsPage = lazyScreen(() =>
   import('./finance/reports/ReportsPage').then((m) => m.ReportsPage),
 );
+const ReferralsPage = lazyScreen(() =>
+  import('./finance/referrals/ReferralsPage').then((m) => m.ReferralsPage),
+);
+const WalletPage = lazyScreen(() =>
+  import('./finance/wallet/WalletPage').then((m) => m.WalletPage),
+);
+const SettingsPage = lazyScreen(() =>
+  import('./admin/settings/SettingsPage').then((m) => m.SettingsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -41,7 +50,7 @@ export const pageRegistry: PageRegistry = {
     invoices: wip('invoices'),
     estimates: wip('estimates'),
     customers: () => <CustomersPage />,
-    referrals: wip('referrals'),
+    referrals: () => <ReferralsPage />,
     inventory_main: wip('inventory_main'),
     category_management: wip('category_management'),
     barcode_management: wip('barcode_management'),
@@ -49,13 +58,13 @@ export const pageRegistry: PageRegistry = {
     stock_analytics: wip('stock_analytics'),
     sales_analytics: wip('sales_analytics'),
     suppliers: () => <SuppliersPage />,
-    wallet: wip('wallet'),
+    wallet: () => <WalletPage />,
     expenses: wip('expenses'),
     debtors: wip('debtors'),
     creditors: wip('creditors'),
     reports: () => <ReportsPage />,
-    settings: wip('settings'),
-    staff_permissions: wip('staff_permissions'),
+    settings: () => <SettingsPage />,
+    staff_permissions: () => <SettingsPage initialTab="staff" />,
     branches: wip('branches'),
     staff_management: wip('staff_management'),
     audit_logs: wip('audit_logs'),

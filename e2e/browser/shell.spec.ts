@@ -239,15 +239,19 @@ test('the dark theme recolours the surfaces and text of the workspace', async ({
   await screenshotAtWindowSizes(page, 'dark');
 });
 
-test.fixme('the Dark Mode switch in Settings turns the workspace dark and back', async ({
+test('the Dark Mode switch in Settings turns the workspace dark and back', async ({
   page,
   control,
 }) => {
-  // Waits for the settings page and its appearance section.
   const { owner } = await control.demo();
   await page.goto('/');
   await signIn(page, owner);
   await rail(page).getByRole('button', { name: 'Settings' }).click();
+  // The page opens on Document Branding; the switch is under Appearance.
+  await page
+    .getByRole('navigation', { name: 'Settings sections' })
+    .getByRole('button', { name: 'Appearance' })
+    .click();
   const darkMode = page.getByRole('switch', { name: 'Dark Mode' });
   await darkMode.click();
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');

@@ -13,9 +13,13 @@ import { debtRoutes } from './routes/debts';
 import { documentRoutes } from './routes/documents';
 import { expenseRoutes } from './routes/expenses';
 import { inventoryRoutes } from './routes/inventory';
+import { paymentMethodRoutes } from './routes/payment-methods';
+import { commissionConfigRoutes, referralRoutes } from './routes/referrals';
 import { salesRoutes } from './routes/sales';
 import { supplierRoutes } from './routes/suppliers';
+import { uploadedFileRoutes, uploadRoutes } from './routes/uploads';
 import { userRoutes } from './routes/users';
+import { walletRoutes } from './routes/wallet';
 import type { ServiceState } from './state';
 
 export const apiBasePath = '/api/v1';
@@ -133,6 +137,8 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
   await app.register(
     async (open) => {
       authRoutes(open, state);
+      uploadedFileRoutes(open, state);
+      commissionConfigRoutes(open, state);
     },
     { prefix: apiBasePath },
   );
@@ -152,6 +158,10 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
         userRoutes,
         documentRoutes,
         analyticsRoutes,
+        uploadRoutes,
+        paymentMethodRoutes,
+        walletRoutes,
+        referralRoutes,
       ]) {
         routes(signedIn, state);
       }

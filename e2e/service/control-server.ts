@@ -128,9 +128,16 @@ export async function buildControlServer(
           debts: db.debts,
           expenses: db.expenses,
           adjustments: db.adjustments,
+          paymentMethods: db.paymentMethods,
+          wallets: db.wallets,
+          withdrawals: db.withdrawals,
+          referrals: db.referrals,
+          commissions: db.commissions,
         };
         const name = request.params.collection;
         if (name === 'invoices' || name === 'estimates') return [...db[name].values()];
+        if (name === 'uploads')
+          return db.uploads.all().map(({ bytes, ...row }) => ({ ...row, size: bytes.length }));
         if (!(name in tables)) throw notFound(`No collection "${name}"`);
         const rows = tables[name as keyof typeof tables].all();
         return name === 'users' ? rows.map((row) => ({ ...row, passwordHash: undefined })) : rows;

@@ -1,16 +1,24 @@
 import type {
   AdjustmentRecord,
+  BankRecord,
   BranchRecord,
   BusinessRecord,
   CategoryRecord,
+  CommissionConfigRecord,
+  CommissionRecord,
   CustomerRecord,
   DebtRecord,
   DocumentRecord,
   ExpenseRecord,
   InventoryRecord,
+  PaymentMethodRecord,
+  ReferralRecord,
   SaleRecord,
   SupplierRecord,
+  UploadRecord,
   UserRecord,
+  WalletRecord,
+  WithdrawalRecord,
 } from './records';
 
 /** Records of one kind, in insertion order, found by id. */
@@ -75,6 +83,16 @@ export class Db {
   /** Keyed by business id and the document's own id, so two shops may both hold INV-7. */
   readonly invoices = new Map<string, DocumentRecord>();
   readonly estimates = new Map<string, DocumentRecord>();
+  readonly uploads = new Table<UploadRecord>();
+  readonly paymentMethods = new Table<PaymentMethodRecord>();
+  readonly wallets = new Table<WalletRecord>();
+  readonly withdrawals = new Table<WithdrawalRecord>();
+  readonly referrals = new Table<ReferralRecord>();
+  readonly commissions = new Table<CommissionRecord>();
+  readonly commissionConfigs: CommissionConfigRecord[] = [];
+  readonly banks: BankRecord[] = [];
+  /** Account holders' names by bank code and account number, as account resolution finds them. */
+  readonly bankAccounts = new Map<string, string>();
   readonly ids: IdSource;
 
   constructor(seed: number) {

@@ -17,6 +17,7 @@ import {
   type DemoBranch,
   type DemoProduct,
 } from './demo-catalogue';
+import { seedDemoWallets } from './demo-wallet';
 import { ServiceError } from './errors';
 import { seededRandom, type Random } from './random';
 import type { BranchRecord, InventoryRecord, PackageType, UserRecord } from './records';
@@ -481,4 +482,6 @@ export function seedDemoShop(state: ServiceState): void {
   for (const supplier of demoSuppliers) {
     db.suppliers.insert({ _id: db.ids.next(), businessId, ...supplier, createdAt: setUpAt });
   }
+  // After the suppliers, for the same reason.
+  seedDemoWallets(state, shop.owner);
 }

@@ -267,3 +267,97 @@ export interface DocumentRecord {
   fields: Record<string, unknown>;
   receivedAt: string;
 }
+
+/** An image stored by the upload path and served back from its public address. */
+export interface UploadRecord {
+  _id: string;
+  businessId: string;
+  contentType: string;
+  bytes: Buffer;
+  fileName: string;
+  createdAt: string;
+}
+
+export const paymentMethodTypes = [
+  'nigerian_bank',
+  'international_bank',
+  'tag_payment',
+  'wallet',
+  'custom',
+] as const;
+export type PaymentMethodType = (typeof paymentMethodTypes)[number];
+
+export interface PaymentMethodRecord {
+  _id: string;
+  businessId: string;
+  type: PaymentMethodType;
+  label: string;
+  currency: string;
+  isDefault: boolean;
+  fields: Record<string, string>;
+  createdAt: string;
+}
+
+export interface BankRecord {
+  code: string;
+  name: string;
+}
+
+export interface BankDetailsRecord {
+  bankName: string;
+  bankCode: string;
+  accountNumber: string;
+  accountName: string;
+}
+
+/** A user's earnings wallet; its `_id` is the user's. Balances are worked out from the entries. */
+export interface WalletRecord {
+  _id: string;
+  businessId: string;
+  referralCode: string;
+  bankDetails: BankDetailsRecord | null;
+}
+
+export type WalletEntryStatus =
+  'AVAILABLE' | 'ON_HOLD' | 'PENDING' | 'COMPLETED' | 'REJECTED' | 'WITHDRAWN';
+
+export interface WithdrawalRecord {
+  _id: string;
+  userId: string;
+  amount: number;
+  status: WalletEntryStatus;
+  bankDetails: { bankName: string; accountNumber: string };
+  createdAt: string;
+}
+
+/** Someone who signed up with a user's referral code; `ACTIVE` ones pay for a plan. */
+export interface ReferralRecord {
+  _id: string;
+  referrerId: string;
+  name: string;
+  /** The business a referred owner registered; empty for an aggregator. */
+  businessName: string;
+  email: string;
+  role: UserRole;
+  status: 'ACTIVE' | 'PENDING';
+  createdAt: string;
+}
+
+export interface CommissionRecord {
+  _id: string;
+  userId: string;
+  /** The referral that earned it; null for a bonus of the service's own. */
+  referralId: string | null;
+  amount: number;
+  planType: string;
+  iteration: number;
+  status: WalletEntryStatus;
+  createdAt: string;
+}
+
+export interface CommissionConfigRecord {
+  referralType: 'AGG_INVITE_BO' | 'AGGREGATOR_INVITE_BONUS';
+  isActive: boolean;
+  percentage: number;
+  fixedAmount: number;
+}

@@ -114,7 +114,7 @@ export function userView(db: Db, user: UserRecord, options: { populateBranch?: b
       })),
     },
     onboardingBusinessType: business?.businessType ?? 'POS',
-    bankDetails: null,
+    bankDetails: db.wallets.get(user._id)?.bankDetails ?? null,
     createdAt: user.createdAt,
   };
 }

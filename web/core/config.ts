@@ -7,3 +7,11 @@ export const serviceUrl: string = (import.meta.env.VITE_SERVICE_URL || defaultSe
   /\/+$/,
   '',
 );
+
+const defaultSiteUrl = 'https://norvane.app';
+
+/** Address of the service's website (scheme and host, no trailing slash): invitation links point there. */
+export const siteBaseUrl: string = (import.meta.env.VITE_SITE_URL || defaultSiteUrl).replace(
+  /\/+$/,
+  '',
+);

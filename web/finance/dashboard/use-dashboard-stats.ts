@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from 'react';
 
+import { createLatestGate } from '../../core/api/latest-request';
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useCollectionStore } from '../../core/offline/collection-store';
-import { createLatestGate } from '../../sales/latest-request';
 
 import { DashboardApi } from './dashboard-api';
 import { dashboardBranchId, emptyDashboardStats, readDashboardStats } from './dashboard-stats';

@@ -1,10 +1,10 @@
 import { useEffect, useRef, useState } from 'react';
 
+import { createLatestGate } from '../../core/api/latest-request';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
-import { createLatestGate } from '../../sales/latest-request';
 
 import { readReport, type AggregatedReport } from './report-periods';
 import { ReportsApi } from './reports-api';

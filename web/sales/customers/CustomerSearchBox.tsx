@@ -1,10 +1,10 @@
 import { Plus, X } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 
+import { createLatestGate } from '../../core/api/latest-request';
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
 import { readList } from '../../core/records/list-response';
-import { createLatestGate } from '../latest-request';
 
 export interface CustomerSearchBoxProps {
   selected: Customer | null;

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 
+import { createLatestGate } from '../../core/api/latest-request';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { readList } from '../../core/records/list-response';
-import { createLatestGate } from '../latest-request';
 
 export const gridDelayMs = 300;
 export const gridLimit = 60;

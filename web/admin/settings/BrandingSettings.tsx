@@ -1,0 +1,152 @@
+import { useEffect, useState } from 'react';
+
+import { serviceMessage } from '../../core/api/api-client';
+import { BusinessProfileApi } from '../../core/domain/business-profile-api';
+import { toast } from '../../core/toast/toast-store';
+import { UploadApi } from '../api/upload-api';
+
+import { ImageField } from './ImageField';
+import { SaveButton } from './SaveButton';
+import { SettingsRow } from './SettingsRow';
+import {
+  brandingFormOf,
+  emptyBrandingForm,
+  withUploadedImages,
+  type BrandingForm,
+  type BrandingImage,
+  type PickedImages,
+} from './branding-form';
+
+async function uploadedUrl(file: File): Promise<string> {
+  const url = (await UploadApi.uploadImage(file))?.data?.fileUrl;
+  // Without an address the image is not stored anywhere the documents could show it from.
+  if (typeof url !== 'string' || url === '') throw new Error('The upload answer has no file URL');
+  return url;
+}
+
+const textRows = [
+  { field: 'website', label: 'Website', type: 'text' },
+  { field: 'contactEmail', label: 'Contact Email', type: 'email' },
+  { field: 'contactPhone', label: 'Contact Phone', type: 'text' },
+] as const;
+
+/** What the business's receipts, invoices and estimates show of it. */
+export function BrandingSettings() {
+  const [loading, setLoading] = useState(true);
+  const [saving, setSaving] = useState(false);
+  const [form, setForm] = useState<BrandingForm>(emptyBrandingForm);
+  const [picks, setPicks] = useState<PickedImages>({ logo: null, ownerSignature: null });
+
+  useEffect(() => {
+    let live = true;
+    BusinessProfileApi.getProfile()
+      .then((profile) => live && setForm(brandingFormOf(profile)))
+      .catch((error: unknown) => {
+        console.error(
+          'Failed to load business profile',
+          error instanceof Error ? error.message : error,
+        );
+        if (live) toast.error('Failed to load business profile.');
+      })
+      .finally(() => live && setLoading(false));
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const save = async () => {
+    setSaving(true);
+    try {
+      const saved = await withUploadedImages(form, picks, uploadedUrl);
+      await BusinessProfileApi.updateProfile(saved);
+      setForm(saved);
+      // A file picked while the save ran has not been uploaded: it stays for the next save.
+      setPicks((current) => ({
+        logo: current.logo === picks.logo ? null : current.logo,
+        ownerSignature:
+          current.ownerSignature === picks.ownerSignature ? null : current.ownerSignature,
+      }));
+      toast.success('Branding updated.');
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Failed to save branding.');
+    } finally {
+      setSaving(false);
+    }
+  };
+
+  const remove = async (image: BrandingImage) => {
+    try {
+      await BusinessProfileApi.updateProfile({ [image]: '' });
+      setForm((current) => ({ ...current, [image]: '' }));
+      toast.success('Removed.');
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Failed to remove.');
+    }
+  };
+
+  if (loading) return <p className="settings-note">Loading…</p>;
+
+  const setColour = (index: number, colour: string) =>
+    setForm((current) => {
+      const brandColors = [...current.brandColors] as BrandingForm['brandColors'];
+      brandColors[index] = colour;
+      return { ...current, brandColors };
+    });
+
+  return (
+    <section className="settings-section" aria-labelledby="branding-title">
+      <h2 id="branding-title" className="settings-section-title">
+        Document Branding
+      </h2>
+      <ImageField
+        label="Logo"
+        description="Shown on receipts, invoices, and estimates"
+        storedUrl={form.logo}
+        picked={picks.logo}
+        onPick={(file) => setPicks((current) => ({ ...current, logo: file }))}
+        onRemove={() => void remove('logo')}
+      />
+      <ImageField
+        label="Owner Signature"
+        description="Shown on invoices/estimates that require a signature"
+        storedUrl={form.ownerSignature}
+        picked={picks.ownerSignature}
+        onPick={(file) => setPicks((current) => ({ ...current, ownerSignature: file }))}
+        onRemove={() => void remove('ownerSignature')}
+      />
+      {textRows.map((row) => (
+        <SettingsRow key={row.field} label={row.label} controlId={`branding-${row.field}`}>
+          <input
+            id={`branding-${row.field}`}
+            className="input-field settings-text-input"
+            type={row.type}
+            value={form[row.field]}
+            onChange={(event) =>
+              setForm((current) => ({ ...current, [row.field]: event.target.value }))
+            }
+          />
+        </SettingsRow>
+      ))}
+      <SettingsRow
+        label="Brand Colors"
+        description="Used on generated receipts, invoices, and estimates"
+      >
+        {(labelId) => (
+          <div className="settings-colours" role="group" aria-labelledby={labelId}>
+            {form.brandColors.map((colour, index) => (
+              <input
+                key={index}
+                type="color"
+                className="settings-colour"
+                aria-label={`Brand colour ${index + 1}`}
+                value={colour}
+                onChange={(event) => setColour(index, event.target.value)}
+              />
+            ))}
+          </div>
+        )}
+      </SettingsRow>
+      <SaveButton label="Save Changes" saving={saving} onClick={() => void save()} />
+    </section>
+  );
+}

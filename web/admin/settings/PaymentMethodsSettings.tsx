@@ -1,0 +1,141 @@
+import { useCallback, useEffect, useState } from 'react';
+
+import { serviceMessage } from '../../core/api/api-client';
+import { readList } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { useBankList } from '../../finance/wallet/use-bank-list';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import type { BusinessPaymentMethod } from '../api/payment-method';
+import { PaymentMethodsApi } from '../api/payment-methods-api';
+
+import { AddPaymentMethodDialog } from './AddPaymentMethodDialog';
+import { paymentMethodSummary } from './payment-method-form';
+
+/** The ways the business accepts payment; one of them is the default. */
+export function PaymentMethodsSettings() {
+  const [methods, setMethods] = useState<BusinessPaymentMethod[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [adding, setAdding] = useState(false);
+  const [pendingDelete, setPendingDelete] = useState<BusinessPaymentMethod | null>(null);
+  // Loaded the first time the add form opens, then kept while the section is shown.
+  const { banks, loadBanks } = useBankList();
+
+  const fetchMethods = useCallback(
+    () =>
+      PaymentMethodsApi.getAll()
+        .then((body) => setMethods(readList<BusinessPaymentMethod>(body)))
+        .catch((error: unknown) => {
+          console.error(
+            'Failed to load payment methods',
+            error instanceof Error ? error.message : error,
+          );
+          toast.error('Failed to load payment methods.');
+        })
+        .finally(() => setLoading(false)),
+    [],
+  );
+
+  useEffect(() => {
+    void fetchMethods();
+  }, [fetchMethods]);
+
+  const load = () => {
+    setLoading(true);
+    void fetchMethods();
+  };
+
+  const openAddForm = () => {
+    setAdding(true);
+    loadBanks();
+  };
+
+  const makeDefault = async (method: BusinessPaymentMethod) => {
+    try {
+      await PaymentMethodsApi.update(method._id, { isDefault: true });
+      toast.success('Default updated.');
+      load();
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Failed to set default.');
+    }
+  };
+
+  const remove = async (method: BusinessPaymentMethod) => {
+    try {
+      await PaymentMethodsApi.remove(method._id);
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Failed to remove.');
+      throw error;
+    }
+    toast.success('Payment method removed.');
+    load();
+  };
+
+  return (
+    <section className="settings-section" aria-labelledby="payment-methods-title">
+      <div className="settings-head">
+        <h2 id="payment-methods-title" className="settings-section-title">
+          Payment Methods
+        </h2>
+        <button type="button" className="toolbar-btn toolbar-btn-primary" onClick={openAddForm}>
+          + Add Method
+        </button>
+      </div>
+
+      {loading ? (
+        <p className="settings-note">Loading…</p>
+      ) : methods.length === 0 ? (
+        <p className="settings-note">No payment methods added yet.</p>
+      ) : (
+        <ul className="payment-method-list">
+          {methods.map((method) => (
+            <li key={method._id} className="payment-method-row">
+              <div className="payment-method-text">
+                <div className="payment-method-name">
+                  {method.label || method.type}
+                  {method.isDefault && <span className="badge badge-success">Default</span>}
+                </div>
+                <div className="payment-method-summary">{paymentMethodSummary(method)}</div>
+              </div>
+              <div className="payment-method-actions">
+                {!method.isDefault && (
+                  <button
+                    type="button"
+                    className="toolbar-btn"
+                    onClick={() => void makeDefault(method)}
+                  >
+                    Set Default
+                  </button>
+                )}
+                <button
+                  type="button"
+                  className="toolbar-btn payment-method-delete"
+                  onClick={() => setPendingDelete(method)}
+                >
+                  Delete
+                </button>
+              </div>
+            </li>
+          ))}
+        </ul>
+      )}
+
+      {adding && (
+        <AddPaymentMethodDialog
+          banks={banks}
+          onClose={() => setAdding(false)}
+          onAdded={() => {
+            setAdding(false);
+            load();
+          }}
+        />
+      )}
+      <ConfirmDeleteDialog
+        open={pendingDelete !== null}
+        onClose={() => setPendingDelete(null)}
+        onConfirm={() => (pendingDelete ? remove(pendingDelete) : Promise.resolve())}
+        title="Remove payment method"
+        message="Remove this payment method? This cannot be undone."
+      />
+    </section>
+  );
+}

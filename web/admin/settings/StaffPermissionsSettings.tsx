@@ -1,0 +1,159 @@
+import { useEffect, useMemo, useState } from 'react';
+
+import { permissionCatalogue } from '../../core/access/permissions';
+import { isExemptRole } from '../../core/access/roles';
+import { serviceMessage } from '../../core/api/api-client';
+import { createLatestGate } from '../../core/api/latest-request';
+import { readList } from '../../core/records/list-response';
+import type { User } from '../../core/records/user';
+import { toast } from '../../core/toast/toast-store';
+import { StaffApi, type PermissionMap } from '../api/staff-api';
+
+import { SaveButton } from './SaveButton';
+import { answeredPermissions, flipPermission, roleText } from './permission-map';
+
+/** The grants of each staff member; owners and super admins pass every check and are not listed. */
+export function StaffPermissionsSettings() {
+  const [members, setMembers] = useState<User[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [selectedId, setSelectedId] = useState<string | null>(null);
+  const [permissions, setPermissions] = useState<PermissionMap>({});
+  const [loadingPermissions, setLoadingPermissions] = useState(false);
+  const [saving, setSaving] = useState(false);
+  // Only the answer for the member selected last may fill the editor.
+  const selection = useMemo(() => createLatestGate(), []);
+
+  useEffect(() => {
+    let live = true;
+    StaffApi.getStaff()
+      .then((body) => {
+        if (live) setMembers(readList<User>(body).filter((user) => !isExemptRole(user.role)));
+      })
+      .catch((error: unknown) => {
+        console.error('Failed to load staff', error instanceof Error ? error.message : error);
+        if (live) toast.error('Failed to load staff.');
+      })
+      .finally(() => live && setLoading(false));
+    return () => {
+      live = false;
+      selection.next();
+    };
+  }, [selection]);
+
+  const selected = members.find((member) => member._id === selectedId) ?? null;
+
+  const select = (member: User) => {
+    const id = member._id;
+    if (!id) return;
+    const ticket = selection.next();
+    const own: PermissionMap = { ...(member.customPermissions ?? {}) };
+    setSelectedId(id);
+    setPermissions(own);
+    setLoadingPermissions(true);
+    StaffApi.getStaffPermissions(id)
+      .then((answer) => {
+        if (selection.isCurrent(ticket)) setPermissions(answeredPermissions(answer) ?? own);
+      })
+      // The client has toasted the failure; the member's own grants stay.
+      .catch(() => {})
+      .finally(() => {
+        if (selection.isCurrent(ticket)) setLoadingPermissions(false);
+      });
+  };
+
+  const save = async (member: User, map: PermissionMap) => {
+    const id = member._id;
+    if (!id) return;
+    setSaving(true);
+    try {
+      await StaffApi.updateStaffPermissions(id, map);
+      toast.success(`Permissions updated for ${member.name ?? ''}.`);
+      setMembers((current) =>
+        current.map((entry) =>
+          entry._id === id
+            ? { ...entry, customPermissions: map as User['customPermissions'] }
+            : entry,
+        ),
+      );
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Failed to update permissions.');
+    } finally {
+      setSaving(false);
+    }
+  };
+
+  return (
+    <section className="settings-section" aria-labelledby="staff-permissions-title">
+      <h2 id="staff-permissions-title" className="settings-section-title">
+        Staff &amp; Permissions
+      </h2>
+      <p className="settings-hint staff-note">
+        As business owner you see and manage everything. Staff members only see and act on what you
+        grant them below.
+      </p>
+      {loading ? (
+        <p className="settings-note">Loading…</p>
+      ) : members.length === 0 ? (
+        <p className="settings-note">No staff members yet.</p>
+      ) : (
+        <div className="staff-permissions">
+          <ul className="staff-list" aria-label="Staff members">
+            {members.map((member) => (
+              <li key={member._id}>
+                <button
+                  type="button"
+                  className={member._id === selectedId ? 'staff-entry active' : 'staff-entry'}
+                  aria-pressed={member._id === selectedId}
+                  onClick={() => select(member)}
+                >
+                  <span className="staff-entry-name">{member.name}</span>
+                  <span className="staff-entry-role">{roleText(member.role)}</span>
+                </button>
+              </li>
+            ))}
+          </ul>
+          <div className="staff-editor">
+            {!selected ? (
+              <p className="settings-note">Select a staff member to manage their permissions.</p>
+            ) : loadingPermissions ? (
+              <p className="settings-note">Loading permissions…</p>
+            ) : (
+              <>
+                {permissionCatalogue.map((group) => (
+                  <div
+                    key={group.label}
+                    className="permission-group"
+                    role="group"
+                    aria-label={group.label}
+                  >
+                    <div className="permission-group-label">{group.label}</div>
+                    {group.permissions.map((permission) => (
+                      <div key={permission.key} className="permission-row">
+                        <span>{permission.label}</span>
+                        <button
+                          type="button"
+                          role="switch"
+                          aria-checked={permissions[permission.key] === true}
+                          aria-label={permission.label}
+                          className={permissions[permission.key] === true ? 'toggle on' : 'toggle'}
+                          onClick={() =>
+                            setPermissions((map) => flipPermission(map, permission.key))
+                          }
+                        />
+                      </div>
+                    ))}
+                  </div>
+                ))}
+                <SaveButton
+                  label={`Save Permissions for ${selected.name ?? ''}`}
+                  saving={saving}
+                  onClick={() => void save(selected, permissions)}
+                />
+              </>
+            )}
+          </div>
+        </div>
+      )}
+    </section>
+  );
+}

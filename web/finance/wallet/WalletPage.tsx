@@ -1,0 +1,134 @@
+import { useState } from 'react';
+
+import { useAuthStore } from '../../core/auth/auth-store';
+import { nairaText, readAmount } from '../../core/money/money';
+import type { BankDetails } from '../../core/records/user';
+
+import { BankDetailsDialog } from './BankDetailsDialog';
+import { WalletTables } from './WalletTables';
+import { WithdrawDialog } from './WithdrawDialog';
+import { useBankList } from './use-bank-list';
+import { useWallet } from './use-wallet';
+import { maskAccountNumber } from './wallet-display';
+import { hasBankDetails, payoutTotals } from './withdrawal-checks';
+import './wallet.css';
+
+/** The earnings wallet: balances, the earning log, withdrawals and the payout account. */
+export function WalletPage() {
+  const { data, loading, reload } = useWallet();
+  // Starts from the signed-in user's and changes only by a successful save.
+  const [bankDetails, setBankDetails] = useState<BankDetails | null>(
+    () => useAuthStore.getState().user?.bankDetails ?? null,
+  );
+  const { banks, loadBanks } = useBankList();
+  const [withdrawOpen, setWithdrawOpen] = useState(false);
+  const [bankOpen, setBankOpen] = useState(false);
+
+  if (loading) return <div className="wallet-loading">Loading wallet…</div>;
+
+  const { balance, summary, withdrawals } = data;
+  const { totalPayouts, pendingRequests } = payoutTotals(withdrawals);
+  const hasBank = hasBankDetails(bankDetails);
+  const payingReferrals = readAmount(balance.payingReferralCount);
+
+  const openBankDialog = () => {
+    setBankOpen(true);
+    loadBanks();
+  };
+
+  const saveBankDetails = (saved: BankDetails) => {
+    setBankDetails(saved);
+    // In memory only: the stored session keeps the sign-in answer's user.
+    const user = useAuthStore.getState().user;
+    if (user) useAuthStore.setState({ user: { ...user, bankDetails: saved } });
+    setBankOpen(false);
+  };
+
+  return (
+    <div className="page wallet-page">
+      <div className="page-header">
+        <h1 className="page-title">Earnings Wallet</h1>
+        <button
+          type="button"
+          className="toolbar-btn toolbar-btn-primary"
+          disabled={balance.isEligible !== true}
+          onClick={() => setWithdrawOpen(true)}
+        >
+          Withdraw Funds
+        </button>
+      </div>
+
+      {balance.isEligible !== true && (
+        <div className="wallet-warning" role="status">
+          {`You need at least one paying referral before you can withdraw. Paying referrals so far: ${payingReferrals}.`}
+        </div>
+      )}
+
+      <div className="finance-cards">
+        <div className="finance-card primary">
+          <div className="finance-card-label">Available Balance</div>
+          <div className="finance-card-value">
+            {nairaText(readAmount(balance.availableBalance))}
+          </div>
+        </div>
+        <div className="finance-card warning">
+          <div className="finance-card-label">On Hold</div>
+          <div className="finance-card-value">{nairaText(readAmount(balance.onHoldBalance))}</div>
+          <div className="wallet-card-caption">Releases upon referral payment</div>
+        </div>
+        <div className="finance-card success">
+          <div className="finance-card-label">Bank Details</div>
+          <div className="wallet-bank-line">
+            {hasBank
+              ? `${bankDetails.bankName ?? ''} · ${maskAccountNumber(bankDetails.accountNumber)}`
+              : 'Not set'}
+          </div>
+          <button type="button" className="wallet-link" onClick={openBankDialog}>
+            {hasBank ? 'Edit bank details' : 'Add bank details'}
+          </button>
+        </div>
+      </div>
+
+      <div className="finance-cards wallet-totals">
+        <div className="finance-card">
+          <div className="finance-card-label">Gross Earnings</div>
+          <div className="finance-card-value">{nairaText(readAmount(summary.totalEarned))}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Total Payouts</div>
+          <div className="finance-card-value">{nairaText(totalPayouts)}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Pending Requests</div>
+          <div className="finance-card-value">{pendingRequests}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Settled Referrals</div>
+          <div className="finance-card-value">{payingReferrals}</div>
+        </div>
+      </div>
+
+      <WalletTables earnings={data.earnings} withdrawals={withdrawals} />
+
+      {withdrawOpen && (
+        <WithdrawDialog
+          availableBalance={balance.availableBalance}
+          bankDetails={bankDetails}
+          onClose={() => setWithdrawOpen(false)}
+          onRequested={() => {
+            setWithdrawOpen(false);
+            void reload();
+          }}
+        />
+      )}
+      {bankOpen && (
+        <BankDetailsDialog
+          saved={bankDetails}
+          banks={banks}
+          onClose={() => setBankOpen(false)}
+          onSaved={saveBankDetails}
+        />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,80 @@
+import { useState, type FormEvent } from 'react';
+
+import { serviceMessage } from '../../core/api/api-client';
+import { nairaText, readAmount } from '../../core/money/money';
+import type { BankDetails } from '../../core/records/user';
+import { toast } from '../../core/toast/toast-store';
+import { Modal } from '../../shell/widgets/Modal';
+
+import { DialogButtons } from './DialogButtons';
+import { WalletApi } from './wallet-api';
+import { hasBankDetails, minimumWithdrawal, withdrawalRefusal } from './withdrawal-checks';
+
+export interface WithdrawDialogProps {
+  availableBalance: number | undefined;
+  bankDetails: BankDetails | null;
+  onClose: () => void;
+  /** The service took the request. */
+  onRequested: () => void;
+}
+
+/** Asks for a payout; the amount is checked against the limits before anything is sent. */
+export function WithdrawDialog({
+  availableBalance,
+  bankDetails,
+  onClose,
+  onRequested,
+}: WithdrawDialogProps) {
+  const [amount, setAmount] = useState('');
+  const [submitting, setSubmitting] = useState(false);
+  const hasBank = hasBankDetails(bankDetails);
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (submitting) return;
+    const refusal = withdrawalRefusal(amount, availableBalance, bankDetails);
+    if (refusal) {
+      toast.error(refusal);
+      return;
+    }
+    setSubmitting(true);
+    try {
+      await WalletApi.withdraw(Number(amount));
+      toast.success('Withdrawal requested.');
+      onRequested();
+    } catch (error) {
+      toast.error(serviceMessage(error) ?? 'Withdrawal failed.');
+      setSubmitting(false);
+    }
+  };
+
+  return (
+    <Modal open onClose={submitting ? undefined : onClose} title="Request Withdrawal" width={380}>
+      <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
+        <div className="wallet-dialog-note">
+          {`Available: ${nairaText(readAmount(availableBalance))}`}
+        </div>
+        {!hasBank && (
+          <div className="wallet-dialog-warning">Add your bank details before withdrawing.</div>
+        )}
+        <input
+          className="input-field"
+          type="number"
+          required
+          min={minimumWithdrawal}
+          aria-label="Amount"
+          placeholder="Amount (min ₦1,000)"
+          value={amount}
+          onChange={(event) => setAmount(event.target.value)}
+        />
+        <DialogButtons
+          onCancel={onClose}
+          busy={submitting}
+          label="Withdraw"
+          busyLabel="Submitting…"
+          disabled={!hasBank}
+        />
+      </form>
+    </Modal>
+  );
+}

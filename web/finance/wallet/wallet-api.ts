@@ -1,0 +1,42 @@
+import { ApiClient } from '../../core/api/api-client';
+import type { MaybeWrapped } from '../../core/domain/request-parts';
+import type { BankDetails } from '../../core/records/user';
+
+import type { AccountResolution, Bank, WalletBalance, Withdrawal } from './wallet-records';
+
+export type BankDetailsInput = Required<
+  Pick<BankDetails, 'bankName' | 'bankCode' | 'accountNumber'>
+>;
+
+/** The signed-in user's earnings wallet, and the bank look-ups that payouts and payment methods use. */
+export const WalletApi = {
+  async getBalance(): Promise<WalletBalance> {
+    return (await ApiClient.get<WalletBalance>('/wallet/balance')).data;
+  },
+
+  async withdraw(amount: number): Promise<void> {
+    await ApiClient.post('/wallet/withdraw', { amount });
+  },
+
+  async updateBankDetails(details: BankDetailsInput): Promise<unknown> {
+    return (await ApiClient.put<unknown>('/wallet/bank-details', details)).data;
+  },
+
+  async getWithdrawals(query?: Record<string, string>): Promise<MaybeWrapped<Withdrawal[]>> {
+    return (
+      await ApiClient.get<MaybeWrapped<Withdrawal[]>>('/wallet/withdrawals', { params: query })
+    ).data;
+  },
+
+  async getBanks(): Promise<MaybeWrapped<Bank[]>> {
+    return (await ApiClient.get<MaybeWrapped<Bank[]>>('/wallet/banks')).data;
+  },
+
+  async resolveAccount(accountNumber: string, bankCode: string): Promise<AccountResolution> {
+    return (
+      await ApiClient.get<AccountResolution>('/wallet/resolve-account', {
+        params: { accountNumber, bankCode },
+      })
+    ).data;
+  },
+};
