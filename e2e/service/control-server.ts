@@ -128,6 +128,7 @@ export async function buildControlServer(
           debts: db.debts,
           expenses: db.expenses,
           adjustments: db.adjustments,
+          auditLogs: db.auditLogs,
         };
         const name = request.params.collection;
         if (name === 'invoices' || name === 'estimates') return [...db[name].values()];

@@ -7,6 +7,7 @@ import { ean13, issueStoreBarcode } from './barcodes';
 import { addDays, dayMs, dayStart, isoDay } from './dates';
 import type { Db } from './db';
 import { applyRepayment, openingBalance } from './debts';
+import { seedDemoAuditLog } from './demo-audit';
 import {
   demoCategories,
   demoCustomers,
@@ -481,4 +482,7 @@ export function seedDemoShop(state: ServiceState): void {
   for (const supplier of demoSuppliers) {
     db.suppliers.insert({ _id: db.ids.next(), businessId, ...supplier, createdAt: setUpAt });
   }
+
+  // The history of everything above, after it for the same reason.
+  seedDemoAuditLog(db, businessId);
 }
