@@ -19,6 +19,18 @@ const DashboardPage = lazyScreen(() =>
 const ReportsPage = lazyScreen(() =>
   import('./finance/reports/ReportsPage').then((m) => m.ReportsPage),
 );
+const BranchesPage = lazyScreen(() =>
+  import('./admin/branches/BranchesPage').then((m) => m.BranchesPage),
+);
+const BranchDetailPage = lazyScreen(() =>
+  import('./admin/branches/BranchDetailPage').then((m) => m.BranchDetailPage),
+);
+const StaffManagementPage = lazyScreen(() =>
+  import('./admin/staff/StaffManagementPage').then((m) => m.StaffManagementPage),
+);
+const AuditLogsPage = lazyScreen(() =>
+  import('./admin/audit/AuditLogsPage').then((m) => m.AuditLogsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -56,9 +68,9 @@ export const pageRegistry: PageRegistry = {
     reports: () => <ReportsPage />,
     settings: wip('settings'),
     staff_permissions: wip('staff_permissions'),
-    branches: wip('branches'),
-    staff_management: wip('staff_management'),
-    audit_logs: wip('audit_logs'),
+    branches: () => <BranchesPage />,
+    staff_management: () => <StaffManagementPage />,
+    audit_logs: () => <AuditLogsPage />,
     fashion_pos: wip('fashion_pos'),
     fashion_sales: wip('fashion_sales'),
     fashion_orders: wip('fashion_orders'),
@@ -75,7 +87,12 @@ export const pageRegistry: PageRegistry = {
         customerName={textParam(params.customerName)}
       />
     ),
-    'branch_detail:': wip('branch_detail'),
+    'branch_detail:': (params) => (
+      <BranchDetailPage
+        branchId={textParam(params.branchId)}
+        branchName={textParam(params.branchName) || undefined}
+      />
+    ),
     'sale_detail:': wip('sale_detail'),
     'item_detail:': wip('item_detail'),
   },
