@@ -1,9 +1,9 @@
 import type { Page } from '@playwright/test';
 
-import type { DemoAccount } from '../service/config';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspace';
 
 // Business administration against the stand-in: branches with their detail views, staff
 // accounts and what their grants let them see, password resets, and the audit log of it all.
@@ -16,45 +16,15 @@ const windowSizes = [
   { width: 1280, height: 800 },
 ];
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const openPages = (page: Page) => page.getByRole('tablist', { name: 'Open pages' });
 const activePage = (page: Page) => page.locator('.workspace > :not([hidden])');
 const dialog = (page: Page, name: string | RegExp) => page.getByRole('dialog', { name });
 const toastText = (page: Page, text: string) =>
   page.locator('.toast-stack').getByText(text, { exact: true });
 
-async function signIn(page: Page, account: DemoAccount) {
-  await expect(page.getByText('Sign in to your POS business')).toBeVisible();
-  await page.getByLabel('Email').fill(account.email);
-  await page.getByLabel('Password', { exact: true }).fill(account.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
-}
-
-async function signOut(page: Page) {
-  await rail(page).getByRole('button', { name: 'Logout' }).click();
-  await expect(page.getByText('Sign in to your POS business')).toBeVisible();
-}
-
 async function openFromRail(page: Page, label: string) {
-  const closed = rail(page).locator('button[aria-expanded="false"]');
-  while ((await closed.count()) > 0) await closed.first().click();
+  await expandRailGroups(page);
   await rail(page).getByRole('button', { name: label, exact: true }).click();
-}
-
-/** The rail as the user sees it: sections as [Label], group children indented. */
-function visibleRail(page: Page) {
-  return rail(page)
-    .locator('.nav-section-label, .nav-item-label, .nav-child-item')
-    .filter({ visible: true })
-    .evaluateAll((nodes) =>
-      nodes.map((node) => {
-        const text = node.textContent?.trim() ?? '';
-        if (node.classList.contains('nav-section-label')) return `[${text}]`;
-        if (node.classList.contains('nav-child-item')) return `  ${text}`;
-        return text;
-      }),
-    );
 }
 
 const tableRow = (page: Page, text: string) =>
@@ -143,13 +113,8 @@ test('an owner adds a branch and an attendant to it, who sees only what the gran
 
   // The attendant's own workspace: the owner's business tabs stay open but closed to them.
   await signIn(page, attendant);
-  await expect
-    .poll(async () => {
-      const closed = rail(page).locator('button[aria-expanded="false"]');
-      while ((await closed.count()) > 0) await closed.first().click();
-      return visibleRail(page);
-    })
-    .toEqual(newAttendantRail);
+  await expandRailGroups(page);
+  await expect.poll(() => visibleRail(page)).toEqual(newAttendantRail);
   await page.screenshot({ path: `${artifacts}/new-attendant-rail.png` });
   for (const title of ['Branches', 'Staff Management']) {
     await openPages(page).getByRole('tab', { name: title }).click();

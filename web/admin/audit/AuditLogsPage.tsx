@@ -4,6 +4,7 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { ListBody } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { dateTimeText, orDash } from '../admin-display';
 import { AuditLogsApi, type AuditLogEntry } from '../api/audit-logs-api';
@@ -45,11 +46,11 @@ export function AuditLogsPage() {
         />
       </div>
       <div className="admin-scroll">
-        {entries.loading ? (
-          <p className="admin-note">Loading…</p>
-        ) : rows.length === 0 ? (
-          <p className="admin-note">No audit activity found.</p>
-        ) : (
+        <ListBody
+          loading={entries.loading}
+          empty={rows.length === 0}
+          emptyText="No audit activity found."
+        >
           <table className="data-table admin-table">
             <thead>
               <tr>
@@ -86,7 +87,7 @@ export function AuditLogsPage() {
               })}
             </tbody>
           </table>
-        )}
+        </ListBody>
       </div>
       <div className="admin-pager">
         <PaginationBar

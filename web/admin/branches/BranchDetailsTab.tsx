@@ -1,10 +1,10 @@
 import { useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { recordId } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
+import { withFailureToast } from '../failure-toast';
 
 import { BranchFields } from './BranchFields';
 import { branchFormOf, readBranch, type BranchForm } from './branch-form';
@@ -34,12 +34,16 @@ export function BranchDetailsTab({ branchId, branch, onUpdated }: BranchDetailsT
     if (saving) return;
     setSaving(true);
     try {
-      const updated = readBranch(await BranchesApi.updateBranch(branchId, form));
+      const answer = await withFailureToast(
+        () => BranchesApi.updateBranch(branchId, form),
+        'Failed to update branch.',
+      );
+      const updated = readBranch(answer);
       toast.success('Branch updated.');
       // An answer without the record still leaves the page showing what was saved.
       onUpdated(updated && recordId(updated) ? updated : { ...branch, ...form, _id: branchId });
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to update branch.');
+    } catch {
+      // Toasted; the form keeps its input.
     } finally {
       setSaving(false);
     }

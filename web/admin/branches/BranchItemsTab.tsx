@@ -1,20 +1,17 @@
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
 import { moneyText } from '../admin-display';
 
+import { BranchPagedList } from './BranchPagedList';
 import { useBranchPages, type BranchPageQuery } from './use-branch-pages';
 
 const fetchItems = (query: BranchPageQuery) => InventoryApi.getItems(query);
 
 export function BranchItemsTab({ branchId }: { branchId: string }) {
   const items = useBranchPages<InventoryItem>(branchId, fetchItems, 'Failed to load branch items.');
-
-  if (items.loading) return <p className="admin-note">Loading…</p>;
-  if (items.rows.length === 0) return <p className="admin-note">No items in this branch.</p>;
   return (
-    <>
-      <table className="data-table">
+    <BranchPagedList pages={items} emptyText="No items in this branch." itemLabel="items">
+      <table className="data-table admin-table">
         <thead>
           <tr>
             <th>Item</th>
@@ -32,15 +29,6 @@ export function BranchItemsTab({ branchId }: { branchId: string }) {
           ))}
         </tbody>
       </table>
-      <div className="admin-pager">
-        <PaginationBar
-          meta={items.meta}
-          itemsShown={items.rows.length}
-          onPageChange={items.setPage}
-          onLimitChange={items.setLimit}
-          itemLabel="items"
-        />
-      </div>
-    </>
+    </BranchPagedList>
   );
 }

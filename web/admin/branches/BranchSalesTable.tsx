@@ -24,7 +24,7 @@ function receiptText(sale: Sale, missing: 'id' | 'dash'): string {
 /** A branch's sales: in the Sales History tab and under Recent Sales. */
 export function BranchSalesTable({ sales, missingReceipt }: BranchSalesTableProps) {
   return (
-    <table className="data-table">
+    <table className="data-table admin-table">
       <thead>
         <tr>
           <th>Date</th>

@@ -2,9 +2,11 @@ import { useCallback } from 'react';
 
 import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
+import { ListBody } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { StaffApi } from '../api/staff-api';
-import { memberBranchId, memberStatus } from '../staff/staff-form';
+import { MemberStatusBadge } from '../staff/MemberStatusBadge';
+import { memberBranchId } from '../staff/staff-form';
 import { useLoadedList } from '../use-loaded-list';
 
 /** Members of this branch and of all branches, whatever else the service sends. */
@@ -26,23 +28,23 @@ export function BranchStaffTab({ branchId }: { branchId: string }) {
   );
   const staff = useLoadedList(load, 'Failed to load branch staff.');
 
-  if (staff.loading) return <p className="admin-note">Loading…</p>;
-  if (staff.rows.length === 0)
-    return <p className="admin-note">No staff assigned to this branch.</p>;
   return (
-    <table className="data-table admin-table">
-      <thead>
-        <tr>
-          <th>Name</th>
-          <th>Email</th>
-          <th>Role</th>
-          <th>Status</th>
-        </tr>
-      </thead>
-      <tbody>
-        {staff.rows.map((member, index) => {
-          const status = memberStatus(member);
-          return (
+    <ListBody
+      loading={staff.loading}
+      empty={staff.rows.length === 0}
+      emptyText="No staff assigned to this branch."
+    >
+      <table className="data-table admin-table">
+        <thead>
+          <tr>
+            <th>Name</th>
+            <th>Email</th>
+            <th>Role</th>
+            <th>Status</th>
+          </tr>
+        </thead>
+        <tbody>
+          {staff.rows.map((member, index) => (
             <tr key={member._id ?? index}>
               <td className="admin-strong">{member.name}</td>
               <td>
@@ -50,14 +52,12 @@ export function BranchStaffTab({ branchId }: { branchId: string }) {
               </td>
               <td className="admin-capitalised">{roleWords(member.role)}</td>
               <td>
-                <span className={status.active ? 'badge badge-success' : 'badge badge-warning'}>
-                  {status.text}
-                </span>
+                <MemberStatusBadge member={member} />
               </td>
             </tr>
-          );
-        })}
-      </tbody>
-    </table>
+          ))}
+        </tbody>
+      </table>
+    </ListBody>
   );
 }

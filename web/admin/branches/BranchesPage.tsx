@@ -1,6 +1,5 @@
 import { useId, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { BranchesApi } from '../../core/domain/branches-api';
 import { branchId, type Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
@@ -8,8 +7,10 @@ import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
+import { FormDialogFooter, ListBody, ListPageHeader } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
+import { withFailureToast } from '../failure-toast';
 import { useLoadedList } from '../use-loaded-list';
 
 import { BranchFields } from './BranchFields';
@@ -48,51 +49,45 @@ export function BranchesPage() {
     if (saving || editing === undefined) return;
     setSaving(true);
     try {
-      if (editing) {
-        await BranchesApi.updateBranch(branchId(editing) ?? '', form);
-        toast.success('Branch updated.');
-      } else {
-        await BranchesApi.createBranch(form);
-        toast.success('Branch created.');
-      }
+      await withFailureToast(
+        () =>
+          editing
+            ? BranchesApi.updateBranch(branchId(editing) ?? '', form)
+            : BranchesApi.createBranch(form),
+        'Failed to save branch.',
+      );
+      toast.success(editing ? 'Branch updated.' : 'Branch created.');
       setEditing(undefined);
       branches.reload();
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to save branch.');
+    } catch {
+      // Toasted; the dialog stays open with its input.
     } finally {
       setSaving(false);
     }
   };
 
   const remove = async (branch: Branch) => {
-    try {
-      await BranchesApi.deleteBranch(branchId(branch) ?? '');
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete branch.');
-      throw error;
-    }
+    await withFailureToast(
+      () => BranchesApi.deleteBranch(branchId(branch) ?? ''),
+      'Failed to delete branch.',
+    );
     toast.success('Branch deleted.');
     branches.reload();
   };
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Branch Management</h1>
-        <button
-          type="button"
-          className="toolbar-btn toolbar-btn-primary"
-          onClick={() => openDialog(null)}
-        >
-          + Add Branch
-        </button>
-      </div>
+      <ListPageHeader
+        title="Branch Management"
+        addLabel="+ Add Branch"
+        onAdd={() => openDialog(null)}
+      />
       <div className="admin-scroll">
-        {branches.loading ? (
-          <p className="admin-note">Loading…</p>
-        ) : branches.rows.length === 0 ? (
-          <p className="admin-note">No branches yet. Add one!</p>
-        ) : (
+        <ListBody
+          loading={branches.loading}
+          empty={branches.rows.length === 0}
+          emptyText="No branches yet. Add one!"
+        >
           <table className="data-table admin-table">
             <thead>
               <tr>
@@ -154,7 +149,7 @@ export function BranchesPage() {
               })}
             </tbody>
           </table>
-        )}
+        </ListBody>
       </div>
 
       <Modal
@@ -163,24 +158,13 @@ export function BranchesPage() {
         title={editing ? 'Edit Branch' : 'Add New Branch'}
         width={420}
         footer={
-          <>
-            <button
-              type="button"
-              className="toolbar-btn"
-              onClick={() => setEditing(undefined)}
-              disabled={saving}
-            >
-              Cancel
-            </button>
-            <button
-              type="submit"
-              form={formId}
-              className="toolbar-btn toolbar-btn-primary"
-              disabled={saving}
-            >
-              {saving ? 'Saving…' : 'Save Branch'}
-            </button>
-          </>
+          <FormDialogFooter
+            formId={formId}
+            busy={saving}
+            submitLabel="Save Branch"
+            busyLabel="Saving…"
+            onCancel={() => setEditing(undefined)}
+          />
         }
       >
         <form id={formId} className="admin-form" onSubmit={(event) => void save(event)}>

@@ -1,11 +1,12 @@
 import { useId, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { Modal } from '../../shell/widgets/Modal';
 import { PasswordInput } from '../../shell/widgets/PasswordInput';
+import { FormDialogFooter } from '../AdminWidgets';
 import { StaffApi } from '../api/staff-api';
+import { withFailureToast } from '../failure-toast';
 
 export interface ResetPasswordDialogProps {
   member: User;
@@ -28,9 +29,12 @@ export function ResetPasswordDialog({ member, onClose }: ResetPasswordDialogProp
     if (resetting || newPassword === '') return;
     setResetting(true);
     try {
-      await StaffApi.resetStaffPassword(member._id ?? '', newPassword);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to reset password.');
+      await withFailureToast(
+        () => StaffApi.resetStaffPassword(member._id ?? '', newPassword),
+        'Failed to reset password.',
+      );
+    } catch {
+      // Toasted; the dialog stays open with what was typed.
       setResetting(false);
       return;
     }
@@ -46,19 +50,13 @@ export function ResetPasswordDialog({ member, onClose }: ResetPasswordDialogProp
       title={`Reset Password — ${name}`}
       width={360}
       footer={
-        <>
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={resetting}>
-            Cancel
-          </button>
-          <button
-            type="submit"
-            form={`${id}-form`}
-            className="toolbar-btn toolbar-btn-primary"
-            disabled={resetting}
-          >
-            {resetting ? 'Resetting…' : 'Reset Password'}
-          </button>
-        </>
+        <FormDialogFooter
+          formId={`${id}-form`}
+          busy={resetting}
+          submitLabel="Reset Password"
+          busyLabel="Resetting…"
+          onCancel={onClose}
+        />
       }
     >
       <form id={`${id}-form`} onSubmit={(event) => void reset(event)}>

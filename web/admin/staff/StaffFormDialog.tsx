@@ -1,12 +1,13 @@
 import { useId, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { branchId, type Branch } from '../../core/records/branch';
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { Modal } from '../../shell/widgets/Modal';
 import { PasswordInput } from '../../shell/widgets/PasswordInput';
+import { FormDialogFooter } from '../AdminWidgets';
 import { StaffApi } from '../api/staff-api';
+import { withFailureToast } from '../failure-toast';
 
 import {
   branchOptionText,
@@ -24,6 +25,12 @@ export interface StaffFormDialogProps {
   onClose: () => void;
   onSaved: () => void;
 }
+
+const textFields = [
+  { name: 'name', label: 'Full Name', type: 'text' },
+  { name: 'email', label: 'Email', type: 'email' },
+  { name: 'phone', label: 'Phone', type: 'tel' },
+] as const;
 
 /**
  * A value the choices do not offer (a role that is not offered, a branch that was not loaded) is
@@ -55,18 +62,20 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
     if (saving) return;
     setSaving(true);
     try {
-      if (member) {
-        await StaffApi.updateStaff(member._id ?? '', staffChanges(form));
-        toast.success('Staff member updated.');
-      } else {
-        await StaffApi.createStaff(form);
-        toast.success('Staff member added.');
-      }
-      onSaved();
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to save staff member.');
+      await withFailureToast(
+        () =>
+          member
+            ? StaffApi.updateStaff(member._id ?? '', staffChanges(form))
+            : StaffApi.createStaff(form),
+        'Failed to save staff member.',
+      );
+    } catch {
+      // Toasted; the dialog stays open with its input.
       setSaving(false);
+      return;
     }
+    toast.success(member ? 'Staff member updated.' : 'Staff member added.');
+    onSaved();
   };
 
   return (
@@ -76,53 +85,31 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
       title={member ? 'Edit Staff Member' : 'Add New Staff Member'}
       width={420}
       footer={
-        <>
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
-            Cancel
-          </button>
-          <button
-            type="submit"
-            form={`${id}-form`}
-            className="toolbar-btn toolbar-btn-primary"
-            disabled={saving}
-          >
-            {saving ? 'Saving…' : 'Save Staff Member'}
-          </button>
-        </>
+        <FormDialogFooter
+          formId={`${id}-form`}
+          busy={saving}
+          submitLabel="Save Staff Member"
+          busyLabel="Saving…"
+          onCancel={onClose}
+        />
       }
     >
       <form id={`${id}-form`} className="admin-form" onSubmit={(event) => void save(event)}>
-        <input
-          className="input-field"
-          type="text"
-          value={form.name}
-          onChange={set('name')}
-          placeholder="Full Name"
-          aria-label="Full Name"
-          required
-          autoComplete="off"
-        />
-        <input
-          className="input-field"
-          type="email"
-          value={form.email}
-          onChange={set('email')}
-          placeholder="Email"
-          aria-label="Email"
-          required
-          readOnly={member !== null}
-          autoComplete="off"
-        />
-        <input
-          className="input-field"
-          type="tel"
-          value={form.phone}
-          onChange={set('phone')}
-          placeholder="Phone"
-          aria-label="Phone"
-          required
-          autoComplete="off"
-        />
+        {textFields.map(({ name, label, type }) => (
+          <input
+            key={name}
+            className="input-field"
+            type={type}
+            value={form[name]}
+            onChange={set(name)}
+            placeholder={label}
+            aria-label={label}
+            required
+            // The e-mail names the account: it stays as it is when editing.
+            readOnly={name === 'email' && member !== null}
+            autoComplete="off"
+          />
+        ))}
         {member ? null : (
           <label htmlFor={`${id}-password`} className="visually-hidden">
             Password

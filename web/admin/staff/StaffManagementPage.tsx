@@ -1,18 +1,20 @@
 import { useEffect, useState } from 'react';
 
 import { isExemptRole } from '../../core/access/roles';
-import { serviceMessage } from '../../core/api/api-client';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListBody, ListPageHeader } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
 import { StaffApi } from '../api/staff-api';
+import { withFailureToast } from '../failure-toast';
 import { useLoadedList } from '../use-loaded-list';
 
+import { MemberStatusBadge } from './MemberStatusBadge';
 import { ResetPasswordDialog } from './ResetPasswordDialog';
 import { StaffFormDialog } from './StaffFormDialog';
 import { memberBranchText, memberStatus, staffRoleLabel } from './staff-form';
@@ -46,10 +48,11 @@ export function StaffManagementPage() {
     const { active } = memberStatus(member);
     const id = member._id ?? '';
     try {
-      if (active) await StaffApi.disableStaff(id);
-      else await StaffApi.enableStaff(id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to update staff access.');
+      await withFailureToast(
+        () => (active ? StaffApi.disableStaff(id) : StaffApi.enableStaff(id)),
+        'Failed to update staff access.',
+      );
+    } catch {
       return;
     }
     toast.success(`${member.name ?? ''}'s access ${active ? 'disabled' : 'enabled'}.`);
@@ -57,34 +60,27 @@ export function StaffManagementPage() {
   };
 
   const remove = async (member: User) => {
-    try {
-      await StaffApi.deleteStaff(member._id ?? '');
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to remove staff member.');
-      throw error;
-    }
+    await withFailureToast(
+      () => StaffApi.deleteStaff(member._id ?? ''),
+      'Failed to remove staff member.',
+    );
     toast.success('Staff member removed.');
     staff.reload();
   };
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Staff Management</h1>
-        <button
-          type="button"
-          className="toolbar-btn toolbar-btn-primary"
-          onClick={() => setEditing(null)}
-        >
-          + Add Staff
-        </button>
-      </div>
+      <ListPageHeader
+        title="Staff Management"
+        addLabel="+ Add Staff"
+        onAdd={() => setEditing(null)}
+      />
       <div className="admin-scroll">
-        {staff.loading ? (
-          <p className="admin-note">Loading…</p>
-        ) : staff.rows.length === 0 ? (
-          <p className="admin-note">No staff members yet. Add one!</p>
-        ) : (
+        <ListBody
+          loading={staff.loading}
+          empty={staff.rows.length === 0}
+          emptyText="No staff members yet. Add one!"
+        >
           <table className="data-table admin-table">
             <thead>
               <tr>
@@ -110,11 +106,7 @@ export function StaffManagementPage() {
                     <td className="admin-capitalised">{staffRoleLabel(member.role)}</td>
                     <td className="admin-muted">{memberBranchText(member, branches)}</td>
                     <td>
-                      <span
-                        className={status.active ? 'badge badge-success' : 'badge badge-warning'}
-                      >
-                        {status.text}
-                      </span>
+                      <MemberStatusBadge member={member} />
                     </td>
                     <td className="admin-sticky-end">
                       <div className="admin-actions">
@@ -153,7 +145,7 @@ export function StaffManagementPage() {
               })}
             </tbody>
           </table>
-        )}
+        </ListBody>
       </div>
 
       {editing !== undefined ? (
