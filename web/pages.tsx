@@ -28,6 +28,18 @@ const WalletPage = lazyScreen(() =>
 const SettingsPage = lazyScreen(() =>
   import('./admin/settings/SettingsPage').then((m) => m.SettingsPage),
 );
+const BranchesPage = lazyScreen(() =>
+  import('./admin/branches/BranchesPage').then((m) => m.BranchesPage),
+);
+const BranchDetailPage = lazyScreen(() =>
+  import('./admin/branches/BranchDetailPage').then((m) => m.BranchDetailPage),
+);
+const StaffManagementPage = lazyScreen(() =>
+  import('./admin/staff/StaffManagementPage').then((m) => m.StaffManagementPage),
+);
+const AuditLogsPage = lazyScreen(() =>
+  import('./admin/audit/AuditLogsPage').then((m) => m.AuditLogsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -65,9 +77,9 @@ export const pageRegistry: PageRegistry = {
     reports: () => <ReportsPage />,
     settings: () => <SettingsPage />,
     staff_permissions: () => <SettingsPage initialTab="staff" />,
-    branches: wip('branches'),
-    staff_management: wip('staff_management'),
-    audit_logs: wip('audit_logs'),
+    branches: () => <BranchesPage />,
+    staff_management: () => <StaffManagementPage />,
+    audit_logs: () => <AuditLogsPage />,
     fashion_pos: wip('fashion_pos'),
     fashion_sales: wip('fashion_sales'),
     fashion_orders: wip('fashion_orders'),
@@ -84,7 +96,12 @@ export const pageRegistry: PageRegistry = {
         customerName={textParam(params.customerName)}
       />
     ),
-    'branch_detail:': wip('branch_detail'),
+    'branch_detail:': (params) => (
+      <BranchDetailPage
+        branchId={textParam(params.branchId)}
+        branchName={textParam(params.branchName) || undefined}
+      />
+    ),
     'sale_detail:': wip('sale_detail'),
     'item_detail:': wip('item_detail'),
   },

@@ -1,8 +1,7 @@
 import type { Page } from '@playwright/test';
 
-import type { DemoAccount } from '../service/config';
-
 import { expect, test } from './fixtures';
+import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspace';
 
 // The workspace frame as each demo account meets it: the rail that account's grants leave, the
 // access gate on tabs kept from another user, and the dark theme of the style sheet.
@@ -15,47 +14,6 @@ const windowSizes = [
   { width: 800, height: 600 },
   { width: 1280, height: 800 },
 ];
-
-const workspace = (page: Page) => page.locator('.app-layout');
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
-const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
-
-async function signIn(page: Page, account: DemoAccount) {
-  await expect(signInCard(page)).toBeVisible();
-  await page.getByLabel('Email').fill(account.email);
-  await page.getByLabel('Password', { exact: true }).fill(account.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(workspace(page)).toBeVisible();
-}
-
-async function signOut(page: Page) {
-  await rail(page).getByRole('button', { name: 'Logout' }).click();
-  await expect(signInCard(page)).toBeVisible();
-}
-
-/** Opens every closed group of the rail, as a user looking for a page would. */
-async function expandRailGroups(page: Page) {
-  const closed = rail(page).locator('button[aria-expanded="false"]');
-  while ((await closed.count()) > 0) await closed.first().click();
-}
-
-/**
- * What the user can see in the rail, top to bottom: sections as [Label], group children
- * indented under their group, items and group headers as their label.
- */
-function visibleRail(page: Page) {
-  return rail(page)
-    .locator('.nav-section-label, .nav-item-label, .nav-child-item')
-    .filter({ visible: true })
-    .evaluateAll((nodes) =>
-      nodes.map((node) => {
-        const text = node.textContent?.trim() ?? '';
-        if (node.classList.contains('nav-section-label')) return `[${text}]`;
-        if (node.classList.contains('nav-child-item')) return `  ${text}`;
-        return text;
-      }),
-    );
-}
 
 // The owner passes every check and gets the business-management section.
 const ownerRail = [

@@ -1,9 +1,11 @@
 import cors from '@fastify/cors';
 import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest } from 'fastify';
 
+import { auditTrail } from './audit';
 import { ServiceError, statusName, unauthorized, forbidden } from './errors';
 import { apiPath } from './http';
 import { analyticsRoutes } from './routes/analytics';
+import { auditLogRoutes } from './routes/audit-logs';
 import { authRoutes } from './routes/auth';
 import { branchRoutes } from './routes/branches';
 import { businessRoutes } from './routes/business';
@@ -145,6 +147,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
   await app.register(
     async (signedIn) => {
       signedIn.addHook('preHandler', (request) => authenticate(state, request));
+      auditTrail(signedIn, state);
       for (const routes of [
         businessRoutes,
         branchRoutes,
@@ -162,6 +165,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
         paymentMethodRoutes,
         walletRoutes,
         referralRoutes,
+        auditLogRoutes,
       ]) {
         routes(signedIn, state);
       }

@@ -133,6 +133,7 @@ export async function buildControlServer(
           withdrawals: db.withdrawals,
           referrals: db.referrals,
           commissions: db.commissions,
+          auditLogs: db.auditLogs,
         };
         const name = request.params.collection;
         if (name === 'invoices' || name === 'estimates') return [...db[name].values()];

@@ -1,6 +1,7 @@
 import type {
   AdjustmentRecord,
   BankRecord,
+  AuditRecord,
   BranchRecord,
   BusinessRecord,
   CategoryRecord,
@@ -80,6 +81,7 @@ export class Db {
   readonly debts = new Table<DebtRecord>();
   readonly expenses = new Table<ExpenseRecord>();
   readonly adjustments = new Table<AdjustmentRecord>();
+  readonly auditLogs = new Table<AuditRecord>();
   /** Keyed by business id and the document's own id, so two shops may both hold INV-7. */
   readonly invoices = new Map<string, DocumentRecord>();
   readonly estimates = new Map<string, DocumentRecord>();

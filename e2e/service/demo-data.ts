@@ -7,6 +7,7 @@ import { ean13, issueStoreBarcode } from './barcodes';
 import { addDays, dayMs, dayStart, isoDay } from './dates';
 import type { Db } from './db';
 import { applyRepayment, openingBalance } from './debts';
+import { seedDemoAuditLog } from './demo-audit';
 import {
   demoCategories,
   demoCustomers,
@@ -484,4 +485,7 @@ export function seedDemoShop(state: ServiceState): void {
   }
   // After the suppliers, for the same reason.
   seedDemoWallets(state, shop.owner);
+
+  // The history of everything above, after it for the same reason.
+  seedDemoAuditLog(db, businessId);
 }

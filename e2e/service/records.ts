@@ -361,3 +361,19 @@ export interface CommissionConfigRecord {
   percentage: number;
   fixedAmount: number;
 }
+/** One change a signed-in user made, as the audit log keeps it: who, where and from which address. */
+export interface AuditRecord {
+  _id: string;
+  businessId: string;
+  /** Null for the service's own changes. */
+  userId: string | null;
+  /** Kept as they were, so that a removed member's changes stay attributed. */
+  userName: string;
+  userEmail: string;
+  action: string;
+  module: string;
+  branchId: string | null;
+  branchName: string;
+  ipAddress: string;
+  createdAt: string;
+}

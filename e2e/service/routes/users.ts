@@ -45,8 +45,10 @@ export const userRoutes: Routes = (app, state) => {
   app.get('/users', async (request) => {
     const actor = actorOf(request);
     const branchId = new QueryReader(request.query).text('branchId');
+    // A branch's staff includes the members who work in every branch.
+    const inBranch = (u: UserRecord) => !branchId || u.branchId === branchId || u.branchId === null;
     return state.db.users
-      .where((u) => u.businessId === actor.business._id && (!branchId || u.branchId === branchId))
+      .where((u) => u.businessId === actor.business._id && inBranch(u))
       .map(view);
   });
 

@@ -1,4 +1,5 @@
 // Small, valid records for tests; pass only the fields a test cares about.
+import type { AuditLogEntry } from '../../admin/api/audit-logs-api';
 import type { LoginAnswer } from '../../core/auth/auth-store';
 import type { Branch } from '../../core/records/branch';
 import type { BusinessProfile } from '../../core/records/business-profile';
@@ -33,6 +34,20 @@ export function buildUser(overrides: Partial<User> = {}): User {
     role: 'BUSINESS_OWNER',
     status: 'active',
     onboardingBusinessType: 'POS',
+    ...overrides,
+  };
+}
+
+/** A staff account as the staff list gives it: always with its id. */
+export function buildStaffMember(overrides: Partial<User> = {}): User & { _id: string } {
+  return {
+    _id: nextId('user'),
+    name: 'Bola Ade',
+    email: 'bola@adastores.ng',
+    phone: '08030000001',
+    role: 'SHOP_ATTENDANT',
+    status: 'active',
+    branchId: 'branch-1',
     ...overrides,
   };
 }
@@ -297,6 +312,19 @@ export function buildAggregatedReport(overrides: Record<string, unknown> = {}) {
       totalNetProfit: 18000,
       salesCount: 42,
     },
+    ...overrides,
+  };
+}
+
+export function buildAuditLogEntry(overrides: Partial<AuditLogEntry> = {}): AuditLogEntry {
+  return {
+    _id: nextId('audit'),
+    userId: { name: 'Ada Obi', email: 'ada@adastores.ng' },
+    action: 'Created branch Yaba',
+    module: 'branches',
+    branch: { branchName: 'Yaba' },
+    ipAddress: '10.0.0.7',
+    createdAt: '2026-03-10T09:30:00.000Z',
     ...overrides,
   };
 }

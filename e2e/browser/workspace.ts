@@ -1,0 +1,47 @@
+// What the browser tests do in the workspace frame: sign in and out, and read the rail as the
+// user sees it.
+
+import { expect, type Page } from '@playwright/test';
+
+import type { DemoAccount } from '../service/config';
+
+export const workspace = (page: Page) => page.locator('.app-layout');
+export const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
+export const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
+
+export async function signIn(page: Page, account: DemoAccount) {
+  await expect(signInCard(page)).toBeVisible();
+  await page.getByLabel('Email').fill(account.email);
+  await page.getByLabel('Password', { exact: true }).fill(account.password);
+  await page.getByLabel('Password', { exact: true }).press('Enter');
+  await expect(workspace(page)).toBeVisible();
+}
+
+export async function signOut(page: Page) {
+  await rail(page).getByRole('button', { name: 'Logout' }).click();
+  await expect(signInCard(page)).toBeVisible();
+}
+
+/** Opens every closed group of the rail, as a user looking for a page would. */
+export async function expandRailGroups(page: Page) {
+  const closed = rail(page).locator('button[aria-expanded="false"]');
+  while ((await closed.count()) > 0) await closed.first().click();
+}
+
+/**
+ * What the user can see in the rail, top to bottom: sections as [Label], group children
+ * indented under their group, items and group headers as their label.
+ */
+export function visibleRail(page: Page) {
+  return rail(page)
+    .locator('.nav-section-label, .nav-item-label, .nav-child-item')
+    .filter({ visible: true })
+    .evaluateAll((nodes) =>
+      nodes.map((node) => {
+        const text = node.textContent?.trim() ?? '';
+        if (node.classList.contains('nav-section-label')) return `[${text}]`;
+        if (node.classList.contains('nav-child-item')) return `  ${text}`;
+        return text;
+      }),
+    );
+}

@@ -1,0 +1,103 @@
+import { useState } from 'react';
+
+import { readList, readMeta } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
+import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { ListBody } from '../AdminWidgets';
+import { EmailText } from '../EmailText';
+import { dateTimeText, orDash } from '../admin-display';
+import { AuditLogsApi, type AuditLogEntry } from '../api/audit-logs-api';
+
+import { auditActor, auditBranch } from './audit-entry';
+import '../admin.css';
+import './audit.css';
+
+const failureText = 'Failed to load audit logs.';
+
+async function loadEntries({ page, limit, filters }: PagedListQuery<{ action: string }>) {
+  try {
+    return await AuditLogsApi.getAuditLogs({ page, limit, action: filters.action });
+  } catch (error) {
+    console.error(failureText, error);
+    toast.error(failureText);
+    throw error;
+  }
+}
+
+/** The service's record of who did what, where and from which address; read only. */
+export function AuditLogsPage() {
+  const [search, setSearch] = useState('');
+  const entries = usePagedList({ filters: { action: search }, load: loadEntries });
+  const rows = readList<AuditLogEntry>(entries.data);
+  const meta = readMeta(entries.data, entries.limit);
+
+  return (
+    <div className="page">
+      <div className="page-header">
+        <h1 className="page-title">Audit Logs</h1>
+        <input
+          type="search"
+          className="input-field audit-search"
+          value={search}
+          onChange={(event) => setSearch(event.target.value)}
+          placeholder="Search by action…"
+          aria-label="Search by action"
+        />
+      </div>
+      <div className="admin-scroll">
+        <ListBody
+          loading={entries.loading}
+          empty={rows.length === 0}
+          emptyText="No audit activity found."
+        >
+          <table className="data-table admin-table">
+            <thead>
+              <tr>
+                <th>User</th>
+                <th>Action</th>
+                <th>Module</th>
+                <th>Branch</th>
+                <th>IP Address</th>
+                <th>Timestamp</th>
+              </tr>
+            </thead>
+            <tbody>
+              {rows.map((entry, index) => {
+                const actor = auditActor(entry);
+                return (
+                  <tr key={entry._id ?? index}>
+                    <td>
+                      <div className="admin-strong">{actor.name}</div>
+                      {actor.email ? (
+                        <div className="audit-email">
+                          <EmailText email={actor.email} />
+                        </div>
+                      ) : null}
+                    </td>
+                    <td>{entry.action}</td>
+                    <td>
+                      <span className="badge badge-info audit-module">{entry.module}</span>
+                    </td>
+                    <td className="admin-muted">{auditBranch(entry)}</td>
+                    <td className="audit-address">{orDash(entry.ipAddress)}</td>
+                    <td className="audit-time">{dateTimeText(entry.createdAt)}</td>
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        </ListBody>
+      </div>
+      <div className="admin-pager">
+        <PaginationBar
+          meta={meta}
+          itemsShown={rows.length}
+          onPageChange={entries.setPage}
+          onLimitChange={entries.setLimit}
+          itemLabel="log entries"
+        />
+      </div>
+    </div>
+  );
+}

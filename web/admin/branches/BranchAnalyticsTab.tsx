@@ -1,0 +1,129 @@
+import { useEffect, useState } from 'react';
+
+import { BranchesApi } from '../../core/domain/branches-api';
+import { toast } from '../../core/toast/toast-store';
+import { moneyText } from '../admin-display';
+
+import { BranchSalesTable } from './BranchSalesTable';
+import { readBranchMetrics, type BranchMetrics } from './branch-metrics';
+
+const failureText = 'Failed to load branch analytics.';
+
+interface MetricLineProps {
+  name: string;
+  detail: string;
+  amount: number;
+  boldName?: boolean;
+}
+
+function MetricLine({ name, detail, amount, boldName = false }: MetricLineProps) {
+  return (
+    <li className="branch-metric-line">
+      <span className={boldName ? 'admin-strong' : undefined}>{name}</span>
+      <span className="admin-muted">{detail}</span>
+      <span className="admin-strong">{moneyText(amount)}</span>
+    </li>
+  );
+}
+
+export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
+  const [metrics, setMetrics] = useState<BranchMetrics | null>(null);
+  const [loading, setLoading] = useState(true);
+
+  useEffect(() => {
+    let live = true;
+    Promise.resolve()
+      .then(() => BranchesApi.getBranchMetrics(branchId))
+      .then(
+        (body) => {
+          if (live) setMetrics(readBranchMetrics(body));
+        },
+        (error: unknown) => {
+          if (!live) return;
+          console.error(failureText, error);
+          toast.error(failureText);
+        },
+      )
+      .finally(() => live && setLoading(false));
+    return () => {
+      live = false;
+    };
+  }, [branchId]);
+
+  if (loading) return <p className="admin-note">Loading…</p>;
+  if (!metrics) return <p className="admin-note">No analytics available.</p>;
+  const { summary, weeklySales, topItems, recentSales } = metrics;
+  return (
+    <div className="branch-analytics">
+      <div className="finance-cards branch-analytics-cards">
+        <div className="finance-card">
+          <div className="finance-card-label">Total Revenue</div>
+          <div className="branch-card-value revenue">{moneyText(summary.totalRevenue)}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Total Profit</div>
+          <div className="branch-card-value profit">{moneyText(summary.totalProfit)}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Total Sales</div>
+          <div className="branch-card-value">{summary.totalSales}</div>
+        </div>
+        <div className="finance-card">
+          <div className="finance-card-label">Staff Count</div>
+          <div className="branch-card-value">{summary.staffCount}</div>
+        </div>
+      </div>
+      <div className="branch-analytics-panels">
+        <section className="dashboard-panel" aria-label="Weekly Sales (Last 7 Days)">
+          <div className="panel-header">
+            <h2 className="panel-title">Weekly Sales (Last 7 Days)</h2>
+          </div>
+          {weeklySales.length === 0 ? (
+            <p className="admin-muted">No sales this week.</p>
+          ) : (
+            <ul className="branch-metric-lines">
+              {weeklySales.map((day, index) => (
+                <MetricLine
+                  key={`${day._id}-${index}`}
+                  name={day._id}
+                  detail={`${day.count} sales`}
+                  amount={day.revenue}
+                />
+              ))}
+            </ul>
+          )}
+        </section>
+        <section className="dashboard-panel" aria-label="Top Selling Items">
+          <div className="panel-header">
+            <h2 className="panel-title">Top Selling Items</h2>
+          </div>
+          {topItems.length === 0 ? (
+            <p className="admin-muted">No sales yet.</p>
+          ) : (
+            <ul className="branch-metric-lines">
+              {topItems.map((item, index) => (
+                <MetricLine
+                  key={`${item._id}-${index}`}
+                  name={item._id}
+                  detail={`${item.totalQty} sold`}
+                  amount={item.totalRevenue}
+                  boldName
+                />
+              ))}
+            </ul>
+          )}
+        </section>
+      </div>
+      <section className="dashboard-panel" aria-label="Recent Sales">
+        <div className="panel-header">
+          <h2 className="panel-title">Recent Sales</h2>
+        </div>
+        {recentSales.length === 0 ? (
+          <p className="admin-muted">No recent sales.</p>
+        ) : (
+          <BranchSalesTable sales={recentSales} missingReceipt="dash" />
+        )}
+      </section>
+    </div>
+  );
+}

@@ -1,0 +1,184 @@
+import { useId, useState, type FormEvent } from 'react';
+
+import { BranchesApi } from '../../core/domain/branches-api';
+import { branchId, type Branch } from '../../core/records/branch';
+import { readList } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { Modal } from '../../shell/widgets/Modal';
+import { FormDialogFooter, ListBody, ListPageHeader } from '../AdminWidgets';
+import { EmailText } from '../EmailText';
+import { orDash } from '../admin-display';
+import { withFailureToast } from '../failure-toast';
+import { useLoadedList } from '../use-loaded-list';
+
+import { BranchFields } from './BranchFields';
+import { branchBadge, branchFormOf, emptyBranchForm, type BranchForm } from './branch-form';
+import '../admin.css';
+
+const loadBranches = async () => readList<Branch>(await BranchesApi.getBranches());
+
+/** Opens a branch's detail tab, or focuses it when it is open already. */
+export function openBranchDetail(branch: Branch): void {
+  const id = branchId(branch) ?? '';
+  const name = branch.branchName ?? '';
+  useWorkspaceStore.getState().openTab(`branch_detail:${id}`, {
+    title: name,
+    params: { branchId: id, branchName: name },
+  });
+}
+
+/** The business's branches: add, edit, delete, and the way into each branch's detail page. */
+export function BranchesPage() {
+  const branches = useLoadedList(loadBranches, 'Failed to load branches.');
+  // Undefined: the dialog is closed; null: adding a branch.
+  const [editing, setEditing] = useState<Branch | null | undefined>(undefined);
+  const [form, setForm] = useState<BranchForm>(emptyBranchForm);
+  const [saving, setSaving] = useState(false);
+  const [deleting, setDeleting] = useState<Branch | null>(null);
+  const formId = useId();
+
+  const openDialog = (branch: Branch | null) => {
+    setEditing(branch);
+    setForm(branch ? branchFormOf(branch) : emptyBranchForm);
+  };
+
+  const save = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    if (saving || editing === undefined) return;
+    setSaving(true);
+    try {
+      await withFailureToast(
+        () =>
+          editing
+            ? BranchesApi.updateBranch(branchId(editing) ?? '', form)
+            : BranchesApi.createBranch(form),
+        'Failed to save branch.',
+      );
+      toast.success(editing ? 'Branch updated.' : 'Branch created.');
+      setEditing(undefined);
+      branches.reload();
+    } catch {
+      // Toasted; the dialog stays open with its input.
+    } finally {
+      setSaving(false);
+    }
+  };
+
+  const remove = async (branch: Branch) => {
+    await withFailureToast(
+      () => BranchesApi.deleteBranch(branchId(branch) ?? ''),
+      'Failed to delete branch.',
+    );
+    toast.success('Branch deleted.');
+    branches.reload();
+  };
+
+  return (
+    <div className="page">
+      <ListPageHeader
+        title="Branch Management"
+        addLabel="+ Add Branch"
+        onAdd={() => openDialog(null)}
+      />
+      <div className="admin-scroll">
+        <ListBody
+          loading={branches.loading}
+          empty={branches.rows.length === 0}
+          emptyText="No branches yet. Add one!"
+        >
+          <table className="data-table admin-table">
+            <thead>
+              <tr>
+                <th>Name</th>
+                <th>Location</th>
+                <th>Phone</th>
+                <th>Email</th>
+                <th>Status</th>
+                <th className="admin-right admin-sticky-end">Actions</th>
+              </tr>
+            </thead>
+            <tbody>
+              {branches.rows.map((branch, index) => {
+                const badge = branchBadge(branch);
+                return (
+                  <tr key={branchId(branch) ?? index}>
+                    <td>
+                      <button
+                        type="button"
+                        className="admin-name-btn"
+                        onClick={() => openBranchDetail(branch)}
+                      >
+                        {branch.branchName}
+                      </button>
+                    </td>
+                    <td>{orDash(branch.location)}</td>
+                    <td className="admin-nowrap">{orDash(branch.phone)}</td>
+                    <td>{branch.email ? <EmailText email={branch.email} /> : '—'}</td>
+                    <td>
+                      <span className={badge.className}>{badge.text}</span>
+                    </td>
+                    <td className="admin-sticky-end">
+                      <div className="admin-actions">
+                        <button
+                          type="button"
+                          className="admin-text-btn brand"
+                          onClick={() => openBranchDetail(branch)}
+                        >
+                          View Details
+                        </button>
+                        <button
+                          type="button"
+                          className="admin-text-btn"
+                          onClick={() => openDialog(branch)}
+                        >
+                          Edit
+                        </button>
+                        <button
+                          type="button"
+                          className="admin-text-btn danger"
+                          onClick={() => setDeleting(branch)}
+                        >
+                          Delete
+                        </button>
+                      </div>
+                    </td>
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        </ListBody>
+      </div>
+
+      <Modal
+        open={editing !== undefined}
+        onClose={saving ? undefined : () => setEditing(undefined)}
+        title={editing ? 'Edit Branch' : 'Add New Branch'}
+        width={420}
+        footer={
+          <FormDialogFooter
+            formId={formId}
+            busy={saving}
+            submitLabel="Save Branch"
+            busyLabel="Saving…"
+            onCancel={() => setEditing(undefined)}
+          />
+        }
+      >
+        <form id={formId} className="admin-form" onSubmit={(event) => void save(event)}>
+          <BranchFields form={form} onChange={setForm} />
+        </form>
+      </Modal>
+
+      <ConfirmDeleteDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => (deleting ? remove(deleting) : Promise.resolve())}
+        title="Delete branch"
+        message={`Delete "${deleting?.branchName ?? ''}"? This cannot be undone.`}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,179 @@
+import { useEffect, useState } from 'react';
+
+import { isExemptRole } from '../../core/access/roles';
+import { BranchesApi } from '../../core/domain/branches-api';
+import type { Branch } from '../../core/records/branch';
+import { readList } from '../../core/records/list-response';
+import type { User } from '../../core/records/user';
+import { toast } from '../../core/toast/toast-store';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListBody, ListPageHeader } from '../AdminWidgets';
+import { EmailText } from '../EmailText';
+import { orDash } from '../admin-display';
+import { StaffApi } from '../api/staff-api';
+import { withFailureToast } from '../failure-toast';
+import { useLoadedList } from '../use-loaded-list';
+
+import { MemberStatusBadge } from './MemberStatusBadge';
+import { ResetPasswordDialog } from './ResetPasswordDialog';
+import { StaffFormDialog } from './StaffFormDialog';
+import { memberBranchText, memberStatus, staffRoleLabel } from './staff-form';
+import '../admin.css';
+
+// Owners and super admins are never listed or changed here.
+const loadStaff = async () =>
+  readList<User>(await StaffApi.getStaff()).filter((user) => !isExemptRole(user.role));
+
+/** The business's staff accounts: add, edit, reset a password, disable or enable, remove. */
+export function StaffManagementPage() {
+  const staff = useLoadedList(loadStaff, 'Failed to load staff.');
+  const [branches, setBranches] = useState<Branch[]>([]);
+  // Undefined: the form is closed; null: adding a member.
+  const [editing, setEditing] = useState<User | null | undefined>(undefined);
+  const [resetting, setResetting] = useState<User | null>(null);
+  const [deleting, setDeleting] = useState<User | null>(null);
+
+  useEffect(() => {
+    let live = true;
+    // Without branches every member with a branch shows "—"; the client has toasted the failure.
+    BranchesApi.getBranches()
+      .then((body) => live && setBranches(readList<Branch>(body)))
+      .catch(() => {});
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const toggleAccess = async (member: User) => {
+    const { active } = memberStatus(member);
+    const id = member._id ?? '';
+    try {
+      await withFailureToast(
+        () => (active ? StaffApi.disableStaff(id) : StaffApi.enableStaff(id)),
+        'Failed to update staff access.',
+      );
+    } catch {
+      return;
+    }
+    toast.success(`${member.name ?? ''}'s access ${active ? 'disabled' : 'enabled'}.`);
+    staff.reload();
+  };
+
+  const remove = async (member: User) => {
+    await withFailureToast(
+      () => StaffApi.deleteStaff(member._id ?? ''),
+      'Failed to remove staff member.',
+    );
+    toast.success('Staff member removed.');
+    staff.reload();
+  };
+
+  return (
+    <div className="page">
+      <ListPageHeader
+        title="Staff Management"
+        addLabel="+ Add Staff"
+        onAdd={() => setEditing(null)}
+      />
+      <div className="admin-scroll">
+        <ListBody
+          loading={staff.loading}
+          empty={staff.rows.length === 0}
+          emptyText="No staff members yet. Add one!"
+        >
+          <table className="data-table admin-table">
+            <thead>
+              <tr>
+                <th>Name</th>
+                <th>Email</th>
+                <th>Phone</th>
+                <th>Role</th>
+                <th>Branch</th>
+                <th>Status</th>
+                <th className="admin-right admin-sticky-end">Actions</th>
+              </tr>
+            </thead>
+            <tbody>
+              {staff.rows.map((member, index) => {
+                const status = memberStatus(member);
+                return (
+                  <tr key={member._id ?? index}>
+                    <td className="admin-strong">{member.name}</td>
+                    <td>
+                      <EmailText email={member.email} />
+                    </td>
+                    <td className="admin-nowrap">{orDash(member.phone)}</td>
+                    <td className="admin-capitalised">{staffRoleLabel(member.role)}</td>
+                    <td className="admin-muted">{memberBranchText(member, branches)}</td>
+                    <td>
+                      <MemberStatusBadge member={member} />
+                    </td>
+                    <td className="admin-sticky-end">
+                      <div className="admin-actions">
+                        <button
+                          type="button"
+                          className="admin-text-btn brand"
+                          onClick={() => setEditing(member)}
+                        >
+                          Edit
+                        </button>
+                        <button
+                          type="button"
+                          className="admin-text-btn"
+                          onClick={() => setResetting(member)}
+                        >
+                          Reset Password
+                        </button>
+                        <button
+                          type="button"
+                          className="admin-text-btn warning"
+                          onClick={() => void toggleAccess(member)}
+                        >
+                          {status.active ? 'Disable' : 'Enable'}
+                        </button>
+                        <button
+                          type="button"
+                          className="admin-text-btn danger"
+                          onClick={() => setDeleting(member)}
+                        >
+                          Delete
+                        </button>
+                      </div>
+                    </td>
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        </ListBody>
+      </div>
+
+      {editing !== undefined ? (
+        <StaffFormDialog
+          key={editing?._id ?? 'new'}
+          member={editing}
+          branches={branches}
+          onClose={() => setEditing(undefined)}
+          onSaved={() => {
+            setEditing(undefined);
+            staff.reload();
+          }}
+        />
+      ) : null}
+      {resetting ? (
+        <ResetPasswordDialog
+          key={resetting._id}
+          member={resetting}
+          onClose={() => setResetting(null)}
+        />
+      ) : null}
+      <ConfirmDeleteDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => (deleting ? remove(deleting) : Promise.resolve())}
+        title="Delete staff member"
+        message={`Remove "${deleting?.name ?? ''}" from your team? This cannot be undone.`}
+      />
+    </div>
+  );
+}
