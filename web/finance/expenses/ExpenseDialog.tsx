@@ -48,46 +48,50 @@ export function ExpenseDialog({
       onClose={onClose}
     >
       <TextField label="Expense Title" value={form.title} onChange={set('title')} />
-      <LedgerField label="Category">
-        {(id) => (
-          <select
-            id={id}
-            className="input-field"
-            value={form.category}
-            onChange={(event) => set('category')(event.target.value)}
-            required
-          >
-            {categories.map((category) => (
-              <option key={category} value={category}>
-                {category}
-              </option>
-            ))}
-          </select>
-        )}
-      </LedgerField>
-      <AmountField label="Amount (₦)" value={form.amount} onChange={set('amount')} />
-      <LedgerField label="Branch">
-        {(id) => (
-          <select
-            id={id}
-            className="input-field"
-            value={form.branchId}
-            onChange={(event) => set('branchId')(event.target.value)}
-            required
-          >
-            <option value="">Select Branch</option>
-            {form.branchId && !branchListed ? (
-              <option value={form.branchId}>{otherBranchName || form.branchId}</option>
-            ) : null}
-            {branches.map((branch) => (
-              <option key={branchValue(branch)} value={branchValue(branch)}>
-                {branchLabel(branch)}
-              </option>
-            ))}
-          </select>
-        )}
-      </LedgerField>
-      <DateField label="Date" value={form.date} onChange={set('date')} />
+      <div className="ledger-pair">
+        <LedgerField label="Category">
+          {(id) => (
+            <select
+              id={id}
+              className="input-field"
+              value={form.category}
+              onChange={(event) => set('category')(event.target.value)}
+              required
+            >
+              {categories.map((category) => (
+                <option key={category} value={category}>
+                  {category}
+                </option>
+              ))}
+            </select>
+          )}
+        </LedgerField>
+        <AmountField label="Amount (₦)" value={form.amount} onChange={set('amount')} />
+      </div>
+      <div className="ledger-pair">
+        <LedgerField label="Branch">
+          {(id) => (
+            <select
+              id={id}
+              className="input-field"
+              value={form.branchId}
+              onChange={(event) => set('branchId')(event.target.value)}
+              required
+            >
+              <option value="">Select Branch</option>
+              {form.branchId && !branchListed ? (
+                <option value={form.branchId}>{otherBranchName || form.branchId}</option>
+              ) : null}
+              {branches.map((branch) => (
+                <option key={branchValue(branch)} value={branchValue(branch)}>
+                  {branchLabel(branch)}
+                </option>
+              ))}
+            </select>
+          )}
+        </LedgerField>
+        <DateField label="Date" value={form.date} onChange={set('date')} />
+      </div>
       <NoteField
         label="Description (optional)"
         value={form.description}
