@@ -1,5 +1,5 @@
 import { nairaText, readAmount } from '../../core/money/money';
-import { AmountField, DateField, NoteField, TextField } from '../ledger/LedgerFields';
+import { InputField, NoteField } from '../ledger/LedgerFields';
 import { LedgerFormDialog } from '../ledger/LedgerFormDialog';
 
 import type { DebtEntryForm, NewDebtForm } from './debt-forms';
@@ -28,11 +28,21 @@ export function NewDebtDialog({
     onChange({ ...form, [field]: value });
   return (
     <LedgerFormDialog title={addLabel} width={420} submitLabel="Save" {...actions}>
-      <TextField label={`${partyLabel} Name`} value={form.partyName} onChange={set('partyName')} />
-      <AmountField label="Amount (₦)" value={form.amount} onChange={set('amount')} />
+      <InputField
+        kind="text"
+        label={`${partyLabel} Name`}
+        value={form.partyName}
+        onChange={set('partyName')}
+      />
+      <InputField kind="amount" label="Amount (₦)" value={form.amount} onChange={set('amount')} />
       <div className="ledger-pair">
-        <DateField label="Date Incurred" value={form.dateIncurred} onChange={set('dateIncurred')} />
-        <DateField label="Due Date" value={form.dueDate} onChange={set('dueDate')} />
+        <InputField
+          kind="date"
+          label="Date Incurred"
+          value={form.dateIncurred}
+          onChange={set('dateIncurred')}
+        />
+        <InputField kind="date" label="Due Date" value={form.dueDate} onChange={set('dueDate')} />
       </div>
       <NoteField label="Note (optional)" value={form.note} onChange={set('note')} />
     </LedgerFormDialog>
@@ -74,8 +84,8 @@ export function DebtEntryDialog({
       {kind === 'repay' ? (
         <p className="ledger-form-line">Remaining: {nairaText(readAmount(remainingAmount))}</p>
       ) : null}
-      <AmountField label={texts.amount} value={form.amount} onChange={set('amount')} />
-      <DateField label="Date" value={form.date} onChange={set('date')} />
+      <InputField kind="amount" label={texts.amount} value={form.amount} onChange={set('amount')} />
+      <InputField kind="date" label="Date" value={form.date} onChange={set('date')} />
       <NoteField label="Note (optional)" value={form.note} onChange={set('note')} />
     </LedgerFormDialog>
   );

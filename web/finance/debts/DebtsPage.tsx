@@ -8,8 +8,8 @@ import { debtsQueryKey } from '../../core/offline/query-keys';
 import type { Debt, DebtStatus, DebtType } from '../../core/records/debt';
 import { toast } from '../../core/toast/toast-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
-import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { LedgerFooter } from '../ledger/LedgerFooter';
+import { LedgerHeader } from '../ledger/LedgerHeader';
+import { LedgerListView } from '../ledger/LedgerListView';
 import { todayIsoDate } from '../ledger/calendar-date';
 import { isRefusal } from '../ledger/form-checks';
 import { withoutPendingMark } from '../ledger/pending-row';
@@ -113,66 +113,31 @@ export function DebtsPage({ type, title, partyLabel, addLabel }: DebtsPageProps)
 
   return (
     <div className="page ledger-page">
-      <div className="page-header">
-        <h1 className="page-title">{title}</h1>
-        <div className="ledger-controls">
-          <select
-            className="input-field"
-            aria-label="Status"
-            value={status}
-            onChange={(event) => setStatus(event.target.value)}
-            style={{ width: 140 }}
-          >
-            {debtStatusFilterOptions.map((option) => (
-              <option key={option.value} value={option.value}>
-                {option.label}
-              </option>
-            ))}
-          </select>
-          <input
-            type="search"
-            className="input-field"
-            placeholder={`Search ${partyLabel.toLowerCase()}s…`}
-            aria-label={`Search ${partyLabel.toLowerCase()}s`}
-            value={search}
-            onChange={(event) => setSearch(event.target.value)}
-            style={{ width: 200 }}
-          />
-          {canManage ? (
-            <button
-              type="button"
-              className="toolbar-btn toolbar-btn-primary"
-              onClick={() => setDialog({ kind: 'new', form: emptyNewDebtForm(todayIsoDate()) })}
-            >
-              + {addLabel}
-            </button>
-          ) : null}
-        </div>
-      </div>
-
-      {list.offline ? <OfflineBanner /> : null}
-
-      <div className="ledger-body">
-        {list.loading ? (
-          <p className="ledger-empty">Loading…</p>
-        ) : list.rows.length === 0 ? (
-          <p className="ledger-empty">No records found.</p>
-        ) : (
-          <DebtsTable
-            rows={list.rows}
-            partyLabel={partyLabel}
-            canManage={canManage}
-            onAction={openFor}
-          />
-        )}
-      </div>
-
-      <LedgerFooter
-        paging={list.paging}
-        page={list.page}
-        rowsShown={list.rows.length}
-        onPageChange={list.setPage}
+      <LedgerHeader
+        title={title}
+        filterLabel="Status"
+        filterChoices={debtStatusFilterOptions}
+        filter={status}
+        onFilter={setStatus}
+        searchPlaceholder={`Search ${partyLabel.toLowerCase()}s…`}
+        search={search}
+        onSearch={setSearch}
+        {...(canManage
+          ? {
+              addLabel: `+ ${addLabel}`,
+              onAdd: () => setDialog({ kind: 'new', form: emptyNewDebtForm(todayIsoDate()) }),
+            }
+          : {})}
       />
+
+      <LedgerListView list={list} emptyText="No records found.">
+        <DebtsTable
+          rows={list.rows}
+          partyLabel={partyLabel}
+          canManage={canManage}
+          onAction={openFor}
+        />
+      </LedgerListView>
 
       {dialog?.kind === 'new' ? (
         <NewDebtDialog

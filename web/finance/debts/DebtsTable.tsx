@@ -1,6 +1,13 @@
 import { nairaText, readAmount } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Debt } from '../../core/records/debt';
+import {
+  ActionsHeader,
+  LedgerRow,
+  RowActions,
+  RowName,
+  type RowAction,
+} from '../ledger/LedgerTableParts';
 
 import { debtStatusBadge, dueDateCell } from './debt-display';
 
@@ -16,6 +23,14 @@ export interface DebtsTableProps {
 
 export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTableProps) {
   const today = new Date();
+  // A paid debt can still take an added amount or be deleted, but not a repayment.
+  const actionsFor = (debt: PendingRow<Debt>): RowAction[] => [
+    ...(debt.status !== 'PAID'
+      ? [{ label: 'Log Repayment', onClick: () => onAction('repay', debt) }]
+      : []),
+    { label: 'Add More', onClick: () => onAction('add', debt) },
+    { label: 'Delete', onClick: () => onAction('delete', debt), danger: true },
+  ];
   return (
     <div className="ledger-table-wrap">
       <table className="data-table">
@@ -27,7 +42,7 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
             <th>Remaining</th>
             <th>Status</th>
             <th>Due Date</th>
-            {canManage ? <th className="ledger-actions">Actions</th> : null}
+            {canManage ? <ActionsHeader /> : null}
           </tr>
         </thead>
         <tbody>
@@ -35,15 +50,9 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
             const badge = debtStatusBadge(debt.status);
             const due = dueDateCell(debt, today);
             return (
-              <tr
-                key={`${debt._id}-${index}`}
-                className={debt._pendingSync ? 'ledger-pending' : undefined}
-              >
+              <LedgerRow key={`${debt._id}-${index}`} pending={debt._pendingSync}>
                 <td>
-                  <strong>{debt.partyName}</strong>
-                  {debt._pendingSync ? (
-                    <span className="badge badge-warning ledger-pending-badge">Pending Sync</span>
-                  ) : null}
+                  <RowName name={debt.partyName} pending={debt._pendingSync} />
                 </td>
                 <td className="ledger-nowrap">{nairaText(readAmount(debt.amount))}</td>
                 <td className="ledger-nowrap">{nairaText(readAmount(debt.paidAmount))}</td>
@@ -59,34 +68,8 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 >
                   {due.text}
                 </td>
-                {canManage ? (
-                  <td className="ledger-actions">
-                    {debt.status !== 'PAID' ? (
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => onAction('repay', debt)}
-                      >
-                        Log Repayment
-                      </button>
-                    ) : null}
-                    <button
-                      type="button"
-                      className="toolbar-btn"
-                      onClick={() => onAction('add', debt)}
-                    >
-                      Add More
-                    </button>
-                    <button
-                      type="button"
-                      className="toolbar-btn toolbar-btn-danger"
-                      onClick={() => onAction('delete', debt)}
-                    >
-                      Delete
-                    </button>
-                  </td>
-                ) : null}
-              </tr>
+                {canManage ? <RowActions actions={actionsFor(debt)} /> : null}
+              </LedgerRow>
             );
           })}
         </tbody>

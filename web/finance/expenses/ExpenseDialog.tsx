@@ -1,6 +1,6 @@
 import type { Branch } from '../../core/records/branch';
 import { LedgerField } from '../ledger/LedgerField';
-import { AmountField, DateField, NoteField, TextField } from '../ledger/LedgerFields';
+import { InputField, NoteField } from '../ledger/LedgerFields';
 import { LedgerFormDialog } from '../ledger/LedgerFormDialog';
 
 import { expenseCategoryOptions } from './expense';
@@ -47,7 +47,7 @@ export function ExpenseDialog({
       onSubmit={onSubmit}
       onClose={onClose}
     >
-      <TextField label="Expense Title" value={form.title} onChange={set('title')} />
+      <InputField kind="text" label="Expense Title" value={form.title} onChange={set('title')} />
       <div className="ledger-pair">
         <LedgerField label="Category">
           {(id) => (
@@ -66,7 +66,7 @@ export function ExpenseDialog({
             </select>
           )}
         </LedgerField>
-        <AmountField label="Amount (₦)" value={form.amount} onChange={set('amount')} />
+        <InputField kind="amount" label="Amount (₦)" value={form.amount} onChange={set('amount')} />
       </div>
       <div className="ledger-pair">
         <LedgerField label="Branch">
@@ -90,7 +90,7 @@ export function ExpenseDialog({
             </select>
           )}
         </LedgerField>
-        <DateField label="Date" value={form.date} onChange={set('date')} />
+        <InputField kind="date" label="Date" value={form.date} onChange={set('date')} />
       </div>
       <NoteField
         label="Description (optional)"

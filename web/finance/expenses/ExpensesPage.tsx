@@ -12,8 +12,8 @@ import type { Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
-import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { LedgerFooter } from '../ledger/LedgerFooter';
+import { LedgerHeader } from '../ledger/LedgerHeader';
+import { LedgerListView } from '../ledger/LedgerListView';
 import { todayIsoDate } from '../ledger/calendar-date';
 import { isRefusal } from '../ledger/form-checks';
 import { withoutPendingMark } from '../ledger/pending-row';
@@ -33,6 +33,11 @@ import {
 } from './expense-form';
 import { expenseSums } from './expense-sums';
 import { ExpensesApi } from './expenses-api';
+
+const categoryChoices = [
+  { value: '', label: 'All Categories' },
+  ...expenseCategoryOptions.map((category) => ({ value: category, label: category })),
+];
 
 interface Editor {
   /** The expense being edited; none for a new one. */
@@ -112,39 +117,17 @@ export function ExpensesPage() {
 
   return (
     <div className="page ledger-page">
-      <div className="page-header">
-        <h1 className="page-title">Expenses</h1>
-        <div className="ledger-controls">
-          <select
-            className="input-field"
-            aria-label="Category"
-            value={category}
-            onChange={(event) => setCategory(event.target.value)}
-            style={{ width: 140 }}
-          >
-            <option value="">All Categories</option>
-            {expenseCategoryOptions.map((option) => (
-              <option key={option} value={option}>
-                {option}
-              </option>
-            ))}
-          </select>
-          <input
-            type="search"
-            className="input-field"
-            placeholder="Search expenses…"
-            aria-label="Search expenses"
-            value={search}
-            onChange={(event) => setSearch(event.target.value)}
-            style={{ width: 200 }}
-          />
-          {canManage ? (
-            <button type="button" className="toolbar-btn toolbar-btn-primary" onClick={openNew}>
-              + Add Expense
-            </button>
-          ) : null}
-        </div>
-      </div>
+      <LedgerHeader
+        title="Expenses"
+        filterLabel="Category"
+        filterChoices={categoryChoices}
+        filter={category}
+        onFilter={setCategory}
+        searchPlaceholder="Search expenses…"
+        search={search}
+        onSearch={setSearch}
+        {...(canManage ? { addLabel: '+ Add Expense', onAdd: openNew } : {})}
+      />
 
       <div className="ledger-sums">
         <Sum label="Total (this page)" amount={sums.total} />
@@ -152,32 +135,17 @@ export function ExpensesPage() {
         <Sum label="Operations" amount={sums.operations} />
       </div>
 
-      {list.offline ? <OfflineBanner /> : null}
-
-      <div className="ledger-body">
-        {list.loading ? (
-          <p className="ledger-empty">Loading…</p>
-        ) : list.rows.length === 0 ? (
-          <p className="ledger-empty">No expenses found. Add one!</p>
-        ) : (
-          <ExpensesTable
-            rows={list.rows}
-            branches={branches}
-            canManage={canManage}
-            onEdit={(expense) =>
-              setEditor({ expense, form: formFromExpense(expense, todayIsoDate()) })
-            }
-            onDelete={setDeleting}
-          />
-        )}
-      </div>
-
-      <LedgerFooter
-        paging={list.paging}
-        page={list.page}
-        rowsShown={list.rows.length}
-        onPageChange={list.setPage}
-      />
+      <LedgerListView list={list} emptyText="No expenses found. Add one!">
+        <ExpensesTable
+          rows={list.rows}
+          branches={branches}
+          canManage={canManage}
+          onEdit={(expense) =>
+            setEditor({ expense, form: formFromExpense(expense, todayIsoDate()) })
+          }
+          onDelete={setDeleting}
+        />
+      </LedgerListView>
 
       {editor ? (
         <ExpenseDialog

@@ -1,6 +1,7 @@
 import { nairaText, readAmount } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Branch } from '../../core/records/branch';
+import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
 import { calendarDateText } from '../ledger/calendar-date';
 
 import type { Expense } from './expense';
@@ -27,20 +28,14 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
             <th>Branch</th>
             <th>Created By</th>
             <th>Date</th>
-            {canManage ? <th className="ledger-actions">Actions</th> : null}
+            {canManage ? <ActionsHeader /> : null}
           </tr>
         </thead>
         <tbody>
           {rows.map((expense, index) => (
-            <tr
-              key={`${expense._id}-${index}`}
-              className={expense._pendingSync ? 'ledger-pending' : undefined}
-            >
+            <LedgerRow key={`${expense._id}-${index}`} pending={expense._pendingSync}>
               <td>
-                <strong>{expense.title}</strong>
-                {expense._pendingSync ? (
-                  <span className="badge badge-warning ledger-pending-badge">Pending Sync</span>
-                ) : null}
+                <RowName name={expense.title} pending={expense._pendingSync} />
                 {expense.description ? (
                   <div className="ledger-note">{expense.description}</div>
                 ) : null}
@@ -55,20 +50,14 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
               <td>{expenseCreatorName(expense)}</td>
               <td className="ledger-nowrap">{calendarDateText(expense.date)}</td>
               {canManage ? (
-                <td className="ledger-actions">
-                  <button type="button" className="toolbar-btn" onClick={() => onEdit(expense)}>
-                    Edit
-                  </button>
-                  <button
-                    type="button"
-                    className="toolbar-btn toolbar-btn-danger"
-                    onClick={() => onDelete(expense)}
-                  >
-                    Delete
-                  </button>
-                </td>
+                <RowActions
+                  actions={[
+                    { label: 'Edit', onClick: () => onEdit(expense) },
+                    { label: 'Delete', onClick: () => onDelete(expense), danger: true },
+                  ]}
+                />
               ) : null}
-            </tr>
+            </LedgerRow>
           ))}
         </tbody>
       </table>

@@ -1,57 +1,34 @@
+import type { InputHTMLAttributes } from 'react';
+
 import { LedgerField } from './LedgerField';
 
-interface TextFieldProps {
+/** What each kind of field is: a required line of text, a naira amount, or a calendar date. */
+const inputKinds = {
+  text: { autoComplete: 'off' },
+  // Checked when the form is sent, so that a wrong amount gets the form's own message.
+  amount: { type: 'number', step: 'any', inputMode: 'decimal' },
+  date: { type: 'date' },
+} satisfies Record<string, InputHTMLAttributes<HTMLInputElement>>;
+
+interface FieldProps {
   label: string;
   value: string;
   onChange: (value: string) => void;
 }
 
-/** A required line of text. */
-export function TextField({ label, value, onChange }: TextFieldProps) {
+export function InputField({
+  kind,
+  label,
+  value,
+  onChange,
+}: FieldProps & { kind: keyof typeof inputKinds }) {
   return (
     <LedgerField label={label}>
       {(id) => (
         <input
           id={id}
           className="input-field"
-          value={value}
-          onChange={(event) => onChange(event.target.value)}
-          required
-          autoComplete="off"
-        />
-      )}
-    </LedgerField>
-  );
-}
-
-/** A naira amount, typed as text; it is checked when the form is sent. */
-export function AmountField({ label, value, onChange }: TextFieldProps) {
-  return (
-    <LedgerField label={label}>
-      {(id) => (
-        <input
-          id={id}
-          className="input-field"
-          type="number"
-          step="any"
-          inputMode="decimal"
-          value={value}
-          onChange={(event) => onChange(event.target.value)}
-          required
-        />
-      )}
-    </LedgerField>
-  );
-}
-
-export function DateField({ label, value, onChange }: TextFieldProps) {
-  return (
-    <LedgerField label={label}>
-      {(id) => (
-        <input
-          id={id}
-          className="input-field"
-          type="date"
+          {...inputKinds[kind]}
           value={value}
           onChange={(event) => onChange(event.target.value)}
           required
@@ -62,7 +39,7 @@ export function DateField({ label, value, onChange }: TextFieldProps) {
 }
 
 /** Free text over two lines, never required. */
-export function NoteField({ label, value, onChange }: TextFieldProps) {
+export function NoteField({ label, value, onChange }: FieldProps) {
   return (
     <LedgerField label={label}>
       {(id) => (
