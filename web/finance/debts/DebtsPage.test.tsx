@@ -1,4 +1,4 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { http, HttpResponse } from 'msw';
 
@@ -58,15 +58,26 @@ describe('loading the debts', () => {
   });
 
   it('goes back to page 1 and asks once when a search is typed on page 3', async () => {
-    const debts = Array.from({ length: 45 }, (_, n) => buildDebt({ partyName: `Party ${n}` }));
-    const { user } = await showDebtors(debts);
+    // One row a page is enough: only the paging matters here.
+    server.use(
+      http.get(apiUrl('/debts'), ({ request }) => {
+        const page = Number(new URL(request.url).searchParams.get('page'));
+        return HttpResponse.json({
+          data: [buildDebt({ partyName: `Party on page ${page}` })],
+          meta: { page, limit: 20, total: 45, lastPage: 3 },
+        });
+      }),
+    );
+    const user = userEvent.setup();
+    render(<DebtorsPage />);
+    await screen.findByText('Party on page 1');
     await user.click(screen.getByRole('button', { name: 'Next' }));
-    await screen.findByText('Page 2 of 3');
+    await screen.findByText('Party on page 2');
     await user.click(screen.getByRole('button', { name: 'Next' }));
-    await screen.findByText('Showing 41–45 of 45');
+    await screen.findByText('Page 3 of 3');
 
     await user.type(screen.getByRole('searchbox', { name: 'Search customers' }), 'ade');
-    await screen.findByText('Page 1 of 3');
+    await screen.findByText('Party on page 1');
 
     const searches = (await log.all()).filter((request) => request.query.search !== undefined);
     expect(searches.map((request) => request.query)).toEqual([
@@ -191,7 +202,7 @@ describe('changes made without a connection', () => {
     server.resetHandlers();
     server.use(...service.handlers);
     const sentBefore = (await log.all()).length;
-    await useMutationQueue.getState().processQueue();
+    await act(() => useMutationQueue.getState().processQueue());
 
     expect(service.records).toEqual([]);
     const replayed = (await log.all()).slice(sentBefore);
@@ -248,7 +259,7 @@ describe('changes made without a connection', () => {
 
     server.resetHandlers();
     server.use(...service.handlers);
-    await useMutationQueue.getState().processQueue();
+    await act(() => useMutationQueue.getState().processQueue());
 
     // Without a reload the row would be gone: it has left the queue, and the kept page lacks it.
     expect(await screen.findByText('Chidi Eze')).toBeInTheDocument();
