@@ -40,6 +40,15 @@ const StaffManagementPage = lazyScreen(() =>
 const AuditLogsPage = lazyScreen(() =>
   import('./admin/audit/AuditLogsPage').then((m) => m.AuditLogsPage),
 );
+const ExpensesPage = lazyScreen(() =>
+  import('./finance/expenses/ExpensesPage').then((m) => m.ExpensesPage),
+);
+const DebtorsPage = lazyScreen(() =>
+  import('./finance/debts/DebtsPage').then((m) => m.DebtorsPage),
+);
+const CreditorsPage = lazyScreen(() =>
+  import('./finance/debts/DebtsPage').then((m) => m.CreditorsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -71,9 +80,9 @@ export const pageRegistry: PageRegistry = {
     sales_analytics: wip('sales_analytics'),
     suppliers: () => <SuppliersPage />,
     wallet: () => <WalletPage />,
-    expenses: wip('expenses'),
-    debtors: wip('debtors'),
-    creditors: wip('creditors'),
+    expenses: () => <ExpensesPage />,
+    debtors: () => <DebtorsPage />,
+    creditors: () => <CreditorsPage />,
     reports: () => <ReportsPage />,
     settings: () => <SettingsPage />,
     staff_permissions: () => <SettingsPage initialTab="staff" />,

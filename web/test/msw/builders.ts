@@ -11,6 +11,7 @@ import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
 import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
+import type { Expense } from '../../finance/expenses/expense';
 import type { ReportRow } from '../../finance/reports/report-periods';
 import type { Supplier } from '../../inventory/suppliers/supplier';
 import type { SaleDraft } from '../../sales/drafts/sale-draft';
@@ -192,6 +193,20 @@ export function buildDebt(overrides: Partial<Debt> = {}): Debt {
     paidAmount: 0,
     remainingAmount: 5000,
     status: 'UNPAID',
+    ...overrides,
+  };
+}
+
+export function buildExpense(overrides: Partial<Expense> = {}): Expense {
+  return {
+    _id: nextId('expense'),
+    title: 'Diesel for generator',
+    amount: 38000,
+    category: 'operations',
+    description: '',
+    date: '2026-03-05',
+    branchId: { _id: 'branch-1', branchName: 'Yaba' },
+    createdBy: { _id: 'user-1', name: 'Ada Obi' },
     ...overrides,
   };
 }

@@ -1,0 +1,66 @@
+import { nairaText, readAmount } from '../../core/money/money';
+import type { PendingRow } from '../../core/offline/list-overlay';
+import type { Branch } from '../../core/records/branch';
+import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
+import { calendarDateText } from '../ledger/calendar-date';
+
+import type { Expense } from './expense';
+import { expenseBranchName, expenseCreatorName } from './expense-form';
+
+export interface ExpensesTableProps {
+  rows: readonly PendingRow<Expense>[];
+  branches: readonly Branch[];
+  /** Without the right to manage expenses the rows carry no actions. */
+  canManage: boolean;
+  onEdit: (expense: PendingRow<Expense>) => void;
+  onDelete: (expense: PendingRow<Expense>) => void;
+}
+
+export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: ExpensesTableProps) {
+  return (
+    <div className="ledger-table-wrap">
+      <table className="data-table">
+        <thead>
+          <tr>
+            <th>Title</th>
+            <th>Category</th>
+            <th>Amount</th>
+            <th>Branch</th>
+            <th>Created By</th>
+            <th>Date</th>
+            {canManage ? <ActionsHeader /> : null}
+          </tr>
+        </thead>
+        <tbody>
+          {rows.map((expense, index) => (
+            <LedgerRow key={`${expense._id}-${index}`} pending={expense._pendingSync}>
+              <td>
+                <RowName name={expense.title} pending={expense._pendingSync} />
+                {expense.description ? (
+                  <div className="ledger-note">{expense.description}</div>
+                ) : null}
+              </td>
+              <td>
+                <span className="badge badge-info">{expense.category}</span>
+              </td>
+              <td>
+                <strong>{nairaText(readAmount(expense.amount))}</strong>
+              </td>
+              <td>{expenseBranchName(expense, branches)}</td>
+              <td>{expenseCreatorName(expense)}</td>
+              <td className="ledger-nowrap">{calendarDateText(expense.date)}</td>
+              {canManage ? (
+                <RowActions
+                  actions={[
+                    { label: 'Edit', onClick: () => onEdit(expense) },
+                    { label: 'Delete', onClick: () => onDelete(expense), danger: true },
+                  ]}
+                />
+              ) : null}
+            </LedgerRow>
+          ))}
+        </tbody>
+      </table>
+    </div>
+  );
+}

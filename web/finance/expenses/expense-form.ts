@@ -1,0 +1,85 @@
+import { branchId as idOfBranch, type Branch } from '../../core/records/branch';
+import { refId } from '../../core/records/readers';
+import { amountRefusal, positiveAmount, type Refusal } from '../ledger/form-checks';
+
+import { defaultExpenseCategory, type Expense, type ExpensePayload } from './expense';
+
+/** The expense dialog's fields, held as typed. */
+export interface ExpenseForm {
+  title: string;
+  amount: string;
+  category: string;
+  description: string;
+  date: string;
+  branchId: string;
+}
+
+export function emptyExpenseForm(today: string, branchId = ''): ExpenseForm {
+  return {
+    title: '',
+    amount: '',
+    category: defaultExpenseCategory,
+    description: '',
+    date: today,
+    branchId,
+  };
+}
+
+/** The form of an expense being edited; what the service left out falls back to the defaults. */
+export function formFromExpense(expense: Expense, today: string): ExpenseForm {
+  return {
+    title: expense.title ?? '',
+    amount: expense.amount === undefined || expense.amount === null ? '' : String(expense.amount),
+    category: expense.category || defaultExpenseCategory,
+    description: expense.description ?? '',
+    date: expense.date ? expense.date.slice(0, 10) : today,
+    branchId: refId(expense.branchId) ?? '',
+  };
+}
+
+export const branchRefusal = 'Select a branch for this expense.';
+
+/** The body to send, or why the form cannot be sent. */
+export function expensePayload(form: ExpenseForm): ExpensePayload | Refusal {
+  const amount = positiveAmount(form.amount);
+  if (amount === null) return { refusal: amountRefusal };
+  if (!form.branchId) return { refusal: branchRefusal };
+  return {
+    title: form.title.trim(),
+    amount,
+    category: form.category as ExpensePayload['category'],
+    description: form.description.trim(),
+    date: form.date,
+    branchId: form.branchId,
+  };
+}
+
+/** A branch's name as the branch lists give it. */
+export function branchLabel(branch: Branch | undefined): string {
+  const loose = branch as (Branch & { name?: string }) | undefined;
+  return loose?.branchName || loose?.name || '';
+}
+
+export function branchValue(branch: Branch): string {
+  return idOfBranch(branch) ?? '';
+}
+
+/** The name the service filled in with the expense's branch, if it did. */
+export function populatedBranchName(expense: Expense): string | undefined {
+  const ref = expense.branchId;
+  return typeof ref === 'object' && ref !== null && ref.branchName ? ref.branchName : undefined;
+}
+
+/** The branch column: the populated branch's name, else the loaded branch with that id. */
+export function expenseBranchName(expense: Expense, branches: readonly Branch[]): string {
+  const populated = populatedBranchName(expense);
+  if (populated) return populated;
+  const id = refId(expense.branchId);
+  const loaded = id ? branches.find((branch) => branchValue(branch) === id) : undefined;
+  return branchLabel(loaded) || '—';
+}
+
+export function expenseCreatorName(expense: Expense): string {
+  const creator = expense.createdBy;
+  return typeof creator === 'object' && creator !== null && creator.name ? creator.name : 'System';
+}

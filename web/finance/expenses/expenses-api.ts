@@ -1,0 +1,32 @@
+import { ApiClient } from '../../core/api/api-client';
+import { compactQuery, pathSegment } from '../../core/domain/request-parts';
+import type { ListResponse } from '../../core/records/list-response';
+
+import type { Expense, ExpensePayload, ExpensesQuery } from './expense';
+
+const expensePath = (id: string) => `/expenses/${pathSegment(id)}`;
+
+export const ExpensesApi = {
+  /** Empty filters are left out of the query. */
+  async getExpenses(query?: ExpensesQuery): Promise<ListResponse<Expense>> {
+    return (
+      await ApiClient.get<ListResponse<Expense>>('/expenses', { params: compactQuery(query) })
+    ).data;
+  },
+
+  async getExpenseById(id: string): Promise<Expense> {
+    return (await ApiClient.get<Expense>(expensePath(id))).data;
+  },
+
+  async createExpense(body: ExpensePayload): Promise<Expense> {
+    return (await ApiClient.post<Expense>('/expenses', body)).data;
+  },
+
+  async updateExpense(id: string, body: ExpensePayload): Promise<Expense> {
+    return (await ApiClient.patch<Expense>(expensePath(id), body)).data;
+  },
+
+  async deleteExpense(id: string): Promise<void> {
+    await ApiClient.delete(expensePath(id));
+  },
+};

@@ -1,0 +1,56 @@
+import type { InputHTMLAttributes } from 'react';
+
+import { LedgerField } from './LedgerField';
+
+/** What each kind of field is: a required line of text, a naira amount, or a calendar date. */
+const inputKinds = {
+  text: { autoComplete: 'off' },
+  // Checked when the form is sent, so that a wrong amount gets the form's own message.
+  amount: { type: 'number', step: 'any', inputMode: 'decimal' },
+  date: { type: 'date' },
+} satisfies Record<string, InputHTMLAttributes<HTMLInputElement>>;
+
+interface FieldProps {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+}
+
+export function InputField({
+  kind,
+  label,
+  value,
+  onChange,
+}: FieldProps & { kind: keyof typeof inputKinds }) {
+  return (
+    <LedgerField label={label}>
+      {(id) => (
+        <input
+          id={id}
+          className="input-field"
+          {...inputKinds[kind]}
+          value={value}
+          onChange={(event) => onChange(event.target.value)}
+          required
+        />
+      )}
+    </LedgerField>
+  );
+}
+
+/** Free text over two lines, never required. */
+export function NoteField({ label, value, onChange }: FieldProps) {
+  return (
+    <LedgerField label={label}>
+      {(id) => (
+        <textarea
+          id={id}
+          className="input-field"
+          rows={2}
+          value={value}
+          onChange={(event) => onChange(event.target.value)}
+        />
+      )}
+    </LedgerField>
+  );
+}

@@ -1,0 +1,44 @@
+import type { PaginationMeta } from '../../core/records/list-response';
+
+import { footerRange } from './footer-range';
+
+export interface LedgerFooterProps {
+  paging: PaginationMeta;
+  /** The page asked for, which the buttons move from. */
+  page: number;
+  rowsShown: number;
+  onPageChange: (page: number) => void;
+}
+
+/** The list's footer: the range shown, and Prev / Next a page at a time (the page size is fixed). */
+export function LedgerFooter({ paging, page, rowsShown, onPageChange }: LedgerFooterProps) {
+  const { first, last } = footerRange(paging, rowsShown);
+  return (
+    <nav className="ledger-footer" aria-label="Pagination">
+      <span aria-live="polite">
+        Showing {first}–{last} of {paging.total}
+      </span>
+      <div className="ledger-footer-pages">
+        <button
+          type="button"
+          className="toolbar-btn"
+          disabled={page <= 1}
+          onClick={() => onPageChange(page - 1)}
+        >
+          Prev
+        </button>
+        <span>
+          Page {paging.page} of {paging.lastPage}
+        </span>
+        <button
+          type="button"
+          className="toolbar-btn"
+          disabled={page >= paging.lastPage}
+          onClick={() => onPageChange(page + 1)}
+        >
+          Next
+        </button>
+      </div>
+    </nav>
+  );
+}

@@ -1,0 +1,59 @@
+import { useId, type FormEvent, type ReactNode } from 'react';
+
+import { Modal } from '../../shell/widgets/Modal';
+
+export interface LedgerFormDialogProps {
+  title: string;
+  width: number;
+  submitLabel: string;
+  /** While a change is being sent the buttons are disabled and the dialog stays. */
+  saving: boolean;
+  onSubmit: () => void;
+  onClose: () => void;
+  /** The form's fields. */
+  children: ReactNode;
+}
+
+/** A finance form in a dialog: its fields, then "Cancel" and the submit button. */
+export function LedgerFormDialog({
+  title,
+  width,
+  submitLabel,
+  saving,
+  onSubmit,
+  onClose,
+  children,
+}: LedgerFormDialogProps) {
+  const formId = useId();
+  const submit = (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    onSubmit();
+  };
+  return (
+    <Modal
+      open
+      onClose={saving ? undefined : onClose}
+      title={title}
+      width={width}
+      footer={
+        <>
+          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
+            Cancel
+          </button>
+          <button
+            type="submit"
+            form={formId}
+            className="toolbar-btn toolbar-btn-primary"
+            disabled={saving}
+          >
+            {saving ? 'Saving…' : submitLabel}
+          </button>
+        </>
+      }
+    >
+      <form id={formId} className="ledger-form" onSubmit={submit}>
+        {children}
+      </form>
+    </Modal>
+  );
+}
