@@ -271,3 +271,69 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   expect(sales.filter((sale) => sale.totalAmount === 5500)).toHaveLength(1);
   expect((await stockItem(control, butter.name)).totalQuantity).toBe(butter.totalQuantity - 2);
 });
+
+const windowSizes = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+];
+
+test('the counter, its dialogs and the receipt, at both window sizes in both themes', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  await addFromGrid(page, 'Baby Diapers Medium (40)', 'Piece: ₦10,800');
+  await addFromGrid(page, 'Parboiled Rice 5kg', 'Piece: ₦9,500');
+  await setQuantity(page, 'Parboiled Rice 5kg', 'piece', '1250.75');
+  await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+  await page.getByRole('searchbox', { name: 'Search products' }).fill('');
+  await expect(page.locator('.pos-product-card').nth(5)).toBeVisible();
+
+  const shoot = async (name: string) => {
+    for (const theme of ['light', 'dark']) {
+      await page.evaluate(
+        (value) => document.documentElement.setAttribute('data-theme', value),
+        theme,
+      );
+      for (const size of windowSizes) {
+        await page.setViewportSize(size);
+        await page.screenshot({
+          path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
+          animations: 'disabled',
+        });
+      }
+    }
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
+  };
+
+  await shoot('counter');
+  await page.getByRole('button', { name: 'Save as Draft' }).click();
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await page.getByRole('button', { name: 'Select Customer' }).click();
+  await page.getByRole('textbox', { name: 'Search customer by name or phone' }).fill('a');
+  await expect(
+    page.getByRole('listbox', { name: 'Customers' }).getByRole('option').first(),
+  ).toBeVisible();
+  await shoot('customer-lookup');
+  await page.getByRole('button', { name: 'Add New Customer' }).click();
+  await shoot('customer-form');
+  await page
+    .getByRole('dialog', { name: 'Add New Customer' })
+    .getByRole('button', { name: 'Cancel' })
+    .click();
+
+  await page.getByRole('button', { name: 'Drafts (1)' }).click();
+  const drafts = page.getByRole('dialog', { name: 'Saved Drafts' });
+  await shoot('drafts');
+  await drafts.getByRole('button', { name: 'Delete' }).click();
+  await shoot('drafts-delete');
+  await page
+    .getByRole('dialog', { name: 'Delete draft' })
+    .getByRole('button', { name: 'Cancel' })
+    .click();
+  await drafts.getByRole('button', { name: 'Continue' }).click();
+  await setQuantity(page, 'Parboiled Rice 5kg', 'piece', '2');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(receipt(page)).toBeVisible();
+  await shoot('receipt');
+});

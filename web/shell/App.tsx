@@ -14,6 +14,7 @@ import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
 import { Workspace } from './Workspace';
 import { SignInFlow } from './auth/SignInFlow';
+import { ToastView } from './widgets/ToastView';
 
 function logFailure(what: string) {
   return (err: unknown) => console.error(`[App] ${what} failed:`, err);
@@ -86,5 +87,11 @@ export function App() {
 
   if (!isAuthReady) return <div style={loadingStyle}>Loading…</div>;
   if (isAuthenticated) return <Workspace />;
-  return <SignInFlow />;
+  // Toasts show on the sign-in card too: it tells why a session ended.
+  return (
+    <>
+      <SignInFlow />
+      <ToastView />
+    </>
+  );
 }

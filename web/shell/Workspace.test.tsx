@@ -21,7 +21,7 @@ describe('Workspace', () => {
     expect(screen.getByRole('button', { name: 'Open Drawer' })).toBeInTheDocument();
   });
 
-  it('closes the notification panel with Escape, its backdrop or its close mark', async () => {
+  it('closes the notification panel with its backdrop or its close mark, not with Escape', async () => {
     const user = userEvent.setup();
     const { container } = render(<Workspace registry={fakeRegistry} />);
     const bell = screen.getByRole('button', { name: 'Notifications' });
@@ -30,6 +30,8 @@ describe('Workspace', () => {
     const panel = screen.getByRole('dialog', { name: 'Notifications' });
     expect(within(panel).getByText('No notifications')).toBeInTheDocument();
     await user.keyboard('{Escape}');
+    expect(panel).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Close notifications' }));
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     expect(bell).toHaveFocus();
 

@@ -295,11 +295,21 @@ describe('parked sales', () => {
     expect(useDraftStore.getState().drafts).toEqual([]);
   });
 
-  it('deletes a draft on request', async () => {
+  it('deletes a draft once the deletion is confirmed', async () => {
     const user = await renderPos();
     await parkOne(user);
     await user.click(screen.getByRole('button', { name: /^Drafts/ }));
     await user.click(screen.getByRole('button', { name: 'Delete' }));
+    const confirm = screen.getByRole('dialog', { name: 'Delete draft' });
+    await user.click(within(confirm).getByRole('button', { name: 'Cancel' }));
+    expect(useDraftStore.getState().drafts).toHaveLength(1);
+
+    await user.click(screen.getByRole('button', { name: 'Delete' }));
+    await user.click(
+      within(screen.getByRole('dialog', { name: 'Delete draft' })).getByRole('button', {
+        name: 'Delete',
+      }),
+    );
     expect(useDraftStore.getState().drafts).toEqual([]);
     expect(toasts()).toContain('Draft deleted.');
     expect(
