@@ -14,7 +14,6 @@ import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
 import { Workspace } from './Workspace';
 import { SignInFlow } from './auth/SignInFlow';
-import { ToastView } from './widgets/ToastView';
 
 function logFailure(what: string) {
   return (err: unknown) => console.error(`[App] ${what} failed:`, err);
@@ -87,11 +86,5 @@ export function App() {
 
   if (!isAuthReady) return <div style={loadingStyle}>Loading…</div>;
   if (isAuthenticated) return <Workspace />;
-  // Toasts show on the sign-in card too: it tells why a session ended.
-  return (
-    <>
-      <SignInFlow />
-      <ToastView />
-    </>
-  );
+  return <SignInFlow />;
 }

@@ -2,6 +2,7 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { Workspace } from './Workspace';
+import { handlePageCommand } from './chrome/page-commands';
 import { fakeRegistry, resetShellStores, signIn } from './testing/shell-fixtures';
 
 beforeEach(() => {
@@ -49,5 +50,20 @@ describe('Workspace', () => {
     render(<Workspace registry={fakeRegistry} />);
     await userEvent.click(screen.getByRole('button', { name: 'This Week' }));
     expect(alert).toHaveBeenCalledWith('Feature coming soon in the next update!');
+  });
+
+  it.each([
+    ['clears the cart and says so', true, ['Cart cleared for a new sale.']],
+    ['says nothing when the counter cannot clear it now', false, []],
+  ])("the counter's New Sale %s", async (_case, carriedOut, messages) => {
+    const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
+    const newSale = vi.fn(() => carriedOut);
+    const stop = handlePageCommand('newSale', newSale);
+    render(<Workspace registry={fakeRegistry} />);
+    await userEvent.click(screen.getByRole('button', { name: 'POS' }));
+    await userEvent.click(screen.getByRole('button', { name: 'New Sale' }));
+    stop();
+    expect(newSale).toHaveBeenCalledTimes(1);
+    expect(alert.mock.calls.map(([text]) => text)).toEqual(messages);
   });
 });

@@ -17,13 +17,19 @@ function distinctToasts(toasts: ToastEntry[]): { shown: ToastEntry; ids: number[
   return [...groups.values()];
 }
 
+export interface ToastViewProps {
+  /** A message the screen already shows in a box of its own, not drawn again. */
+  except?: string | null;
+}
+
 /** The toast stack at the top right; a click dismisses a toast before its timer does. */
-export function ToastView() {
+export function ToastView({ except }: ToastViewProps = {}) {
   const toasts = useToastStore((state) => state.toasts);
-  if (toasts.length === 0) return null;
+  const visible = toasts.filter((entry) => !except || entry.message !== except);
+  if (visible.length === 0) return null;
   return (
     <div className="toast-stack" role="region" aria-label="Messages" aria-live="polite">
-      {distinctToasts(toasts).map(({ shown, ids }) => {
+      {distinctToasts(visible).map(({ shown, ids }) => {
         const Icon = toastIcons[shown.type] ?? toastIcons.info;
         return (
           <button
