@@ -63,6 +63,8 @@ const cart = (page: Page) => page.getByRole('region', { name: 'Cart' });
 const quantityOf = (page: Page, name: string, unit: string) =>
   cart(page).getByRole('textbox', { name: `Quantity of ${name} (${unit})` });
 const receipt = (page: Page) => page.getByRole('dialog', { name: 'Receipt' });
+const dialogButton = (page: Page, dialog: string, button: string) =>
+  page.getByRole('dialog', { name: dialog }).getByRole('button', { name: button });
 const receiptRow = (page: Page, label: string) =>
   receipt(page).getByText(label, { exact: true }).locator('..');
 
@@ -385,20 +387,14 @@ test('the counter, its dialogs and the receipt, at both window sizes in both the
   await shoot('customer-lookup');
   await page.getByRole('button', { name: 'Add New Customer' }).click();
   await shoot('customer-form');
-  await page
-    .getByRole('dialog', { name: 'Add New Customer' })
-    .getByRole('button', { name: 'Cancel' })
-    .click();
+  await dialogButton(page, 'Add New Customer', 'Cancel').click();
 
   await page.getByRole('button', { name: 'Drafts (1)' }).click();
   const drafts = page.getByRole('dialog', { name: 'Saved Drafts' });
   await shoot('drafts');
   await drafts.getByRole('button', { name: 'Delete' }).click();
   await shoot('drafts-delete');
-  await page
-    .getByRole('dialog', { name: 'Delete draft' })
-    .getByRole('button', { name: 'Cancel' })
-    .click();
+  await dialogButton(page, 'Delete draft', 'Cancel').click();
   await drafts.getByRole('button', { name: 'Continue' }).click();
   await setQuantity(page, 'Parboiled Rice 5kg', 'piece', '2');
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
@@ -477,10 +473,7 @@ test.describe('in the desktop window', () => {
     await page.getByLabel('Password', { exact: true }).fill(owner.password);
     await page.getByLabel('Password', { exact: true }).press('Enter');
     await page.getByRole('button', { name: 'Drafts (1)' }).click();
-    await page
-      .getByRole('dialog', { name: 'Saved Drafts' })
-      .getByRole('button', { name: 'Continue' })
-      .click();
+    await dialogButton(page, 'Saved Drafts', 'Continue').click();
     await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('2');
     expect(await control.data('sales')).toHaveLength(salesBefore);
   });
