@@ -5,6 +5,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { screenshotsInBothThemes } from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -342,11 +343,6 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   expect((await stockItem(control, butter.name)).totalQuantity).toBe(butter.totalQuantity - 2);
 });
 
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
-
 test('the counter, its dialogs and the receipt, at both window sizes in both themes', async ({
   page,
   control,
@@ -359,22 +355,7 @@ test('the counter, its dialogs and the receipt, at both window sizes in both the
   await page.getByRole('searchbox', { name: 'Search products' }).fill('');
   await expect(page.locator('.pos-product-card').nth(5)).toBeVisible();
 
-  const shoot = async (name: string) => {
-    for (const theme of ['light', 'dark']) {
-      await page.evaluate(
-        (value) => document.documentElement.setAttribute('data-theme', value),
-        theme,
-      );
-      for (const size of windowSizes) {
-        await page.setViewportSize(size);
-        await page.screenshot({
-          path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-          animations: 'disabled',
-        });
-      }
-    }
-    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  };
+  const shoot = (name: string) => screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
   await shoot('counter');
   await page.getByRole('button', { name: 'Save as Draft' }).click();

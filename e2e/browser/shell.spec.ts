@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspace';
+import { expandRailGroups, rail, signIn, signOut, visibleRail, windowSizes } from './workspace';
 
 // The workspace frame as each demo account meets it: the rail that account's grants leave, the
 // access gate on tabs kept from another user, and the dark theme of the style sheet.
@@ -10,10 +10,6 @@ import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspac
 test.use({ viewport: { width: 800, height: 600 } });
 
 const artifacts = 'e2e/artifacts/shell';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 // The owner passes every check and gets the business-management section.
 const ownerRail = [
