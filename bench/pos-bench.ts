@@ -1,6 +1,6 @@
 // Benchmark of the counter screen with 5,000 stock items in the stand-in service.
 //
-//   npx tsx bench/pos-bench.ts [rounds]
+//   npx tsx bench/pos-bench.ts [rounds] [--profile=<dir>]
 //
 // Builds the front end into a temporary folder pointed at a stand-in on a free port, signs in
 // as the demo owner in Debian's chromium and measures, inside the page:
@@ -9,9 +9,13 @@
 // Each figure is also given less the service's round trip (the XHR from send to loadend,
 // preflight included) and, for the search, less the grid's deliberate 300 ms wait, which leaves
 // the front end's own share. A script, not a test: it prints figures and asserts nothing.
+//
+// With --profile the front end is built unminified (readable function names) and each stretch
+// is recorded: a CPU profile and a timeline trace per stretch are written to <dir> and summed up
+// on the console (see page-profile.ts). The figures of such a run carry the recording's cost.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -21,8 +25,12 @@ import { FakeBridge } from '../e2e/browser/fake-bridge';
 import { serveStatic } from '../e2e/browser/static-server';
 import { startService } from '../e2e/service/service';
 
+import { startPageProfile } from './page-profile';
+
 const itemCount = 5_000;
-const rounds = Number(process.argv[2] ?? 20);
+const args = process.argv.slice(2);
+const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 20);
+const profileDir = args.find((arg) => arg.startsWith('--profile='))?.slice('--profile='.length);
 const gridDelayMs = 300;
 const repoRoot = resolve(import.meta.dirname, '..');
 
@@ -83,11 +91,20 @@ function seedItems(service: Awaited<ReturnType<typeof startService>>, branchId: 
   }
 }
 
-function buildFrontEnd(serviceUrl: string): string {
+function buildFrontEnd(serviceUrl: string, minify: boolean): string {
   const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));
   execFileSync(
     'npx',
-    ['vite', 'build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'],
+    [
+      'vite',
+      'build',
+      '--outDir',
+      outDir,
+      '--emptyOutDir',
+      '--logLevel',
+      'error',
+      ...(minify ? [] : ['--minify', 'false']),
+    ],
     {
       cwd: repoRoot,
       env: { ...process.env, VITE_SERVICE_URL: serviceUrl },
@@ -199,7 +216,8 @@ async function main() {
   if (!branch) throw new Error('the demo owner has no branch');
   seedItems(service, branch._id);
 
-  const dist = buildFrontEnd(service.url);
+  if (profileDir) mkdirSync(profileDir, { recursive: true });
+  const dist = buildFrontEnd(service.url, !profileDir);
   const site = await serveStatic(dist);
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -236,6 +254,7 @@ async function main() {
 
     const search = page.getByRole('searchbox', { name: 'Search products' });
     const searchSamples: Sample[] = [];
+    const searchProfile = profileDir ? await startPageProfile(browser, page) : null;
     for (let round = 0; round < rounds + 2; round += 1) {
       const prefix = `Bench Item ${round % 5}`;
       const key = String((round * 3) % 10);
@@ -255,10 +274,12 @@ async function main() {
       );
       if (round >= 2) searchSamples.push({ total: shownAt - keyAt, service });
     }
+    if (profileDir) await searchProfile?.stop(profileDir, 'search');
 
     await search.fill('Bench Item 00');
     await page.waitForTimeout(gridDelayMs + 400);
     const checkoutSamples: Sample[] = [];
+    const checkoutProfile = profileDir ? await startPageProfile(browser, page) : null;
     for (let round = 0; round < rounds + 2; round += 1) {
       const card = page.locator('.pos-product-card').nth(round % 10);
       await card.getByRole('button', { name: /^Piece:/ }).click();
@@ -279,6 +300,7 @@ async function main() {
       );
       if (round >= 2) checkoutSamples.push({ total: shownAt - clickAt, service });
     }
+    if (profileDir) await checkoutProfile?.stop(profileDir, 'checkout');
 
     console.log(
       `Counter with ${itemCount.toLocaleString('en')} bench items (+ demo stock), ${rounds} rounds each, chromium ${browser.version()}`,

@@ -42,6 +42,8 @@ test('registers a business and signs in with the mailed temporary password', asy
   // Left empty first: nothing may be sent.
   await page.getByRole('button', { name: 'Create Account' }).click();
   await expect(page.getByRole('alert')).toHaveText('Please fill in all required fields.');
+  // The card is taller than the window: the error is brought into view.
+  await expect(page.getByRole('alert')).toBeInViewport({ ratio: 1 });
   await page.getByLabel('Owner Email').fill('chioma@chioma-couture.ng');
   await page.screenshot({ path: '/tmp/norvane-register-details.png' });
   await page.getByRole('button', { name: 'Create Account' }).click();
@@ -146,6 +148,17 @@ test('keeps the session in the host across a restart and forgets it at sign-out'
 test('a restart without a stored session shows the sign-in card', async ({ page }) => {
   await page.goto('/');
   await expect(signInCard(page)).toBeVisible();
+  // Its two links sit at the two ends of the form.
+  const form = await page.locator('.login-form').boundingBox();
+  const forgot = await page.getByRole('button', { name: 'Forgot password?' }).boundingBox();
+  const register = await page
+    .getByRole('button', { name: "Don't have an account? Register" })
+    .boundingBox();
+  expect(forgot && form && Math.abs(forgot.x - form.x)).toBeLessThanOrEqual(2);
+  expect(
+    register && form && Math.abs(register.x + register.width - (form.x + form.width)),
+  ).toBeLessThanOrEqual(2);
+  expect(forgot && register && Math.abs(forgot.y - register.y)).toBeLessThanOrEqual(4);
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
   await expect(page.getByLabel('Email')).toHaveAttribute('type', 'email');
 });

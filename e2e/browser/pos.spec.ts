@@ -1,8 +1,11 @@
+import { execFileSync } from 'node:child_process';
+
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { screenshotsInBothThemes } from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -61,6 +64,8 @@ const cart = (page: Page) => page.getByRole('region', { name: 'Cart' });
 const quantityOf = (page: Page, name: string, unit: string) =>
   cart(page).getByRole('textbox', { name: `Quantity of ${name} (${unit})` });
 const receipt = (page: Page) => page.getByRole('dialog', { name: 'Receipt' });
+const dialogButton = (page: Page, dialog: string, button: string) =>
+  page.getByRole('dialog', { name: dialog }).getByRole('button', { name: button });
 const receiptRow = (page: Page, label: string) =>
   receipt(page).getByText(label, { exact: true }).locator('..');
 
@@ -68,6 +73,43 @@ async function setQuantity(page: Page, name: string, unit: string, quantity: str
   const field = quantityOf(page, name, unit);
   await field.fill(quantity);
   await field.press('Enter');
+}
+
+/** Pages and page size of a PDF, as poppler reads them. */
+function pdfPages(path: string) {
+  const info = execFileSync('pdfinfo', [path]).toString();
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
+  const toMm = (points: string | undefined) => (Number(points) / 72) * 25.4;
+  return {
+    pages: Number(/Pages:\s+(\d+)/.exec(info)?.[1]),
+    widthMm: toMm(size?.[1]),
+    heightMm: toMm(size?.[2]),
+  };
+}
+
+/** The receipt card's height under the print rules, on a page as wide as the roll. */
+async function printedCardHeightMm(page: Page) {
+  return page.evaluate(
+    () =>
+      ((document.querySelector('.receipt-modal-content')?.getBoundingClientRect().height ?? 0) *
+        25.4) /
+      96,
+  );
+}
+
+/** Per line of the receipt, the room between the unit price's text and the line total's. */
+function amountGaps(page: Page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('.printable-receipt tbody tr')].map((row) => {
+      const textBox = (cell: Element | undefined) => {
+        const range = document.createRange();
+        if (cell) range.selectNodeContents(cell);
+        return range.getBoundingClientRect();
+      };
+      const [, , unit, total] = row.children;
+      return textBox(total).left - textBox(unit).right;
+    }),
+  );
 }
 
 async function addFromGrid(page: Page, name: string, unitButton: string) {
@@ -179,14 +221,21 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   expect(printed.pageOverflow).toBeLessThanOrEqual(0);
   expect(printed.strays).toBe(0);
   expect(printed.buttons).toBe(0);
-  const pdf = await page.pdf({
-    path: `${artifacts}/receipt.pdf`,
-    width: '80mm',
-    printBackground: true,
-  });
-  const mediaBox = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf.toString('latin1'));
-  expect(Number(mediaBox?.[1])).toBeCloseTo((80 / 25.4) * 72, 0);
-  await page.emulateMedia({ media: 'screen' });
+  // The amount columns keep apart, however long the figures.
+  expect(Math.min(...(await amountGaps(page)))).toBeGreaterThanOrEqual(6);
+  const cardHeightMm = await printedCardHeightMm(page);
+
+  // Printed by Chromium, with the page size the page asks for: one page, 80 mm wide and as
+  // tall as the receipt, not a long page mostly blank.
+  const pdfPath = `${artifacts}/receipt.pdf`;
+  await page.emulateMedia({ media: null });
+  await page.pdf({ path: pdfPath, preferCSSPageSize: true, printBackground: true });
+  const pdf = pdfPages(pdfPath);
+  expect(pdf.pages).toBe(1);
+  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  expect(pdf.heightMm).toBeGreaterThanOrEqual(cardHeightMm);
+  expect(pdf.heightMm).toBeLessThanOrEqual(cardHeightMm + 3);
+  execFileSync('pdftoppm', ['-png', '-r', '96', '-singlefile', pdfPath, `${artifacts}/receipt`]);
 });
 
 test('parks a cart, resumes it and checks it out, leaving no draft behind', async ({
@@ -248,6 +297,28 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   await expect(page.getByText('Sale completed.')).toHaveCount(0);
   await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
   await page.screenshot({ path: `${artifacts}/receipt-pending.png` });
+
+  // On paper the long pending number and the date both stay inside the receipt.
+  await page.setViewportSize({ width: 302, height: 1000 });
+  await page.emulateMedia({ media: 'print' });
+  const overhang = await page.evaluate(() => {
+    const body = document.querySelector('.printable-receipt');
+    const inside = body?.getBoundingClientRect().right ?? 0;
+    const date = [...(body?.querySelectorAll('div') ?? [])].find(
+      (node) => node.textContent === 'Date',
+    );
+    const number = [...(body?.querySelectorAll('div') ?? [])].find((node) =>
+      /^PENDING-\d+$/.test(node.textContent ?? ''),
+    );
+    return Math.max(
+      (date?.parentElement?.getBoundingClientRect().right ?? Infinity) - inside,
+      (number?.getBoundingClientRect().right ?? Infinity) - inside,
+      (body?.scrollWidth ?? Infinity) - (body?.clientWidth ?? 0),
+    );
+  });
+  expect(overhang).toBeLessThanOrEqual(0);
+  await page.emulateMedia({ media: 'screen' });
+  await page.setViewportSize({ width: 1280, height: 800 });
   await expect(page.getByText(/^1 Pending Sync/)).toBeVisible();
 
   await control.online();
@@ -270,4 +341,216 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   expect(sales).toHaveLength(salesBefore + 1);
   expect(sales.filter((sale) => sale.totalAmount === 5500)).toHaveLength(1);
   expect((await stockItem(control, butter.name)).totalQuantity).toBe(butter.totalQuantity - 2);
+});
+
+test('the counter, its dialogs and the receipt, at both window sizes in both themes', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  await addFromGrid(page, 'Baby Diapers Medium (40)', 'Piece: ₦10,800');
+  await addFromGrid(page, 'Parboiled Rice 5kg', 'Piece: ₦9,500');
+  await setQuantity(page, 'Parboiled Rice 5kg', 'piece', '1250.75');
+  await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+  await page.getByRole('searchbox', { name: 'Search products' }).fill('');
+  await expect(page.locator('.pos-product-card').nth(5)).toBeVisible();
+
+  const shoot = (name: string) => screenshotsInBothThemes(page, `${artifacts}/${name}`);
+
+  await shoot('counter');
+  await page.getByRole('button', { name: 'Save as Draft' }).click();
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await page.getByRole('button', { name: 'Select Customer' }).click();
+  await page.getByRole('textbox', { name: 'Search customer by name or phone' }).fill('a');
+  await expect(
+    page.getByRole('listbox', { name: 'Customers' }).getByRole('option').first(),
+  ).toBeVisible();
+  await shoot('customer-lookup');
+  await page.getByRole('button', { name: 'Add New Customer' }).click();
+  await shoot('customer-form');
+  await dialogButton(page, 'Add New Customer', 'Cancel').click();
+
+  await page.getByRole('button', { name: 'Drafts (1)' }).click();
+  const drafts = page.getByRole('dialog', { name: 'Saved Drafts' });
+  await shoot('drafts');
+  await drafts.getByRole('button', { name: 'Delete' }).click();
+  await shoot('drafts-delete');
+  await dialogButton(page, 'Delete draft', 'Cancel').click();
+  await drafts.getByRole('button', { name: 'Continue' }).click();
+  await setQuantity(page, 'Parboiled Rice 5kg', 'piece', '2');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(receipt(page)).toBeVisible();
+  await shoot('receipt');
+});
+
+test.describe('in the desktop window', () => {
+  test.use({ viewport: { width: 800, height: 600 } });
+
+  const sales = (control: ServiceControl) =>
+    control.requests({ method: 'POST', path: '/api/v1/sales' });
+  const parked = (page: Page) =>
+    page.evaluate(() => localStorage.getItem('norvane-pos-drafts') ?? '');
+
+  test('a checkout the service is slow to answer is one sale: the cart is locked meanwhile', async ({
+    page,
+    control,
+  }) => {
+    const butter = await stockItem(control, 'Salted Butter 250g');
+    const messages: string[] = [];
+    page.on('dialog', (dialog) => {
+      messages.push(dialog.message());
+      void dialog.accept();
+    });
+    await openCounter(page, control);
+    await addFromGrid(page, 'Groundnut Paste', 'Piece: ₦1,600');
+    await control.clearRequests();
+    await control.delay({ method: 'POST', path: '/api/v1/sales', ms: 2500, count: 1 });
+
+    await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+    await expect(page.getByRole('button', { name: 'PROCESSING…' })).toBeDisabled();
+    for (const name of ['Save as Draft', 'New Transaction', 'Drafts', /^Increase/, /^Remove/]) {
+      await expect(cart(page).getByRole('button', { name })).toBeDisabled();
+    }
+    await expect(page.locator('.pos-unit-btn').first()).toBeDisabled();
+    // The ribbon's New Sale does not clear a cart on its way to the service.
+    await page.getByRole('button', { name: 'New Sale' }).click();
+    // A scan meanwhile waits for the sale and starts the next cart.
+    await scan(page, butter.barcode ?? '');
+
+    await expect(receipt(page)).toBeVisible();
+    await expect(receiptRow(page, 'TOTAL')).toContainText('₦1,600');
+    await receipt(page).getByRole('button', { name: 'Close' }).click();
+    await expect(quantityOf(page, butter.name, 'piece')).toHaveValue('1');
+    await expect(cart(page).getByText('1 Line(s)')).toBeVisible();
+    expect(messages).toEqual([]);
+    expect(await sales(control)).toHaveLength(1);
+    expect(await parked(page)).not.toContain('Groundnut');
+    await expect(cart(page).getByRole('button', { name: 'Drafts', exact: true })).toBeVisible();
+
+    await page.getByRole('button', { name: 'New Sale' }).click();
+    await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
+    expect(messages).toEqual(['Cart cleared for a new sale.']);
+  });
+
+  test('a session that expires at checkout parks the cart and says why on the sign-in card', async ({
+    page,
+    control,
+  }) => {
+    await openCounter(page, control);
+    await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+    await setQuantity(page, 'Salted Butter 250g', 'piece', '2');
+    const salesBefore = (await control.data('sales')).length;
+    await control.expireTokens(true);
+
+    await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+    await expect(page.getByText('Sign in to your POS business')).toBeVisible();
+    await expect(page.getByText('Session expired — please log in again.')).toHaveCount(1);
+    await expect(page.getByText('Session expired — please log in again.')).toBeInViewport();
+    await page.screenshot({ path: `${artifacts}/session-expired.png` });
+    expect(await parked(page)).toContain('Walk-in — 1 item');
+
+    const { owner } = await control.demo();
+    await page.getByLabel('Email').fill(owner.email);
+    await page.getByLabel('Password', { exact: true }).fill(owner.password);
+    await page.getByLabel('Password', { exact: true }).press('Enter');
+    await page.getByRole('button', { name: 'Drafts (1)' }).click();
+    await dialogButton(page, 'Saved Drafts', 'Continue').click();
+    await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('2');
+    expect(await control.data('sales')).toHaveLength(salesBefore);
+  });
+
+  test('every control of the counter is within reach and nothing covers one', async ({
+    page,
+    control,
+  }) => {
+    await openCounter(page, control);
+    // Names on the cards: up to two whole lines, and the whole name in the tooltip.
+    const names = await page.locator('.pos-product-name').evaluateAll((nodes) =>
+      nodes.map((node) => {
+        const lineHeight = parseFloat(getComputedStyle(node).lineHeight);
+        const cut = node.scrollHeight > node.clientHeight + 1;
+        return {
+          name: node.textContent,
+          shortOfTwoLines: cut && node.clientHeight < 2 * lineHeight - 1,
+          tooltip: node.getAttribute('title') === node.textContent,
+        };
+      }),
+    );
+    expect(names.filter((name) => name.shortOfTwoLines || !name.tooltip)).toEqual([]);
+
+    await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+    await setQuantity(page, 'Salted Butter 250g', 'piece', '1250.75');
+    const quantity = quantityOf(page, 'Salted Butter 250g', 'piece');
+    await expect(quantity).toHaveValue('1250.75');
+    expect(await quantity.evaluate((field) => field.scrollWidth <= field.clientWidth)).toBe(true);
+    await setQuantity(page, 'Salted Butter 250g', 'piece', '2');
+
+    // The customer look-up shows its rows and "Add New Customer", and the form fits its dialog.
+    await page.getByRole('button', { name: /Subtotal/ }).click();
+    await page.getByRole('button', { name: 'Select Customer' }).click();
+    await page.getByRole('textbox', { name: 'Search customer by name or phone' }).fill('a');
+    const found = page.getByRole('listbox', { name: 'Customers' });
+    await expect(found.getByRole('option').first()).toBeInViewport({ ratio: 1 });
+    await expect(found.getByRole('button', { name: 'Add New Customer' })).toBeInViewport({
+      ratio: 1,
+    });
+    await found.getByRole('button', { name: 'Add New Customer' }).click();
+    const form = page.getByRole('dialog', { name: 'Add New Customer' });
+    await expect(form.getByRole('button', { name: 'Save Customer' })).toBeInViewport({
+      ratio: 1,
+    });
+    expect(
+      await form.evaluate(
+        (dialog) =>
+          dialog.scrollWidth <= dialog.clientWidth && dialog.scrollHeight <= dialog.clientHeight,
+      ),
+    ).toBe(true);
+    await form.getByRole('button', { name: 'Cancel' }).click();
+    await page.getByRole('button', { name: 'Walk-in' }).click();
+
+    // The checkout button is in view, whole, and its right end checks out.
+    const checkout = page.getByRole('button', { name: 'CHECKOUT & PRINT' });
+    await expect(checkout).toBeInViewport({ ratio: 1 });
+    const box = await checkout.boundingBox();
+    if (!box) throw new Error('the checkout button has no box');
+    await page.mouse.click(box.x + box.width - 3, box.y + box.height / 2);
+    await expect(receipt(page)).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Add Expense' })).toHaveCount(0);
+
+    // Nothing floats over "Print Receipt".
+    const print = await receipt(page).getByRole('button', { name: 'Print Receipt' }).boundingBox();
+    const toasts = await page
+      .locator('.toast')
+      .evaluateAll((nodes) =>
+        nodes.map((node) => node.getBoundingClientRect().toJSON() as DOMRect),
+      );
+    expect(toasts.length).toBeGreaterThan(0);
+    for (const toast of toasts) {
+      const apart =
+        !print ||
+        toast.right <= print.x ||
+        toast.left >= print.x + print.width ||
+        toast.bottom <= print.y ||
+        toast.top >= print.y + print.height;
+      expect(apart).toBe(true);
+    }
+  });
+
+  test('a checkout the service refuses says so once and keeps the cart', async ({
+    page,
+    control,
+  }) => {
+    await openCounter(page, control);
+    await addFromGrid(page, 'Salted Butter 250g', 'Piece: ₦2,800');
+    const refusal = 'Insufficient stock for Salted Butter 250g';
+    await control.fail({
+      method: 'POST',
+      path: '/api/v1/sales',
+      status: 422,
+      body: { statusCode: 422, message: refusal, error: 'Unprocessable Entity' },
+    });
+    await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+    await expect(page.locator('.toast', { hasText: refusal })).toHaveCount(1);
+    await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('1');
+  });
 });

@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspace';
+import { expandRailGroups, rail, signIn, signOut, visibleRail, windowSizes } from './workspace';
 
 // The workspace frame as each demo account meets it: the rail that account's grants leave, the
 // access gate on tabs kept from another user, and the dark theme of the style sheet.
@@ -10,10 +10,6 @@ import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspac
 test.use({ viewport: { width: 800, height: 600 } });
 
 const artifacts = 'e2e/artifacts/shell';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 // The owner passes every check and gets the business-management section.
 const ownerRail = [
@@ -217,4 +213,69 @@ test('the Dark Mode switch in Settings turns the workspace dark and back', async
   await darkMode.click();
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
   await expectFrameColours(page, light);
+});
+
+test('eight open tabs can all be reached in the desktop window', async ({ page, control }) => {
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await signIn(page, owner);
+  await expandRailGroups(page);
+  const pages = [
+    'POS',
+    'Sales History',
+    'Catalog',
+    'Customers',
+    'Referrals',
+    'Stock List',
+    'Categories',
+  ];
+  for (const name of pages) await rail(page).getByRole('button', { name, exact: true }).click();
+  const strip = page.getByRole('tablist', { name: 'Open pages' });
+  const tabs = strip.getByRole('tab');
+  await expect(tabs).toHaveCount(8);
+  // The tab just opened is brought into sight.
+  await expect(tabs.last()).toBeInViewport({ ratio: 1 });
+
+  await tabs.first().click();
+  await expect(tabs.first()).toBeInViewport({ ratio: 1 });
+  await expect(tabs.last()).not.toBeInViewport({ ratio: 1 });
+  await page.screenshot({ path: `${artifacts}/tabs-scrolled-start.png` });
+
+  // A mouse wheel over the strip scrolls it sideways to the last tab.
+  await strip.hover();
+  await page.mouse.wheel(0, 1000);
+  await expect(tabs.last()).toBeInViewport({ ratio: 1 });
+  await tabs.last().click();
+  await expect(tabs.last()).toHaveAttribute('aria-selected', 'true');
+  await expect(page.getByRole('tabpanel')).toBeVisible();
+  await page.screenshot({ path: `${artifacts}/tabs-scrolled-end.png` });
+});
+
+test('the palette and the quick-action menu offer every entry; a page the user lacks says so', async ({
+  page,
+  control,
+}) => {
+  const { attendant } = await control.demo();
+  await page.goto('/');
+  await signIn(page, attendant);
+
+  await page.keyboard.press('Control+k');
+  const palette = page.getByRole('dialog', { name: 'Command palette' });
+  await expect(palette.getByRole('option')).toHaveCount(9);
+  await page.keyboard.press('Escape');
+  await expect(palette).toHaveCount(0);
+
+  await page.getByRole('button', { name: 'Quick actions' }).click();
+  for (const label of ['Add Expense', 'Add Item', 'New Customer', 'New Invoice', 'New Sale']) {
+    await expect(page.getByRole('button', { name: label })).toBeVisible();
+  }
+  await page.screenshot({ path: `${artifacts}/quick-actions-attendant.png` });
+  await page.getByRole('button', { name: 'Add Expense' }).click();
+  await expect(page.getByRole('tab', { name: 'Expenses' })).toHaveAttribute(
+    'aria-selected',
+    'true',
+  );
+  await expect(
+    page.getByRole('tabpanel').getByRole('heading', { name: 'Access Restricted' }),
+  ).toBeVisible();
 });

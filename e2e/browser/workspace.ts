@@ -45,3 +45,33 @@ export function visibleRail(page: Page) {
       }),
     );
 }
+
+/** The window sizes screens are looked at in: the desktop window's own and a larger one. */
+export const windowSizes = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+] as const;
+
+/**
+ * Shots of the page as it stands, in both themes at both window sizes, saved as
+ * `<stem>-<theme>-<width>x<height>.png`; transitions run to their end first. The page is left
+ * light, at the size it had.
+ */
+export async function screenshotsInBothThemes(page: Page, stem: string) {
+  const before = page.viewportSize();
+  for (const theme of ['light', 'dark']) {
+    await page.evaluate(
+      (value) => document.documentElement.setAttribute('data-theme', value),
+      theme,
+    );
+    for (const size of windowSizes) {
+      await page.setViewportSize(size);
+      await page.screenshot({
+        path: `${stem}-${theme}-${size.width}x${size.height}.png`,
+        animations: 'disabled',
+      });
+    }
+  }
+  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
+  if (before) await page.setViewportSize(before);
+}

@@ -2,6 +2,7 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { Workspace } from './Workspace';
+import { handlePageCommand } from './chrome/page-commands';
 import { fakeRegistry, resetShellStores, signIn } from './testing/shell-fixtures';
 
 beforeEach(() => {
@@ -21,7 +22,7 @@ describe('Workspace', () => {
     expect(screen.getByRole('button', { name: 'Open Drawer' })).toBeInTheDocument();
   });
 
-  it('closes the notification panel with Escape, its backdrop or its close mark', async () => {
+  it('closes the notification panel with its backdrop or its close mark, not with Escape', async () => {
     const user = userEvent.setup();
     const { container } = render(<Workspace registry={fakeRegistry} />);
     const bell = screen.getByRole('button', { name: 'Notifications' });
@@ -30,6 +31,8 @@ describe('Workspace', () => {
     const panel = screen.getByRole('dialog', { name: 'Notifications' });
     expect(within(panel).getByText('No notifications')).toBeInTheDocument();
     await user.keyboard('{Escape}');
+    expect(panel).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Close notifications' }));
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     expect(bell).toHaveFocus();
 
@@ -47,5 +50,20 @@ describe('Workspace', () => {
     render(<Workspace registry={fakeRegistry} />);
     await userEvent.click(screen.getByRole('button', { name: 'This Week' }));
     expect(alert).toHaveBeenCalledWith('Feature coming soon in the next update!');
+  });
+
+  it.each([
+    ['clears the cart and says so', true, ['Cart cleared for a new sale.']],
+    ['says nothing when the counter cannot clear it now', false, []],
+  ])("the counter's New Sale %s", async (_case, carriedOut, messages) => {
+    const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
+    const newSale = vi.fn(() => carriedOut);
+    const stop = handlePageCommand('newSale', newSale);
+    render(<Workspace registry={fakeRegistry} />);
+    await userEvent.click(screen.getByRole('button', { name: 'POS' }));
+    await userEvent.click(screen.getByRole('button', { name: 'New Sale' }));
+    stop();
+    expect(newSale).toHaveBeenCalledTimes(1);
+    expect(alert.mock.calls.map(([text]) => text)).toEqual(messages);
   });
 });

@@ -5,6 +5,7 @@ import { buildLoginAnswer } from '../../test/msw/builders';
 import { authHandlers } from '../../test/msw/handlers/auth';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { ApiClient } from '../api/api-client';
 import {
   fakeStoreError,
   installFakeNativeBridge,
@@ -14,7 +15,7 @@ import {
 import { syncDown } from '../offline/sync-down';
 import { useToastStore } from '../toast/toast-store';
 
-import { sessionKeys, useAuthStore } from './auth-store';
+import { onSessionExpiry, sessionKeys, useAuthStore } from './auth-store';
 import { fallbackKey } from './secure-storage';
 
 vi.mock('../offline/sync-down', () => ({ syncDown: vi.fn(() => Promise.resolve()) }));
@@ -334,6 +335,46 @@ describe('tokens, profile and signing out', () => {
     expect(warn).toHaveBeenCalledWith(
       '[secureStorage] Failed to delete "access_token" from the OS keychain:',
       fakeStoreError,
+    );
+  });
+});
+
+describe('a session the service refuses to renew', () => {
+  function refuseRenewal() {
+    server.use(
+      http.get(apiUrl('/sales'), () => HttpResponse.json({ message: 'Expired' }, { status: 401 })),
+      http.post(apiUrl('/auth/refresh'), () =>
+        HttpResponse.json({ message: 'Invalid refresh token' }, { status: 401 }),
+      ),
+    );
+    useAuthStore.setState({ ...answer, isAuthenticated: true, isAuthReady: true });
+  }
+
+  it('tells the expiry listeners while the user is still signed in, then signs out', async () => {
+    refuseRenewal();
+    const seen: boolean[] = [];
+    const remove = onSessionExpiry(() => seen.push(useAuthStore.getState().isAuthenticated));
+    await expect(ApiClient.get('/sales')).rejects.toBeDefined();
+    remove();
+    expect(seen).toEqual([true]);
+    expect(session()).toEqual(signedOut);
+  });
+
+  it('signs out even when a listener fails, and a removed listener hears nothing', async () => {
+    refuseRenewal();
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const removed = vi.fn();
+    onSessionExpiry(removed)();
+    const remove = onSessionExpiry(() => {
+      throw new Error('listener broke');
+    });
+    await expect(ApiClient.get('/sales')).rejects.toBeDefined();
+    remove();
+    expect(session()).toEqual(signedOut);
+    expect(removed).not.toHaveBeenCalled();
+    expect(error).toHaveBeenCalledWith(
+      '[authStore] Session expiry listener failed:',
+      'listener broke',
     );
   });
 });

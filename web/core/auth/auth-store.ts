@@ -184,6 +184,31 @@ export const createAuthStoreState: StateCreator<AuthStoreState> = (set) => {
 
 export const useAuthStore = create<AuthStoreState>()(createAuthStoreState);
 
+const expiryListeners = new Set<() => void>();
+
+/**
+ * Runs `listener` when the service refuses to renew the session, just before the sign-out, while
+ * the workspace is still on screen: the counter parks its cart then. Returns the remover.
+ */
+export function onSessionExpiry(listener: () => void): () => void {
+  expiryListeners.add(listener);
+  return () => {
+    expiryListeners.delete(listener);
+  };
+}
+
+function endExpiredSession() {
+  for (const listener of [...expiryListeners]) {
+    try {
+      listener();
+    } catch (err) {
+      // The sign-out must happen whatever a listener does.
+      console.error('[authStore] Session expiry listener failed:', describe(err));
+    }
+  }
+  useAuthStore.getState().logout();
+}
+
 connectSession({
   current: () => {
     const state = useAuthStore.getState();
@@ -196,5 +221,6 @@ connectSession({
   },
   setTokens: (accessToken, refreshToken) =>
     useAuthStore.getState().setTokens(accessToken, refreshToken),
-  logout: () => useAuthStore.getState().logout(),
+  // The client signs out only when the service refused to renew the session.
+  logout: endExpiredSession,
 });

@@ -28,7 +28,11 @@ export function readAmount(value: unknown): number {
   return 0;
 }
 
+// One formatter for the run: building one per call (what toLocaleString does) cost the counter's
+// grid most of its render time.
+const nairaFormat = new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 });
+
 /** "₦" and the amount in the web view's locale, to the kobo at most. */
 export function nairaText(amount: number): string {
-  return `₦${roundToKobo(amount).toLocaleString(undefined, { maximumFractionDigits: 2 })}`;
+  return `₦${nairaFormat.format(roundToKobo(amount))}`;
 }

@@ -1,6 +1,7 @@
-import { useId, type FormEvent } from 'react';
+import { useId, type FormEvent, type ReactNode } from 'react';
 
 import type { CustomerFormData } from './customer-form-data';
+import './customer-form.css';
 
 export interface CustomerFormProps {
   formData: CustomerFormData;
@@ -11,9 +12,6 @@ export interface CustomerFormProps {
   isSaving?: boolean;
   submitLabel?: string;
 }
-
-const fieldStyle = { display: 'flex', flexDirection: 'column', gap: 4 } as const;
-const labelStyle = { fontSize: 12, fontWeight: 600, color: 'var(--text-secondary)' } as const;
 
 /** A customer's details, shared by the counter's quick add and the customers page. */
 export function CustomerForm({
@@ -33,54 +31,39 @@ export function CustomerForm({
     onChange: (event: { target: { value: string } }) =>
       onChange({ ...formData, [name]: event.target.value }),
   });
+  const labelled = (name: keyof CustomerFormData, label: string, input: ReactNode) => (
+    <div className="customer-form-field">
+      <label htmlFor={`${id}-${name}`} className="customer-form-label">
+        {label}
+      </label>
+      {input}
+    </div>
+  );
 
   return (
-    <form onSubmit={onSubmit} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
-      <div style={fieldStyle}>
-        <label htmlFor={`${id}-name`} style={labelStyle}>
-          Client Name
-        </label>
-        <input {...field('name')} type="text" required autoComplete="off" />
+    <form onSubmit={onSubmit} className="customer-form">
+      {labelled(
+        'name',
+        'Client Name',
+        <input {...field('name')} type="text" required autoComplete="off" />,
+      )}
+      {labelled(
+        'phone',
+        'Phone Number',
+        <input {...field('phone')} type="tel" autoComplete="off" />,
+      )}
+      {labelled('email', 'Email', <input {...field('email')} type="email" autoComplete="off" />)}
+      {labelled(
+        'address',
+        'Address',
+        <input {...field('address')} type="text" autoComplete="off" />,
+      )}
+      <div className="customer-form-pair">
+        {labelled('city', 'City', <input {...field('city')} type="text" autoComplete="off" />)}
+        {labelled('state', 'State', <input {...field('state')} type="text" autoComplete="off" />)}
       </div>
-      <div style={fieldStyle}>
-        <label htmlFor={`${id}-phone`} style={labelStyle}>
-          Phone Number
-        </label>
-        <input {...field('phone')} type="tel" autoComplete="off" />
-      </div>
-      <div style={fieldStyle}>
-        <label htmlFor={`${id}-email`} style={labelStyle}>
-          Email
-        </label>
-        <input {...field('email')} type="email" autoComplete="off" />
-      </div>
-      <div style={fieldStyle}>
-        <label htmlFor={`${id}-address`} style={labelStyle}>
-          Address
-        </label>
-        <input {...field('address')} type="text" autoComplete="off" />
-      </div>
-      <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 12 }}>
-        <div style={fieldStyle}>
-          <label htmlFor={`${id}-city`} style={labelStyle}>
-            City
-          </label>
-          <input {...field('city')} type="text" autoComplete="off" />
-        </div>
-        <div style={fieldStyle}>
-          <label htmlFor={`${id}-state`} style={labelStyle}>
-            State
-          </label>
-          <input {...field('state')} type="text" autoComplete="off" />
-        </div>
-      </div>
-      <div style={fieldStyle}>
-        <label htmlFor={`${id}-notes`} style={labelStyle}>
-          Notes (optional)
-        </label>
-        <textarea {...field('notes')} rows={2} style={{ resize: 'vertical' }} />
-      </div>
-      <div style={{ display: 'flex', justifyContent: 'flex-end', gap: 8 }}>
+      {labelled('notes', 'Notes (optional)', <textarea {...field('notes')} rows={2} />)}
+      <div className="customer-form-actions">
         <button type="button" className="toolbar-btn" onClick={onCancel}>
           Cancel
         </button>

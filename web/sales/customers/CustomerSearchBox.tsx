@@ -1,10 +1,13 @@
 import { Plus, X } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
+import { createPortal } from 'react-dom';
 
 import { createLatestGate } from '../../core/api/latest-request';
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
 import { readList } from '../../core/records/list-response';
+
+import { useDropdownPlacement } from './use-dropdown-placement';
 
 export interface CustomerSearchBoxProps {
   selected: Customer | null;
@@ -14,13 +17,10 @@ export interface CustomerSearchBoxProps {
 
 export const customerSearchDelayMs = 300;
 
+const dropdownHeight = 260;
 const dropdownStyle = {
-  position: 'absolute',
-  top: 'calc(100% + 4px)',
-  left: 0,
-  right: 0,
-  zIndex: 50,
-  maxHeight: 260,
+  // Over the page and its chrome, under the dialogs.
+  zIndex: 900,
   overflowY: 'auto',
   background: 'var(--bg-elevated)',
   border: '1px solid var(--glass-border)',
@@ -43,7 +43,10 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
   const [results, setResults] = useState<Customer[]>([]);
   const [searching, setSearching] = useState(false);
   const boxRef = useRef<HTMLDivElement>(null);
+  const listRef = useRef<HTMLDivElement>(null);
   const gate = useMemo(() => createLatestGate(), []);
+  const showList = open && query.trim() !== '' && !selected;
+  const placement = useDropdownPlacement(boxRef, showList, dropdownHeight);
 
   useEffect(() => {
     if (query.trim() === '') return;
@@ -66,7 +69,8 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
   useEffect(() => {
     if (!open) return;
     const closeOutside = (event: MouseEvent) => {
-      if (!boxRef.current?.contains(event.target as Node)) setOpen(false);
+      const target = event.target as Node;
+      if (!boxRef.current?.contains(target) && !listRef.current?.contains(target)) setOpen(false);
     };
     document.addEventListener('mousedown', closeOutside);
     return () => document.removeEventListener('mousedown', closeOutside);
@@ -130,53 +134,66 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
         onFocus={() => setOpen(true)}
         onChange={(event) => changeQuery(event.target.value)}
       />
-      {open && query.trim() !== '' && (
-        <div style={dropdownStyle} role="listbox" aria-label="Customers">
-          {searching ? (
-            <div style={noteStyle}>Searching…</div>
-          ) : results.length === 0 ? (
-            <div style={noteStyle}>No customers found.</div>
-          ) : (
-            results.map((customer) => (
-              <button
-                key={customer._id}
-                type="button"
-                role="option"
-                aria-selected="false"
-                style={rowStyle}
-                onMouseDown={keepFocus}
-                onClick={() => {
-                  onSelect(customer);
-                  setQuery('');
-                  setOpen(false);
-                }}
-              >
-                <div style={{ fontWeight: 600 }}>{customer.name}</div>
-                <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>
-                  {customer.phone || customer.email || '—'}
-                </div>
-              </button>
-            ))
-          )}
-          <button
-            type="button"
-            style={{
-              ...rowStyle,
-              display: 'flex',
-              alignItems: 'center',
-              gap: 6,
-              color: 'var(--text-accent)',
-            }}
-            onMouseDown={keepFocus}
-            onClick={() => {
-              setOpen(false);
-              onAddNew();
-            }}
+      {showList &&
+        placement &&
+        // In the page's body: the cart around the field scrolls and would cut the list off.
+        createPortal(
+          <div
+            ref={listRef}
+            style={{ ...dropdownStyle, ...placement }}
+            role="listbox"
+            aria-label="Customers"
           >
-            <Plus size={14} aria-hidden="true" /> Add New Customer
-          </button>
-        </div>
-      )}
+            {searching ? (
+              <div style={noteStyle}>Searching…</div>
+            ) : results.length === 0 ? (
+              <div style={noteStyle}>No customers found.</div>
+            ) : (
+              results.map((customer) => (
+                <button
+                  key={customer._id}
+                  type="button"
+                  role="option"
+                  aria-selected="false"
+                  style={rowStyle}
+                  onMouseDown={keepFocus}
+                  onClick={() => {
+                    onSelect(customer);
+                    setQuery('');
+                    setOpen(false);
+                  }}
+                >
+                  <div style={{ fontWeight: 600 }}>{customer.name}</div>
+                  <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>
+                    {customer.phone || customer.email || '—'}
+                  </div>
+                </button>
+              ))
+            )}
+            <button
+              type="button"
+              // Pinned to the list's foot: in view however many customers are found.
+              style={{
+                ...rowStyle,
+                position: 'sticky',
+                bottom: 0,
+                display: 'flex',
+                alignItems: 'center',
+                gap: 6,
+                background: 'var(--bg-elevated)',
+                color: 'var(--text-accent)',
+              }}
+              onMouseDown={keepFocus}
+              onClick={() => {
+                setOpen(false);
+                onAddNew();
+              }}
+            >
+              <Plus size={14} aria-hidden="true" /> Add New Customer
+            </button>
+          </div>,
+          document.body,
+        )}
     </div>
   );
 }

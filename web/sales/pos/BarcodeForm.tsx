@@ -21,7 +21,7 @@ export function BarcodeForm({ onCode, inputRef }: BarcodeFormProps) {
   };
 
   return (
-    <form onSubmit={submit} role="search" aria-label="Barcode">
+    <form onSubmit={submit} role="search" aria-label="Barcode" className="pos-header-text">
       <input
         ref={inputRef}
         name="barcode"
@@ -32,7 +32,7 @@ export function BarcodeForm({ onCode, inputRef }: BarcodeFormProps) {
         autoComplete="off"
         value={text}
         onChange={(event) => setText(event.target.value)}
-        style={{ width: 200 }}
+        style={{ width: '100%' }}
       />
     </form>
   );

@@ -12,6 +12,7 @@ export interface CartLineRowProps {
 
 export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
   const { key } = line;
+  const shown = typed ?? quantityLabel(line.quantity);
   return (
     <div className="pos-cart-item">
       <div className="pos-cart-item-name">
@@ -33,7 +34,9 @@ export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
           type="text"
           inputMode="decimal"
           aria-label={`Quantity of ${line.name} (${line.packageType})`}
-          value={typed ?? quantityLabel(line.quantity)}
+          value={shown}
+          // As wide as its text, so that 1250.75 shows whole.
+          style={{ width: `${Math.max(3, shown.length) + 2}ch` }}
           onChange={(event) => dispatch({ type: 'typeQuantity', key, text: event.target.value })}
           onBlur={() => dispatch({ type: 'commitQuantity', key })}
           onKeyDown={(event) => {

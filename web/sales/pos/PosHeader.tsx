@@ -44,18 +44,17 @@ export function PosHeader({
 }: PosHeaderProps) {
   const current = branches.find((branch) => branchIdOf(branch) === branchId);
   return (
-    <div className="page-header" style={{ flexWrap: 'wrap', gap: 8 }}>
+    <div className="page-header pos-header">
       <h1 className="page-title">Point of Sale</h1>
-      <div style={{ display: 'flex', flexWrap: 'wrap', alignItems: 'center', gap: 8 }}>
+      <div className="pos-header-controls">
         <BarcodeForm inputRef={barcodeRef} onCode={onBarcode} />
         <input
           type="search"
-          className="input-field"
+          className="input-field pos-header-text"
           placeholder="Search products…"
           aria-label="Search products"
           value={search}
           onChange={(event) => onSearch(event.target.value)}
-          style={{ width: 200 }}
         />
         <select
           className="input-field"
@@ -92,9 +91,7 @@ export function PosHeader({
         ) : (
           branchId &&
           branches.length > 0 && (
-            <span style={{ fontSize: 12, color: 'var(--text-secondary)' }}>
-              Branch: {branchLabel(current)}
-            </span>
+            <span className="pos-header-branch">Branch: {branchLabel(current)}</span>
           )
         )}
       </div>

@@ -12,6 +12,7 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
+import { sendPageCommand } from '../../shell/chrome/page-commands';
 import { useDraftStore } from '../drafts/draft-store';
 
 import { PosPage } from './PosPage';
@@ -29,6 +30,16 @@ vi.mock('../../core/domain/customers-api', () => ({
 }));
 vi.mock('../../core/domain/resolve-branch-id', () => ({ resolveBranchId: vi.fn() }));
 vi.mock('../../core/offline/offline-sales-queue', () => ({ submitSale: vi.fn() }));
+// The session's expiry is announced by the API client; here the test announces it.
+const expiry = vi.hoisted(() => ({ listeners: new Set<() => void>() }));
+vi.mock('../../core/auth/auth-store', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../core/auth/auth-store')>()),
+  onSessionExpiry: (listener: () => void) => {
+    expiry.listeners.add(listener);
+    return () => expiry.listeners.delete(listener);
+  },
+}));
+const expireSession = () => act(() => expiry.listeners.forEach((listener) => listener()));
 
 const milk: InventoryItem = { _id: 'milk', name: 'Peak Milk', sellingPricePerPiece: 300 };
 const rice: InventoryItem = { _id: 'rice', name: 'Rice 50kg', sellingPricePerPiece: 1000 };
@@ -295,11 +306,21 @@ describe('parked sales', () => {
     expect(useDraftStore.getState().drafts).toEqual([]);
   });
 
-  it('deletes a draft on request', async () => {
+  it('deletes a draft once the deletion is confirmed', async () => {
     const user = await renderPos();
     await parkOne(user);
     await user.click(screen.getByRole('button', { name: /^Drafts/ }));
     await user.click(screen.getByRole('button', { name: 'Delete' }));
+    const confirm = screen.getByRole('dialog', { name: 'Delete draft' });
+    await user.click(within(confirm).getByRole('button', { name: 'Cancel' }));
+    expect(useDraftStore.getState().drafts).toHaveLength(1);
+
+    await user.click(screen.getByRole('button', { name: 'Delete' }));
+    await user.click(
+      within(screen.getByRole('dialog', { name: 'Delete draft' })).getByRole('button', {
+        name: 'Delete',
+      }),
+    );
     expect(useDraftStore.getState().drafts).toEqual([]);
     expect(toasts()).toContain('Draft deleted.');
     expect(
@@ -308,4 +329,87 @@ describe('parked sales', () => {
       ),
     ).toBeInTheDocument();
   });
+});
+
+const recorded = (total: number) => ({
+  pending: false as const,
+  sale: { _id: 's1', invoiceNo: 'RCT-1', totalAmount: total, items: [] } as Sale,
+});
+
+describe('one sale per cart', () => {
+  it('locks the cart while the checkout is answered; a scan meanwhile joins the next cart', async () => {
+    const answer = deferred<Awaited<ReturnType<typeof submitSale>>>();
+    vi.mocked(submitSale).mockReturnValueOnce(answer.promise);
+    vi.mocked(InventoryApi.findByBarcode).mockResolvedValue(rice);
+    const user = await renderPos();
+    await addFromGrid(user, 'Piece: ₦300');
+    await user.click(screen.getByRole('button', { name: 'CHECKOUT & PRINT' }));
+
+    expect(screen.getByRole('button', { name: 'PROCESSING…' })).toBeDisabled();
+    for (const name of [
+      'Save as Draft',
+      'New Transaction',
+      'Drafts',
+      'Increase Peak Milk by 0.25',
+      'Remove Peak Milk',
+    ]) {
+      expect(screen.getByRole('button', { name })).toBeDisabled();
+    }
+    expect(screen.getByRole('textbox', { name: 'Quantity of Peak Milk (piece)' })).toBeDisabled();
+    expect(screen.getAllByRole('button', { name: 'Piece: ₦1,000' })[0]).toBeDisabled();
+    expect(sendPageCommand('newSale')).toBe(false);
+
+    await user.type(screen.getByRole('textbox', { name: 'Scan or enter barcode' }), '6002{Enter}');
+    await waitFor(() => expect(InventoryApi.findByBarcode).toHaveBeenCalledWith('6002'));
+    expect(cartLines()).toEqual([['Quantity of Peak Milk (piece)', '1']]);
+    expect(submitSale).toHaveBeenCalledTimes(1);
+
+    await act(async () => answer.resolve(recorded(300)));
+    await screen.findByRole('dialog', { name: 'Receipt' });
+    await waitFor(() => expect(cartLines()).toEqual([['Quantity of Rice 50kg (piece)', '1']]));
+    expect(useDraftStore.getState().drafts).toEqual([]);
+
+    act(() => expect(sendPageCommand('newSale')).toBe(true));
+    expect(cartLines()).toEqual([]);
+  });
+});
+
+describe('a sign-out forced by an expired session', () => {
+  it('parks the cart with everything typed, and parks nothing from an empty counter', async () => {
+    const user = await renderPos();
+    expireSession();
+    expect(useDraftStore.getState().drafts).toEqual([]);
+
+    await addFromGrid(user, 'Piece: ₦300');
+    await user.click(screen.getByRole('button', { name: /Subtotal/ }));
+    await user.type(screen.getByRole('textbox', { name: 'Customer Name' }), 'Bola');
+    expireSession();
+
+    expect(useDraftStore.getState().drafts).toEqual([
+      expect.objectContaining({ branchId: 'b1', customerName: 'Bola', label: 'Bola — 1 item' }),
+    ]);
+    expect(toasts()).toContain('Saved as draft.');
+  });
+
+  it.each([
+    ['refused', () => Promise.reject(answered(401, 'Unauthorized')), 1],
+    ['recorded', () => Promise.resolve(recorded(300)), 0],
+  ])(
+    'during a checkout keeps the parked cart only when the sale is %s',
+    async (_outcome, settle, left) => {
+      const answer = deferred<Awaited<ReturnType<typeof submitSale>>>();
+      vi.mocked(submitSale).mockReturnValueOnce(answer.promise);
+      const user = await renderPos();
+      await addFromGrid(user, 'Piece: ₦300');
+      await user.click(screen.getByRole('button', { name: 'CHECKOUT & PRINT' }));
+      expireSession();
+      expect(useDraftStore.getState().drafts).toHaveLength(1);
+
+      await act(async () => settle().then(answer.resolve, answer.reject));
+      await screen.findByRole('button', { name: 'CHECKOUT & PRINT' });
+      expect(useDraftStore.getState().drafts).toHaveLength(left);
+      // The sign-in card says why the sale did not go through.
+      expect(toasts()).not.toContain('Unauthorized');
+    },
+  );
 });

@@ -10,6 +10,7 @@ import {
 
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
+import { onSessionExpiry } from '../../core/auth/auth-store';
 import { BranchesApi } from '../../core/domain/branches-api';
 import { CategoriesApi } from '../../core/domain/categories-api';
 import { CustomersApi } from '../../core/domain/customers-api';
@@ -24,23 +25,24 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import { readList } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
+import { usePageCommand } from '../../shell/chrome/page-commands';
 import { Modal } from '../../shell/widgets/Modal';
 import { CustomerForm } from '../customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
 import { DraftsDialog } from '../drafts/DraftsDialog';
 import { useDraftStore } from '../drafts/draft-store';
-import { draftLabel, type SaleDraft } from '../drafts/sale-draft';
+import type { SaleDraft } from '../drafts/sale-draft';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
 import { CartPanel } from './CartPanel';
 import { PosHeader } from './PosHeader';
 import { ProductGrid } from './ProductGrid';
 import { cartTotals } from './cart';
-import { counterReducer, emptyCounter, type CounterState } from './counter-state';
+import { counterReducer, emptyCounter, parkedFields, type CounterState } from './counter-state';
 import { buildSaleRequest, checkoutRefusal, saleDisplayLines } from './payment-checks';
 import { createSerialQueue } from './scan-queue';
-import { sellableUnits } from './sellable-units';
-import { useInventoryGrid } from './use-inventory-grid';
+import { sellableUnits, type SellableUnit } from './sellable-units';
+import './pos.css';
 
 /** The counter: pick or scan items, sell them in their units, take the payment, print. */
 export function PosPage() {
@@ -55,17 +57,33 @@ export function PosPage() {
   const [categories, setCategories] = useState<Category[]>([]);
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState('');
-  const grid = useInventoryGrid({ branchId, search, category });
+  const filters = useMemo(() => ({ branchId, search, category }), [branchId, search, category]);
+  const [gridReloads, setGridReloads] = useState(0);
 
   const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
+  // One sale per cart: while a checkout is on its way the cart is locked (the state drives the
+  // screen; the ref answers at once, before the next render).
   const [checkingOut, setCheckingOut] = useState(false);
-  // The button's disabled state lags a render behind a quick double click; this does not.
   const checkoutRunning = useRef(false);
+  const checkoutSettled = useRef<Promise<void>>(Promise.resolve());
+  // The draft a forced sign-out parked while the checkout was on its way.
+  const parkedMidCheckout = useRef<string | null>(null);
   const [draftsOpen, setDraftsOpen] = useState(false);
   const [addCustomerOpen, setAddCustomerOpen] = useState(false);
   const [customerForm, setCustomerForm] = useState<CustomerFormData>(emptyCustomerForm);
   const [savingCustomer, setSavingCustomer] = useState(false);
   const barcodeRef = useRef<HTMLInputElement>(null);
+  const mounted = useRef(true);
+
+  const latest = useRef({ counter, branchId });
+  useEffect(() => {
+    latest.current = { counter, branchId };
+  });
+
+  const addToCart = useCallback(
+    (item: InventoryItem, unit: SellableUnit) => dispatch({ type: 'addUnit', item, unit }),
+    [],
+  );
 
   const totals = useMemo(
     () => cartTotals(counter.cart, counter.globalDiscount),
@@ -73,6 +91,7 @@ export function PosPage() {
   );
 
   useEffect(() => {
+    mounted.current = true;
     let live = true;
     void resolveBranchId().then((id) => {
       if (live && id) setBranchId((chosen) => chosen || id);
@@ -86,8 +105,35 @@ export function PosPage() {
       .catch(() => {});
     return () => {
       live = false;
+      mounted.current = false;
     };
   }, []);
+
+  const park = useCallback(
+    (state: CounterState, branch: string) =>
+      saveDraft(parkedFields(state, branch), state.activeDraftId),
+    [saveDraft],
+  );
+
+  // A sign-out forced by an expired session takes the workspace away: the cart goes to the
+  // drafts first, to be found there after signing in again.
+  useEffect(
+    () =>
+      onSessionExpiry(() => {
+        const { counter: state, branchId: branch } = latest.current;
+        if (state.cart.length === 0) return;
+        const id = park(state, branch);
+        if (checkoutRunning.current) parkedMidCheckout.current = id;
+        toast.success('Saved as draft.');
+      }),
+    [park],
+  );
+
+  usePageCommand('newSale', () => {
+    if (checkoutRunning.current) return false;
+    dispatch({ type: 'reset' });
+    return true;
+  });
 
   const lookUpBarcode = useCallback(async (code: string) => {
     try {
@@ -95,6 +141,8 @@ export function PosPage() {
       const units = sellableUnits(item);
       const [only] = units;
       if (units.length === 1 && only) {
+        // A scan during a checkout joins the cart once that sale is answered.
+        await checkoutSettled.current;
         dispatch({ type: 'addUnit', item, unit: only });
         toast.success(`Added ${item.name}`);
       } else if (units.length > 1) {
@@ -127,44 +175,34 @@ export function PosPage() {
     }
     const request = buildSaleRequest({ ...sale, branchId: saleBranchId });
     checkoutRunning.current = true;
+    parkedMidCheckout.current = null;
     setCheckingOut(true);
+    let settle = () => {};
+    checkoutSettled.current = new Promise((resolve) => (settle = resolve));
     try {
       const outcome = await submitSale(request, saleDisplayLines(sale.cart));
-      // Recorded or queued: only now may the parked copy go.
+      // Recorded or queued: only now may a parked copy of this cart go.
       if (sale.activeDraftId) removeDraft(sale.activeDraftId);
-      setReceiptSale(outcome.sale);
+      if (parkedMidCheckout.current) removeDraft(parkedMidCheckout.current);
       if (!outcome.pending) toast.success('Sale completed.');
-      dispatch({ type: 'reset' });
-      void grid.reload({ branchId: saleBranchId, search, category });
+      if (mounted.current) {
+        setReceiptSale(outcome.sale);
+        dispatch({ type: 'reset' });
+        setGridReloads((count) => count + 1);
+      }
     } catch (error) {
-      toast.error(serviceMessage(error) || 'Checkout failed.');
+      // Parked by a forced sign-out meanwhile: the sign-in card says why.
+      if (!parkedMidCheckout.current) toast.error(serviceMessage(error) || 'Checkout failed.');
     } finally {
       checkoutRunning.current = false;
-      setCheckingOut(false);
+      settle();
+      if (mounted.current) setCheckingOut(false);
     }
   };
 
   const parkCart = () => {
-    if (counter.cart.length === 0) return;
-    saveDraft(
-      {
-        branchId,
-        cart: counter.cart,
-        customerMode: counter.customerMode,
-        selectedCustomer: counter.selectedCustomer,
-        customerName: counter.customerName,
-        customerPhone: counter.customerPhone,
-        customerEmail: counter.customerEmail,
-        saveAsCustomer: counter.saveAsCustomer,
-        globalDiscount: counter.globalDiscount,
-        paymentMethod: counter.paymentMode,
-        splitCash: counter.splitCash,
-        splitBank: counter.splitBank,
-        amountReceived: counter.amountReceived,
-        label: draftLabel(counter),
-      },
-      counter.activeDraftId,
-    );
+    if (counter.cart.length === 0 || checkoutRunning.current) return;
+    park(counter, branchId);
     toast.success('Saved as draft.');
     dispatch({ type: 'reset' });
   };
@@ -196,7 +234,7 @@ export function PosPage() {
   };
 
   return (
-    <div className="page">
+    <div className="page pos-page">
       <PosHeader
         barcodeRef={barcodeRef}
         onBarcode={enqueueScan}
@@ -212,9 +250,10 @@ export function PosPage() {
       />
       <div className="pos-layout">
         <ProductGrid
-          items={grid.items}
-          loading={grid.loading}
-          onAdd={(item, unit) => dispatch({ type: 'addUnit', item, unit })}
+          filters={filters}
+          reloadToken={gridReloads}
+          disabled={checkingOut}
+          onAdd={addToCart}
         />
         <CartPanel
           counter={counter}

@@ -1,63 +1,76 @@
+import { memo } from 'react';
+
 import { nairaText } from '../../core/money/money';
 import type { InventoryItem } from '../../core/records/inventory-item';
 
 import { sellableUnits, type SellableUnit } from './sellable-units';
+import { useInventoryGrid, type GridFilters } from './use-inventory-grid';
 
 export interface ProductGridProps {
-  items: InventoryItem[];
-  loading: boolean;
+  filters: GridFilters;
+  /** A new value reloads the grid at once (after a sale). */
+  reloadToken: number;
+  /** While a checkout runs the cart takes nothing new. */
+  disabled: boolean;
   onAdd: (item: InventoryItem, unit: SellableUnit) => void;
 }
 
-const noteStyle = { gridColumn: '1 / -1', padding: 24, color: 'var(--text-tertiary)' } as const;
-const unitButtonStyle = {
-  padding: '4px 8px',
-  borderRadius: 'var(--radius-sm)',
-  border: '1px solid var(--glass-border)',
-  background: 'var(--bg-tertiary)',
-  fontSize: 11,
-  fontWeight: 500,
-  textAlign: 'left',
-} as const;
+interface ProductCardProps {
+  item: InventoryItem;
+  disabled: boolean;
+  onAdd: ProductGridProps['onAdd'];
+}
 
-export function ProductGrid({ items, loading, onAdd }: ProductGridProps) {
+const ProductCard = memo(function ProductCard({ item, disabled, onAdd }: ProductCardProps) {
+  const units = sellableUnits(item);
   return (
-    <div className="pos-products" aria-busy={loading}>
-      {loading ? (
-        <div style={noteStyle}>Loading inventory…</div>
-      ) : items.length === 0 ? (
-        <div style={noteStyle}>No items match the current filters.</div>
+    <div className="pos-product-card">
+      <div className="pos-product-name" title={item.name}>
+        {item.name}
+      </div>
+      {units.length === 0 ? (
+        <div className="pos-product-note">No sellable price set</div>
       ) : (
-        items.map((item) => {
-          const units = sellableUnits(item);
-          return (
-            <div key={item._id} className="pos-product-card">
-              <div className="pos-product-name" title={item.name}>
-                {item.name}
-              </div>
-              {units.length === 0 ? (
-                <div style={{ fontSize: 11, color: 'var(--text-tertiary)' }}>
-                  No sellable price set
-                </div>
-              ) : (
-                units.map((unit) => (
-                  <button
-                    key={unit.packageType}
-                    type="button"
-                    style={unitButtonStyle}
-                    title={
-                      unit.packageType === 'piece' ? undefined : `${unit.availableQty} available`
-                    }
-                    onClick={() => onAdd(item, unit)}
-                  >
-                    {unit.label}: {nairaText(unit.price)}
-                  </button>
-                ))
-              )}
-            </div>
-          );
-        })
+        units.map((unit) => (
+          <button
+            key={unit.packageType}
+            type="button"
+            className="pos-unit-btn"
+            disabled={disabled}
+            title={unit.packageType === 'piece' ? undefined : `${unit.availableQty} available`}
+            onClick={() => onAdd(item, unit)}
+          >
+            {unit.label}: {nairaText(unit.price)}
+          </button>
+        ))
       )}
     </div>
   );
-}
+});
+
+/**
+ * The product cards. The grid loads its own items, so that a search answer renders the grid
+ * alone. Cards are keyed by their place in the grid: a new answer rewrites the cards in place
+ * instead of rebuilding every one of them, and they stay mounted (hidden) while the loading
+ * text shows.
+ */
+export const ProductGrid = memo(function ProductGrid({
+  filters,
+  reloadToken,
+  disabled,
+  onAdd,
+}: ProductGridProps) {
+  const { items, loading } = useInventoryGrid(filters, reloadToken);
+  return (
+    <div className={loading ? 'pos-products loading' : 'pos-products'} aria-busy={loading}>
+      {loading ? (
+        <div className="pos-products-note">Loading inventory…</div>
+      ) : items.length === 0 ? (
+        <div className="pos-products-note">No items match the current filters.</div>
+      ) : null}
+      {items.map((item, place) => (
+        <ProductCard key={place} item={item} disabled={disabled} onAdd={onAdd} />
+      ))}
+    </div>
+  );
+});

@@ -1,6 +1,6 @@
 import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import type { SaleDraft } from '../drafts/sale-draft';
+import { draftLabel, type SaleDraft, type SaleDraftFields } from '../drafts/sale-draft';
 
 import { addUnit, committedQuantity, filterQuantityText, stepQuantity, updateLine } from './cart';
 import type { CheckoutInput } from './payment-checks';
@@ -141,4 +141,24 @@ export function counterReducer(state: CounterState, action: CounterAction): Coun
     case 'reset':
       return emptyCounter;
   }
+}
+
+/** What parking this counter stores: a copy of the sale being rung up. */
+export function parkedFields(state: CounterState, branchId: string): SaleDraftFields {
+  return {
+    branchId,
+    cart: state.cart,
+    customerMode: state.customerMode,
+    selectedCustomer: state.selectedCustomer,
+    customerName: state.customerName,
+    customerPhone: state.customerPhone,
+    customerEmail: state.customerEmail,
+    saveAsCustomer: state.saveAsCustomer,
+    globalDiscount: state.globalDiscount,
+    paymentMethod: state.paymentMode,
+    splitCash: state.splitCash,
+    splitBank: state.splitBank,
+    amountReceived: state.amountReceived,
+    label: draftLabel(state),
+  };
 }

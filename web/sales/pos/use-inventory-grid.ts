@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 
 import { createLatestGate } from '../../core/api/latest-request';
 import { InventoryApi } from '../../core/domain/inventory-api';
@@ -25,9 +25,10 @@ export function gridQuery({ branchId, search, category }: GridFilters) {
 
 /**
  * The counter's product grid: loads 300 ms after the filters settle, shows only the answer to
- * the newest query, and keeps the items it has when a load fails.
+ * the newest query, and keeps the items it has when a load fails. Each new `reloadToken`
+ * reloads the current filters at once, keeping the grid on screen meanwhile (after a sale).
  */
-export function useInventoryGrid(filters: GridFilters) {
+export function useInventoryGrid(filters: GridFilters, reloadToken = 0) {
   const [items, setItems] = useState<InventoryItem[]>([]);
   const [loading, setLoading] = useState(true);
   const gate = useMemo(() => createLatestGate(), []);
@@ -50,6 +51,11 @@ export function useInventoryGrid(filters: GridFilters) {
   );
 
   const { branchId, search, category } = filters;
+  const latest = useRef<GridFilters>({ branchId, search, category });
+  useEffect(() => {
+    latest.current = { branchId, search, category };
+  });
+
   useEffect(() => {
     const timer = window.setTimeout(
       () => void load({ branchId, search, category }, true),
@@ -58,8 +64,9 @@ export function useInventoryGrid(filters: GridFilters) {
     return () => window.clearTimeout(timer);
   }, [branchId, search, category, load]);
 
-  /** Reloads at once, keeping the grid on screen meanwhile. */
-  const reload = useCallback((query: GridFilters) => load(query, false), [load]);
+  useEffect(() => {
+    if (reloadToken > 0) void load(latest.current, false);
+  }, [reloadToken, load]);
 
-  return { items, loading, reload };
+  return { items, loading };
 }

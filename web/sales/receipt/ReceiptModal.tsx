@@ -1,5 +1,5 @@
 import { Printer } from 'lucide-react';
-import type { CSSProperties, ReactNode } from 'react';
+import { useEffect, useRef, type CSSProperties, type ReactNode } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { nairaText } from '../../core/money/money';
@@ -7,6 +7,7 @@ import type { Sale } from '../../core/records/sale';
 import appLogoUrl from '../../shell/assets/logo.png';
 
 import { capitaliseWords, readReceipt, readReceiptHeader, type ReceiptData } from './receipt-data';
+import { sizePrintsToReceipt } from './receipt-page';
 import './receipt.css';
 
 export interface ReceiptModalProps {
@@ -23,6 +24,8 @@ const smallCaps: CSSProperties = {
 };
 const right: CSSProperties = { textAlign: 'right' };
 const row: CSSProperties = { display: 'flex', justifyContent: 'space-between', gap: 8 };
+// Amount columns keep a clear gap, however long the figures.
+const amountGap: CSSProperties = { padding: '3px 0 3px 8px' };
 
 const styles = {
   bar: { ...row, alignItems: 'center', marginBottom: 10 },
@@ -137,6 +140,12 @@ function dateText(date: ReceiptData['date']): string {
 export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
   const user = useAuthStore((state) => state.user);
   const businessProfile = useAuthStore((state) => state.businessProfile);
+  const cardRef = useRef<HTMLDivElement>(null);
+  const shown = Boolean(sale);
+  useEffect(() => {
+    const card = cardRef.current;
+    return shown && card ? sizePrintsToReceipt(card) : undefined;
+  }, [shown]);
   if (!sale) return null;
 
   const receipt = readReceipt(sale);
@@ -146,7 +155,13 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
 
   return (
     <div className="receipt-modal-overlay">
-      <div className="receipt-modal-content" role="dialog" aria-modal="true" aria-label="Receipt">
+      <div
+        ref={cardRef}
+        className="receipt-modal-content"
+        role="dialog"
+        aria-modal="true"
+        aria-label="Receipt"
+      >
         <div className="no-print" style={styles.bar}>
           <button type="button" style={styles.barButton} onClick={onClose}>
             Close
@@ -190,12 +205,13 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
           </div>
 
           <Rule />
-          <div style={row}>
-            <div style={{ flex: 'none' }}>
+          {/* A long number (a pending sale's) pushes the date to a line of its own. */}
+          <div style={{ ...row, flexWrap: 'wrap', columnGap: 12, rowGap: 4 }}>
+            <div style={{ minWidth: 0, overflowWrap: 'anywhere' }}>
               <div style={smallCaps}>Receipt No.</div>
-              <div style={{ fontWeight: 600, whiteSpace: 'nowrap' }}>{receipt.receiptNo}</div>
+              <div style={{ fontWeight: 600 }}>{receipt.receiptNo}</div>
             </div>
-            <div style={right}>
+            <div style={{ ...right, marginLeft: 'auto' }}>
               <div style={smallCaps}>Date</div>
               <div>{dateText(receipt.date)}</div>
             </div>
@@ -220,8 +236,8 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
               <tr style={smallCaps}>
                 <th style={{ textAlign: 'left', fontWeight: 600 }}>Item</th>
                 <th style={{ textAlign: 'center', fontWeight: 600 }}>Qty</th>
-                <th style={{ ...right, fontWeight: 600 }}>Unit</th>
-                <th style={{ ...right, fontWeight: 600 }}>Total</th>
+                <th style={{ ...right, ...amountGap, fontWeight: 600 }}>Unit</th>
+                <th style={{ ...right, ...amountGap, fontWeight: 600 }}>Total</th>
               </tr>
             </thead>
             <tbody>
@@ -235,10 +251,10 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
                     </div>
                   </td>
                   <td style={{ textAlign: 'center', padding: '3px 4px' }}>{line.quantity}</td>
-                  <td style={{ ...right, padding: '3px 0', whiteSpace: 'nowrap' }}>
+                  <td style={{ ...right, ...amountGap, whiteSpace: 'nowrap' }}>
                     {nairaText(line.unitPrice)}
                   </td>
-                  <td style={{ ...right, padding: '3px 0 3px 4px', whiteSpace: 'nowrap' }}>
+                  <td style={{ ...right, ...amountGap, whiteSpace: 'nowrap' }}>
                     {nairaText(line.lineTotal)}
                   </td>
                 </tr>

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useEffect, useRef, type ReactNode } from 'react';
 
 interface AuthCardProps {
   subtitle: ReactNode;
@@ -23,9 +23,14 @@ export function AuthCard({ subtitle, width, children }: AuthCardProps) {
 }
 
 export function AuthErrorBox({ message }: { message: string | null | undefined }) {
+  const boxRef = useRef<HTMLDivElement>(null);
+  // A tall card (the registration form in a short window) has its error above the fold.
+  useEffect(() => {
+    if (message) boxRef.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [message]);
   if (!message) return null;
   return (
-    <div className="login-error" role="alert">
+    <div ref={boxRef} className="login-error" role="alert">
       {message}
     </div>
   );

@@ -8,7 +8,12 @@ interface AuthLinkProps {
   children: ReactNode;
 }
 
-const noWrap = { whiteSpace: 'nowrap' } as const;
+const withIcon = {
+  display: 'inline-flex',
+  alignItems: 'center',
+  gap: 4,
+  whiteSpace: 'nowrap',
+} as const;
 
 /** A text link of a sign-in card; never submits the form it sits in. */
 export function AuthLink({ onClick, icon: Icon, children }: AuthLinkProps) {
@@ -16,7 +21,7 @@ export function AuthLink({ onClick, icon: Icon, children }: AuthLinkProps) {
     <button
       type="button"
       className="login-link"
-      style={Icon ? { ...noWrap, display: 'inline-flex', alignItems: 'center', gap: 4 } : noWrap}
+      style={Icon ? withIcon : undefined}
       onClick={onClick}
     >
       {Icon && <Icon size={13} aria-hidden />}

@@ -46,7 +46,7 @@ export function LoginScreen({ onNavigate }: { onNavigate?: AuthNavigate }) {
           disabled={!email || !password}
         />
         {/* The forward links keep the sign-in error: the next screen still shows it. */}
-        <div className="login-links" style={{ flexWrap: 'wrap' }}>
+        <div className="login-links">
           <AuthLink onClick={() => onNavigate?.('forgot')}>Forgot password?</AuthLink>
           <AuthLink onClick={() => onNavigate?.('register')}>
             Don&apos;t have an account? Register

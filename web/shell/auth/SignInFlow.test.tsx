@@ -1,7 +1,8 @@
-import { render, screen } from '@testing-library/react';
+import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { toast, useToastStore } from '../../core/toast/toast-store';
 
 import { SignInFlow } from './SignInFlow';
 import { failingAction, resetAuthStore, succeedingAction } from './auth-store-stub';
@@ -90,5 +91,19 @@ describe('SignInFlow', () => {
     await userEvent.type(screen.getByLabelText('Email'), 'ada@shop.ng');
     await click('Send Reset Code');
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+  });
+
+  it('shows why a session ended, but not a second copy of its own error box', async () => {
+    useToastStore.setState({ toasts: [] });
+    useAuthStore.setState({ error: 'Invalid email or password' });
+    render(<SignInFlow />);
+    act(() => {
+      toast.error('Session expired — please log in again.');
+      toast.error('Invalid email or password');
+    });
+    const messages = screen.getByRole('region', { name: 'Messages' });
+    expect(messages).toHaveTextContent('Session expired — please log in again.');
+    expect(messages).not.toHaveTextContent('Invalid email or password');
+    expect(screen.getByRole('alert')).toHaveTextContent('Invalid email or password');
   });
 });

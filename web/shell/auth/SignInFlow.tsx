@@ -1,5 +1,8 @@
 import { useState } from 'react';
 
+import { useAuthStore } from '../../core/auth/auth-store';
+import { ToastView } from '../widgets/ToastView';
+
 import { ForgotPasswordScreen } from './ForgotPasswordScreen';
 import { LoginScreen } from './LoginScreen';
 import { RegisterScreen } from './RegisterScreen';
@@ -22,10 +25,22 @@ const initialSignInState: SignInState = { view: 'login', email: '', otp: '' };
  */
 export function SignInFlow() {
   const [state, setState] = useState<SignInState>(initialSignInState);
+  const error = useAuthStore((s) => s.error);
 
   const navigate: AuthNavigate = (view, extra = {}) =>
     setState((old) => ({ ...old, view, ...extra }));
 
+  return (
+    <>
+      <SignInScreen state={state} navigate={navigate} />
+      {/* The toasts tell why a session ended; a failure the card's error box shows is not
+          repeated beside it. */}
+      <ToastView except={error} />
+    </>
+  );
+}
+
+function SignInScreen({ state, navigate }: { state: SignInState; navigate: AuthNavigate }) {
   switch (state.view) {
     case 'register':
       return <RegisterScreen onNavigate={navigate} />;

@@ -4,7 +4,6 @@ import { useEffect, useId, useRef, useState } from 'react';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
-import { usePageVisibility } from './page-visibility';
 import { filterCommands, paletteCommands, type PaletteCommand } from './palette-commands';
 
 /** Ctrl+K or Meta+K opens the palette anywhere in the workspace; Escape closes it. */
@@ -33,16 +32,13 @@ export function CommandPalette() {
 function OpenPalette() {
   const openTab = useWorkspaceStore((state) => state.openTab);
   const closeCommandPalette = useWorkspaceStore((state) => state.closeCommandPalette);
-  const canOpen = usePageVisibility();
   const [query, setQuery] = useState('');
   const [selected, setSelected] = useState(0);
   const inputRef = useRef<HTMLInputElement>(null);
   const listId = useId();
 
-  const results = filterCommands(
-    paletteCommands.filter((command) => canOpen(command.target)),
-    query,
-  );
+  // Every entry shows; a page the user may not open shows its access-restricted view.
+  const results = filterCommands(paletteCommands, query);
   const optionId = (index: number) => `${listId}-${index}`;
 
   useEffect(() => {

@@ -32,12 +32,7 @@ function OpenNotificationPanel() {
         aria-modal="true"
         aria-labelledby={titleId}
         onKeyDown={(event) => {
-          if (event.key === 'Escape') {
-            event.stopPropagation();
-            toggleNotifications();
-          } else if (panelRef.current) {
-            trapTabKey(event, panelRef.current);
-          }
+          if (panelRef.current) trapTabKey(event, panelRef.current);
         }}
       >
         <div className="notification-header">

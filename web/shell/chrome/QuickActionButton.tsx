@@ -4,7 +4,6 @@ import { useId } from 'react';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
-import { usePageVisibility } from './page-visibility';
 
 export const quickActions = [
   { label: 'Add Expense', icon: 'Banknote', pageId: 'expenses' },
@@ -18,9 +17,7 @@ export function QuickActionButton() {
   const showFab = useWorkspaceStore((state) => state.showFab);
   const toggleFab = useWorkspaceStore((state) => state.toggleFab);
   const openTab = useWorkspaceStore((state) => state.openTab);
-  const canOpen = usePageVisibility();
   const menuId = useId();
-  const actions = quickActions.filter((action) => canOpen(action.pageId));
 
   return (
     <div className="fab-container">
@@ -36,7 +33,8 @@ export function QuickActionButton() {
       </button>
       {showFab ? (
         <div className="fab-menu" id={menuId}>
-          {actions.map((action) => (
+          {/* Every entry shows; a page the user may not open shows its access-restricted view. */}
+          {quickActions.map((action) => (
             <button
               type="button"
               key={action.label}

@@ -2,6 +2,7 @@ import { useCollectionStore } from '../../core/offline/collection-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
+import { sendPageCommand } from './page-commands';
 import { comingSoonMessage, ribbonFor, type RibbonAction } from './ribbon-config';
 
 export function Ribbon() {
@@ -16,6 +17,9 @@ export function Ribbon() {
         return;
       case 'message':
         window.alert(action.text);
+        return;
+      case 'command':
+        if (sendPageCommand(action.command)) window.alert(action.text);
         return;
       case 'open':
         openTab(action.pageId);

@@ -76,4 +76,13 @@ describe('QuickActionButton', () => {
     expect(screen.queryByRole('button', { name: 'New Sale' })).not.toBeInTheDocument();
     expect(fab).not.toHaveClass('open');
   });
+
+  it('offers every entry to a user who may not open their pages', async () => {
+    signIn('SHOP_ATTENDANT', { create_sales: true });
+    render(<QuickActionButton />);
+    await userEvent.click(screen.getByRole('button', { name: 'Quick actions' }));
+    expect(screen.getAllByRole('button').slice(1)).toHaveLength(5);
+    await userEvent.click(screen.getByRole('button', { name: 'Add Expense' }));
+    expect(useWorkspaceStore.getState().activeTabId).toBe('expenses');
+  });
 });

@@ -1,3 +1,5 @@
+import type { PageCommand } from './page-commands';
+
 export const comingSoonMessage = 'Feature coming soon in the next update!';
 
 export type RibbonAction =
@@ -5,6 +7,8 @@ export type RibbonAction =
   | { kind: 'sync' }
   | { kind: 'open'; pageId: string }
   | { kind: 'message'; text: string }
+  /** Asks the page to act, then says what was done; nothing is said when the page refuses. */
+  | { kind: 'command'; command: PageCommand; text: string }
   | { kind: 'none' };
 
 export interface RibbonButton {
@@ -40,7 +44,7 @@ const ribbons: Readonly<Record<string, RibbonGroup[]>> = {
         {
           label: 'New Sale',
           icon: 'ShoppingCart',
-          action: { kind: 'message', text: 'Cart cleared for a new sale.' },
+          action: { kind: 'command', command: 'newSale', text: 'Cart cleared for a new sale.' },
         },
         { label: 'Refund', icon: 'Undo', action: { kind: 'open', pageId: 'sales_history' } },
         {

@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from 'react';
+import { useEffect, useRef, type KeyboardEvent } from 'react';
 
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
@@ -24,6 +24,25 @@ function onStripKeyDown(event: KeyboardEvent<HTMLDivElement>) {
   tabs[(index + step + tabs.length) % tabs.length]?.focus();
 }
 
+/** Scrolls the strip sideways just enough to show the whole tab. */
+function revealTab(strip: HTMLElement, tab: HTMLElement) {
+  const shown = strip.getBoundingClientRect();
+  const box = tab.getBoundingClientRect();
+  if (box.left < shown.left) strip.scrollLeft -= shown.left - box.left;
+  else if (box.right > shown.right) strip.scrollLeft += box.right - shown.right;
+}
+
+const pixelsPerWheelLine = 16;
+
+/** A mouse wheel turns vertically; over the strip it scrolls the tabs sideways. */
+function scrollStripByWheel(strip: HTMLElement, event: WheelEvent) {
+  const delta = Math.abs(event.deltaX) > Math.abs(event.deltaY) ? event.deltaX : event.deltaY;
+  if (delta === 0 || strip.scrollWidth <= strip.clientWidth) return;
+  event.preventDefault();
+  const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? pixelsPerWheelLine : 1;
+  strip.scrollLeft += delta * scale;
+}
+
 /**
  * The tab strip over one mounted page per open tab. Hidden pages stay mounted, so their
  * state, data and timers live on while another tab is in front.
@@ -33,10 +52,33 @@ export function TabWorkspace({ registry }: TabWorkspaceProps) {
   const activeTabId = useWorkspaceStore((state) => state.activeTabId);
   const setActiveTab = useWorkspaceStore((state) => state.setActiveTab);
   const closeTab = useWorkspaceStore((state) => state.closeTab);
+  const stripRef = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    const strip = stripRef.current;
+    if (!strip) return;
+    // Not a React handler: those are passive and could not keep the page from scrolling.
+    const onWheel = (event: WheelEvent) => scrollStripByWheel(strip, event);
+    strip.addEventListener('wheel', onWheel, { passive: false });
+    return () => strip.removeEventListener('wheel', onWheel);
+  }, []);
+
+  // However many tabs are open, the one in front is in sight.
+  useEffect(() => {
+    const strip = stripRef.current;
+    const active = strip?.querySelector<HTMLElement>('.tab.active');
+    if (strip && active) revealTab(strip, active);
+  }, [activeTabId, openTabs.length]);
 
   return (
     <>
-      <div className="tab-bar" role="tablist" aria-label="Open pages" onKeyDown={onStripKeyDown}>
+      <div
+        ref={stripRef}
+        className="tab-bar"
+        role="tablist"
+        aria-label="Open pages"
+        onKeyDown={onStripKeyDown}
+      >
         {openTabs.map((tab) => {
           const active = tab.id === activeTabId;
           return (

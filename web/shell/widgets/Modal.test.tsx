@@ -44,24 +44,18 @@ describe('Modal', () => {
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 
-  it('closes with Escape only when it may be dismissed', async () => {
+  it('stays open on Escape, wherever the focus is', async () => {
     const user = userEvent.setup();
     const onClose = vi.fn();
-    const { rerender } = render(
+    render(
       <Modal open onClose={onClose} title="Edit">
         <input aria-label="Name" />
       </Modal>,
     );
+    await user.keyboard('{Escape}');
     await user.click(screen.getByLabelText('Name'));
     await user.keyboard('{Escape}');
-    expect(onClose).toHaveBeenCalledTimes(1);
-
-    rerender(
-      <Modal open title="Edit">
-        <input aria-label="Name" />
-      </Modal>,
-    );
-    await user.keyboard('{Escape}');
+    expect(onClose).not.toHaveBeenCalled();
     expect(screen.getByRole('dialog')).toBeInTheDocument();
   });
 

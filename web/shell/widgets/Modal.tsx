@@ -70,12 +70,8 @@ function ModalFrame({
       onMouseDown={(event) => {
         if (event.target === event.currentTarget) onClose?.();
       }}
+      // Escape closes no dialog: a stray key must not throw away what is typed in it.
       onKeyDown={(event) => {
-        if (event.key === 'Escape' && onClose) {
-          event.stopPropagation();
-          onClose();
-          return;
-        }
         if (dialogRef.current) trapTabKey(event, dialogRef.current);
       }}
     >

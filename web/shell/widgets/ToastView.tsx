@@ -1,26 +1,47 @@
-import { dismissToast, useToastStore } from '../../core/toast/toast-store';
+import { dismissToast, useToastStore, type ToastEntry } from '../../core/toast/toast-store';
 
 import { toastColors, toastIcons } from './toast-look';
 
+/**
+ * The same message raised twice (the API client's report of a refusal and the screen's own) is
+ * drawn once; it stays until its last copy expires, and a click dismisses every copy.
+ */
+function distinctToasts(toasts: ToastEntry[]): { shown: ToastEntry; ids: number[] }[] {
+  const groups = new Map<string, { shown: ToastEntry; ids: number[] }>();
+  for (const entry of toasts) {
+    const key = `${entry.type}\n${entry.message}`;
+    const group = groups.get(key);
+    if (group) group.ids.push(entry.id);
+    else groups.set(key, { shown: entry, ids: [entry.id] });
+  }
+  return [...groups.values()];
+}
+
+export interface ToastViewProps {
+  /** A message the screen already shows in a box of its own, not drawn again. */
+  except?: string | null;
+}
+
 /** The toast stack at the top right; a click dismisses a toast before its timer does. */
-export function ToastView() {
+export function ToastView({ except }: ToastViewProps = {}) {
   const toasts = useToastStore((state) => state.toasts);
-  if (toasts.length === 0) return null;
+  const visible = toasts.filter((entry) => !except || entry.message !== except);
+  if (visible.length === 0) return null;
   return (
     <div className="toast-stack" role="region" aria-label="Messages" aria-live="polite">
-      {toasts.map((entry) => {
-        const Icon = toastIcons[entry.type] ?? toastIcons.info;
+      {distinctToasts(visible).map(({ shown, ids }) => {
+        const Icon = toastIcons[shown.type] ?? toastIcons.info;
         return (
           <button
             type="button"
-            key={entry.id}
+            key={shown.id}
             className="toast glass"
-            onClick={() => dismissToast(entry.id)}
+            onClick={() => ids.forEach(dismissToast)}
           >
-            <span className="toast-icon" style={{ color: toastColors[entry.type] }}>
+            <span className="toast-icon" style={{ color: toastColors[shown.type] }}>
               <Icon size={16} aria-hidden="true" />
             </span>
-            <span className="toast-message">{entry.message}</span>
+            <span className="toast-message">{shown.message}</span>
           </button>
         );
       })}
