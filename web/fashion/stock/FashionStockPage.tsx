@@ -58,7 +58,7 @@ export function FashionStockPage() {
         chosen={category}
         onChoose={setCategory}
       />
-      <div className="fashion-scroll fashion-panel">
+      <div className="fashion-scroll fashion-panel fashion-table-panel">
         <table className="data-table" aria-busy={stock.loading}>
           <thead>
             <tr>
