@@ -131,3 +131,13 @@ export function useFashionList<T, F extends FashionFilter>({
   const otherFilter = rowsKey !== null && rowsKey !== keyOf(filter);
   return { rows, setRows, loading, offline, otherFilter, reload };
 }
+
+/** The line a list shows in place of its rows: while it loads, or when it has none. */
+export function listNote(
+  list: Pick<FashionList<unknown>, 'loading' | 'rows'>,
+  loadingText: string,
+  emptyText: string,
+): string | null {
+  if (list.loading) return loadingText;
+  return list.rows.length === 0 ? emptyText : null;
+}

@@ -7,7 +7,7 @@ import { FashionStrips } from '../FashionStrips';
 import { SearchBox } from '../SearchBox';
 import { FashionApi } from '../api/fashion-api';
 import type { FashionCustomer } from '../api/fashion-records';
-import { useFashionList } from '../use-fashion-list';
+import { listNote, useFashionList } from '../use-fashion-list';
 import '../fashion.css';
 
 import { measurementTiles } from './measurements';
@@ -55,6 +55,7 @@ export function FashionClientsPage() {
   const [chosen, setChosen] = useState<FashionCustomer | null>(null);
   const { measurements, load } = useMeasurements();
   const chosenId = chosen ? recordId(chosen) : undefined;
+  const clientsNote = listNote(clients, 'Loading clients...', 'No clients found');
 
   const choose = (client: FashionCustomer) => {
     const id = recordId(client);
@@ -76,10 +77,8 @@ export function FashionClientsPage() {
           <h1 className="fashion-heading">Fashion Clients</h1>
           <SearchBox placeholder="Search customers..." value={search} onChange={setSearch} />
           <div className="fashion-scroll" aria-busy={clients.loading}>
-            {clients.loading ? (
-              <p className="fashion-note">Loading clients...</p>
-            ) : clients.rows.length === 0 ? (
-              <p className="fashion-note">No clients found</p>
+            {clientsNote !== null ? (
+              <p className="fashion-note">{clientsNote}</p>
             ) : (
               <ul className="fashion-list">
                 {clients.rows.map((client, index) => {

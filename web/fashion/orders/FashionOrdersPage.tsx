@@ -15,7 +15,7 @@ import {
   type FashionOrderStatus,
 } from '../api/fashion-records';
 import { reportRejection } from '../report-rejection';
-import { useFashionList } from '../use-fashion-list';
+import { listNote, useFashionList } from '../use-fashion-list';
 import '../fashion.css';
 
 const productionStates = fashionOrderStatuses.filter((state) => state.value !== '');
@@ -39,6 +39,7 @@ export function FashionOrdersPage() {
     fetch: fetchOrders,
   });
   const { setRows } = orders;
+  const note = listNote(orders, 'Loading orders...', 'No tailoring orders found');
 
   const moveOrder = async (orderId: string, next: FashionOrderStatus) => {
     try {
@@ -68,10 +69,8 @@ export function FashionOrdersPage() {
         onChoose={setStatus}
       />
       <div className="fashion-scroll" aria-busy={orders.loading}>
-        {orders.loading ? (
-          <p className="fashion-note">Loading orders...</p>
-        ) : orders.rows.length === 0 ? (
-          <p className="fashion-note">No tailoring orders found</p>
+        {note !== null ? (
+          <p className="fashion-note">{note}</p>
         ) : (
           <ul className="fashion-list">
             {orders.rows.map((order, index) => {

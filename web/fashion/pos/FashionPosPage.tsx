@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 
 import { nairaText, readAmount } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
@@ -7,17 +7,11 @@ import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
 import { quantityLabel } from '../../sales/pos/cart';
 import { FashionStrips } from '../FashionStrips';
-import { FilterChips } from '../FilterChips';
-import { SearchBox } from '../SearchBox';
+import { StockFilters, useStockFilter, type StockFilter } from '../StockFilters';
 import { FashionApi } from '../api/fashion-api';
-import {
-  capitalised,
-  fashionCategories,
-  type FashionInventoryItem,
-  type FashionPaymentMethod,
-} from '../api/fashion-records';
+import type { FashionInventoryItem, FashionPaymentMethod } from '../api/fashion-records';
 import { reportRejection } from '../report-rejection';
-import { useFashionList } from '../use-fashion-list';
+import { listNote, useFashionList } from '../use-fashion-list';
 import '../fashion.css';
 
 import { FashionCartPanel } from './FashionCartPanel';
@@ -31,23 +25,16 @@ import {
   type FashionCartLine,
 } from './fashion-cart';
 
-const categoryChips = [
-  { value: '', label: 'All' },
-  ...fashionCategories.map((value) => ({ value, label: capitalised(value) })),
-];
-
-const fetchActiveItems = (filter: { search: string; category: string }) =>
+const fetchActiveItems = (filter: StockFilter['filter']) =>
   FashionApi.getInventory({ ...filter, status: 'active' });
 
 /** The fashion counter: pick stock by category and name, adjust quantities and prices, pay. */
 export function FashionPosPage() {
-  const [search, setSearch] = useState('');
-  const [category, setCategory] = useState('');
-  const filter = useMemo(() => ({ search, category }), [search, category]);
-  const items = useFashionList<FashionInventoryItem, typeof filter>({
+  const stockFilter = useStockFilter();
+  const items = useFashionList<FashionInventoryItem, StockFilter['filter']>({
     cacheKey: fashionCacheKeys.posInventory,
     failureLine: 'Failed to fetch online fashion inventory, using offline cache:',
-    filter,
+    filter: stockFilter.filter,
     fetch: fetchActiveItems,
   });
 
@@ -57,6 +44,7 @@ export function FashionPosPage() {
   // The button's disabled state lags a render behind a quick double click; this does not.
   const running = useRef(false);
   const total = cartTotal(cart);
+  const itemsNote = listNote(items, 'Loading items...', 'No items available');
 
   const pay = async () => {
     if (cart.length === 0 || running.current) return;
@@ -85,22 +73,14 @@ export function FashionPosPage() {
       />
       <div className="fashion-columns fashion-pos">
         <div className="fashion-column">
-          <SearchBox
+          <StockFilters
+            stock={stockFilter}
             placeholder="Search fabrics, ready-wear, accessories..."
-            value={search}
-            onChange={setSearch}
-          />
-          <FilterChips
-            label="Categories"
-            options={categoryChips}
-            chosen={category}
-            onChoose={setCategory}
+            allLabel="All"
           />
           <div className="fashion-scroll fashion-grid" aria-busy={items.loading}>
-            {items.loading ? (
-              <p className="fashion-note">Loading items...</p>
-            ) : items.rows.length === 0 ? (
-              <p className="fashion-note">No items available</p>
+            {itemsNote !== null ? (
+              <p className="fashion-note">{itemsNote}</p>
             ) : (
               items.rows.map((item, index) => {
                 const quantity = readAmount(item.quantity);
