@@ -241,3 +241,23 @@ describe('fashion clients and measurements', () => {
     expect((await call('GET', '/fashion/measurements/customer/nobody', token)).status).toBe(404);
   });
 });
+
+describe("the studio's audit log", () => {
+  it('names each fashion change after the record it touched', async () => {
+    const { token, item } = await studio();
+    await call('POST', '/fashion/sales', token, {
+      items: [line(item('Gele Headtie'), 1)],
+      paymentMethod: 'cash',
+    });
+    const order = (await call('GET', '/fashion/orders?status=cutting', token)).body.data[0];
+    await call('PATCH', `/fashion/orders/${order._id}/status`, token, { status: 'sewing' });
+    const entries = (await call('GET', '/audit-logs?limit=5', token)).body.data as {
+      action: string;
+      module: string;
+    }[];
+    expect(entries.map((entry) => [entry.action, entry.module])).toEqual([
+      ['Moved the production state of order ORD-1003', 'fashion'],
+      ['Recorded fashion sale FSN-20260310-0001', 'fashion'],
+    ]);
+  });
+});
