@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { signIn } from './sign-in';
+import { rail, screenshotsInBothThemes, signIn } from './workspace';
 
 // The fashion studio against the stand-in: a counter sale made offline and posted once when the
 // line is back, an order taken through its seven states, and a client's measurements.
@@ -11,10 +11,6 @@ import { signIn } from './sign-in';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/fashion';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 interface FashionItemRecord {
   _id: string;
@@ -27,7 +23,6 @@ interface FashionOrderRecord {
   status: string;
 }
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const cart = (page: Page) => page.getByRole('list', { name: 'Cart' });
 
 async function openStudio(page: Page, control: ServiceControl) {
@@ -41,22 +36,8 @@ async function openPage(page: Page, group: string | null, entry: string) {
   await rail(page).getByRole('button', { name: entry, exact: true }).click();
 }
 
-async function screenshots(page: Page, name: string) {
-  for (const theme of ['light', 'dark']) {
-    await page.evaluate(
-      (value) => document.documentElement.setAttribute('data-theme', value),
-      theme,
-    );
-    for (const size of windowSizes) {
-      await page.setViewportSize(size);
-      await page.screenshot({
-        path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-      });
-    }
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  await page.setViewportSize({ width: 1280, height: 800 });
-}
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 async function stockOf(control: ServiceControl, name: string): Promise<number> {
   const item = (await control.data<FashionItemRecord>('fashionItems')).find((i) => i.name === name);
