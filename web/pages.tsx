@@ -49,6 +49,18 @@ const DebtorsPage = lazyScreen(() =>
 const CreditorsPage = lazyScreen(() =>
   import('./finance/debts/DebtsPage').then((m) => m.CreditorsPage),
 );
+const FashionPosPage = lazyScreen(() =>
+  import('./fashion/pos/FashionPosPage').then((m) => m.FashionPosPage),
+);
+const FashionOrdersPage = lazyScreen(() =>
+  import('./fashion/orders/FashionOrdersPage').then((m) => m.FashionOrdersPage),
+);
+const FashionStockPage = lazyScreen(() =>
+  import('./fashion/stock/FashionStockPage').then((m) => m.FashionStockPage),
+);
+const FashionClientsPage = lazyScreen(() =>
+  import('./fashion/clients/FashionClientsPage').then((m) => m.FashionClientsPage),
+);
 
 // Screens not built yet show the work-in-progress note under their own id.
 const wip =
@@ -89,13 +101,13 @@ export const pageRegistry: PageRegistry = {
     branches: () => <BranchesPage />,
     staff_management: () => <StaffManagementPage />,
     audit_logs: () => <AuditLogsPage />,
-    fashion_pos: wip('fashion_pos'),
+    fashion_pos: () => <FashionPosPage />,
     fashion_sales: wip('fashion_sales'),
-    fashion_orders: wip('fashion_orders'),
-    fashion_customers: wip('fashion_customers'),
+    fashion_orders: () => <FashionOrdersPage />,
+    fashion_customers: () => <FashionClientsPage />,
     fashion_designs: wip('fashion_designs'),
-    fashion_measurements: wip('fashion_measurements'),
-    fashion_inventory: wip('fashion_inventory'),
+    fashion_measurements: () => <FashionClientsPage />,
+    fashion_inventory: () => <FashionStockPage />,
     fashion_analytics: wip('fashion_analytics'),
   },
   details: {

@@ -14,6 +14,7 @@ import { customerRoutes } from './routes/customers';
 import { debtRoutes } from './routes/debts';
 import { documentRoutes } from './routes/documents';
 import { expenseRoutes } from './routes/expenses';
+import { fashionRoutes } from './routes/fashion';
 import { inventoryRoutes } from './routes/inventory';
 import { paymentMethodRoutes } from './routes/payment-methods';
 import { commissionConfigRoutes, referralRoutes } from './routes/referrals';
@@ -166,6 +167,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
         walletRoutes,
         referralRoutes,
         auditLogRoutes,
+        fashionRoutes,
       ]) {
         routes(signedIn, state);
       }

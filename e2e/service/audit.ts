@@ -109,6 +109,43 @@ const subjects: Record<string, Subject> = {
   invoices: { noun: 'invoice', module: 'documents', verbs: { POST: 'Saved' } },
   estimates: { noun: 'estimate', module: 'documents', verbs: { POST: 'Saved' } },
   'business/update-profile': { noun: 'the business branding', module: 'settings' },
+  'fashion/inventory': {
+    noun: 'fashion item',
+    module: 'fashion',
+    find: (db, id) => {
+      const item = db.fashionItems.get(id);
+      return item && target(item.name);
+    },
+    verbs: { POST: 'Added' },
+  },
+  'fashion/sales': {
+    noun: 'fashion sale',
+    module: 'fashion',
+    find: (db, id) => {
+      const sale = db.fashionSales.get(id);
+      return sale && target(sale.transactionNo);
+    },
+    verbs: { POST: 'Recorded' },
+  },
+  'fashion/orders': {
+    noun: 'order',
+    module: 'fashion',
+    find: (db, id) => {
+      const order = db.fashionOrders.get(id);
+      return order && target(order.orderNumber);
+    },
+    verbs: { POST: 'Took', status: 'Moved the production state of' },
+  },
+  'fashion/measurements': {
+    noun: 'measurements of',
+    module: 'fashion',
+    find: (db, id) => {
+      const set = db.measurements.get(id);
+      const client = set && db.fashionCustomers.get(set.customerId);
+      return client && target(client.name);
+    },
+    verbs: { POST: 'Took' },
+  },
 };
 
 const commonVerbs: Record<string, string> = {

@@ -10,6 +10,8 @@ export interface DemoAccounts {
   owner: DemoAccount;
   manager: DemoAccount;
   attendant: DemoAccount;
+  /** The owner of the fashion studio, a business of its own. */
+  fashion: DemoAccount;
 }
 
 export interface ServiceSettings {
@@ -76,6 +78,10 @@ export function loadSettings(env: Env = process.env): ServiceSettings {
       attendant: {
         email: textSetting(env, 'NORVANE_DEMO_ATTENDANT_EMAIL', 'attendant@adebayo-stores.ng'),
         password: textSetting(env, 'NORVANE_DEMO_ATTENDANT_PASSWORD', 'Naira-Counter-2026'),
+      },
+      fashion: {
+        email: textSetting(env, 'NORVANE_DEMO_FASHION_EMAIL', 'owner@adunni-couture.ng'),
+        password: textSetting(env, 'NORVANE_DEMO_FASHION_PASSWORD', 'Naira-Fashion-2026'),
       },
     },
   };

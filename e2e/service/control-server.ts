@@ -134,6 +134,11 @@ export async function buildControlServer(
           referrals: db.referrals,
           commissions: db.commissions,
           auditLogs: db.auditLogs,
+          fashionItems: db.fashionItems,
+          fashionSales: db.fashionSales,
+          fashionCustomers: db.fashionCustomers,
+          fashionOrders: db.fashionOrders,
+          measurements: db.measurements,
         };
         const name = request.params.collection;
         if (name === 'invoices' || name === 'estimates') return [...db[name].values()];

@@ -1,4 +1,11 @@
 import type {
+  FashionCustomerRecord,
+  FashionItemRecord,
+  FashionOrderRecord,
+  FashionSaleRecord,
+  MeasurementRecord,
+} from './fashion-records';
+import type {
   AdjustmentRecord,
   BankRecord,
   AuditRecord,
@@ -92,6 +99,11 @@ export class Db {
   readonly referrals = new Table<ReferralRecord>();
   readonly commissions = new Table<CommissionRecord>();
   readonly commissionConfigs: CommissionConfigRecord[] = [];
+  readonly fashionItems = new Table<FashionItemRecord>();
+  readonly fashionSales = new Table<FashionSaleRecord>();
+  readonly fashionCustomers = new Table<FashionCustomerRecord>();
+  readonly fashionOrders = new Table<FashionOrderRecord>();
+  readonly measurements = new Table<MeasurementRecord>();
   readonly banks: BankRecord[] = [];
   /** Account holders' names by bank code and account number, as account resolution finds them. */
   readonly bankAccounts = new Map<string, string>();

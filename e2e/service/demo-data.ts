@@ -18,6 +18,7 @@ import {
   type DemoBranch,
   type DemoProduct,
 } from './demo-catalogue';
+import { seedDemoFashion } from './demo-fashion';
 import { seedDemoWallets } from './demo-wallet';
 import { ServiceError } from './errors';
 import { seededRandom, type Random } from './random';
@@ -488,4 +489,6 @@ export function seedDemoShop(state: ServiceState): void {
 
   // The history of everything above, after it for the same reason.
   seedDemoAuditLog(db, businessId);
+  // The fashion studio is a business of its own, seeded after the whole shop.
+  seedDemoFashion(state);
 }

@@ -13,6 +13,7 @@ console.log('Demo sign-in:');
 console.log(`  owner      ${demo.owner.email}  ${demo.owner.password}`);
 console.log(`  manager    ${demo.manager.email}  ${demo.manager.password}`);
 console.log(`  attendant  ${demo.attendant.email}  ${demo.attendant.password}`);
+console.log(`  fashion    ${demo.fashion.email}  ${demo.fashion.password}`);
 console.log(
   `A front end built for another address reaches it with VITE_SERVICE_URL=${service.url}`,
 );

@@ -22,7 +22,7 @@ export interface ServiceHarness {
   readonly service: RunningService;
   readonly control: ServiceControl;
   call(method: string, path: string, token?: string, body?: unknown): Promise<Answer>;
-  signIn(who?: 'owner' | 'manager' | 'attendant'): Promise<Session>;
+  signIn(who?: 'owner' | 'manager' | 'attendant' | 'fashion'): Promise<Session>;
 }
 
 export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {

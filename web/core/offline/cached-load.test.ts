@@ -33,6 +33,14 @@ describe('loadCached', () => {
     }
   });
 
+  it('leaves the kept answer alone when a fresh one is not to be kept', async () => {
+    writeCache('k', ['everything']);
+    scriptService(() => ({ status: 200, body: ['a filtered few'] }));
+    const answer = await loadCached('k', fetchList, 'any-failure', { keep: () => false });
+    expect(answer).toEqual({ body: ['a filtered few'], fromCache: false });
+    expect(readCache('k')?.data).toEqual(['everything']);
+  });
+
   it('rethrows the failure when nothing is kept for the key', async () => {
     writeCache('another', { data: ['other query'] });
     scriptService(() => 'no-answer');

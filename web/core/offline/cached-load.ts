@@ -15,6 +15,14 @@ export interface CachedAnswer<T> {
  */
 export type CacheFallback = 'no-answer' | 'any-failure';
 
+export interface CacheOptions<T> {
+  /**
+   * Whether a fresh answer replaces the kept one (always when left out): a view that keeps one
+   * answer under a fixed key stores only the answer that may stand in for every later failure.
+   */
+  keep?: (body: T) => boolean;
+}
+
 /**
  * Loads a list and keeps the answer under its query key; when the load fails as `fallback`
  * allows and an answer is kept for the same key, that answer stands in. Otherwise the failure
@@ -24,10 +32,11 @@ export async function loadCached<T>(
   queryKey: string,
   fetch: () => Promise<T>,
   fallback: CacheFallback = 'no-answer',
+  { keep }: CacheOptions<T> = {},
 ): Promise<CachedAnswer<T>> {
   try {
     const body = await fetch();
-    writeCache(queryKey, body);
+    if (!keep || keep(body)) writeCache(queryKey, body);
     return { body, fromCache: false };
   } catch (err) {
     if (fallback === 'no-answer' && !isNoAnswer(err)) throw err;

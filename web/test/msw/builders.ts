@@ -10,6 +10,11 @@ import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale, SaleItem, SaleRequest } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
+import type {
+  FashionCustomer,
+  FashionInventoryItem,
+  FashionOrder,
+} from '../../fashion/api/fashion-records';
 import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
 import type { Expense } from '../../finance/expenses/expense';
 import type { ReportRow } from '../../finance/reports/report-periods';
@@ -340,6 +345,44 @@ export function buildAuditLogEntry(overrides: Partial<AuditLogEntry> = {}): Audi
     branch: { branchName: 'Yaba' },
     ipAddress: '10.0.0.7',
     createdAt: '2026-03-10T09:30:00.000Z',
+    ...overrides,
+  };
+}
+
+export function buildFashionItem(
+  overrides: Partial<FashionInventoryItem> = {},
+): FashionInventoryItem {
+  return {
+    _id: nextId('fashion-item'),
+    name: 'Swiss Lace',
+    category: 'fabric',
+    unit: 'yards',
+    quantity: 10,
+    buyingPrice: 6000,
+    sellingPrice: 9500,
+    status: 'active',
+    ...overrides,
+  };
+}
+
+export function buildFashionOrder(overrides: Partial<FashionOrder> = {}): FashionOrder {
+  return {
+    _id: nextId('order'),
+    orderNumber: 'ORD-1001',
+    customerId: null,
+    customerName: 'Bisi Ade',
+    totalAmount: 35000,
+    status: 'order_received',
+    ...overrides,
+  };
+}
+
+export function buildFashionCustomer(overrides: Partial<FashionCustomer> = {}): FashionCustomer {
+  return {
+    _id: nextId('client'),
+    name: 'Funmi Adeyemi',
+    phone: '08034561122',
+    email: 'funmi@mail.ng',
     ...overrides,
   };
 }

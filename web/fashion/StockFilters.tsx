@@ -1,0 +1,45 @@
+import { useMemo, useState } from 'react';
+
+import { FilterChips } from './FilterChips';
+import { SearchBox } from './SearchBox';
+import { capitalised, fashionCategories } from './api/fashion-records';
+
+/** The search text and category of a fashion stock list: both sent, empty for all. */
+export function useStockFilter() {
+  const [search, setSearch] = useState('');
+  const [category, setCategory] = useState('');
+  const filter = useMemo(() => ({ search, category }), [search, category]);
+  return { filter, setSearch, setCategory };
+}
+
+export type StockFilter = ReturnType<typeof useStockFilter>;
+
+/** The search box over the category chips, led by the chip for every category. */
+export function StockFilters({
+  stock,
+  placeholder,
+  allLabel,
+}: {
+  stock: StockFilter;
+  placeholder: string;
+  allLabel: string;
+}) {
+  const chips = useMemo(
+    () => [
+      { value: '', label: allLabel },
+      ...fashionCategories.map((value) => ({ value, label: capitalised(value) })),
+    ],
+    [allLabel],
+  );
+  return (
+    <>
+      <SearchBox placeholder={placeholder} value={stock.filter.search} onChange={stock.setSearch} />
+      <FilterChips
+        label="Categories"
+        options={chips}
+        chosen={stock.filter.category}
+        onChoose={stock.setCategory}
+      />
+    </>
+  );
+}

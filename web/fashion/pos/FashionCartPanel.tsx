@@ -1,0 +1,142 @@
+import { Trash2 } from 'lucide-react';
+import { useState } from 'react';
+
+import { nairaText } from '../../core/money/money';
+import { lineAmount, quantityLabel } from '../../sales/pos/cart';
+import { fashionPaymentMethods, type FashionPaymentMethod } from '../api/fashion-records';
+
+import { typedPrice, type FashionCartLine } from './fashion-cart';
+
+export interface FashionCartPanelProps {
+  cart: FashionCartLine[];
+  total: number;
+  paymentMethod: FashionPaymentMethod;
+  processing: boolean;
+  onStep: (inventoryId: string, direction: 1 | -1) => void;
+  onPrice: (inventoryId: string, text: string) => void;
+  onRemove: (inventoryId: string) => void;
+  onPaymentMethod: (method: FashionPaymentMethod) => void;
+  onPay: () => void;
+}
+
+function CartLineRow({
+  line,
+  onStep,
+  onPrice,
+  onRemove,
+}: { line: FashionCartLine } & Pick<FashionCartPanelProps, 'onStep' | 'onPrice' | 'onRemove'>) {
+  // What is typed stays in the field while it has the focus; the line takes each valid price.
+  const [typed, setTyped] = useState<string | null>(null);
+  const refused = typed !== null && typedPrice(typed) === undefined;
+  const id = line.inventoryId;
+  return (
+    <li className="fashion-line">
+      <div className="fashion-line-head">
+        <span>{line.name}</span>
+        <button
+          type="button"
+          className="fashion-icon-btn"
+          aria-label={`Remove ${line.name}`}
+          onClick={() => onRemove(id)}
+        >
+          <Trash2 size={16} aria-hidden="true" />
+        </button>
+      </div>
+      <div className="fashion-line-controls">
+        <button
+          type="button"
+          className="fashion-step"
+          aria-label={`Less ${line.name}`}
+          onClick={() => onStep(id, -1)}
+        >
+          -
+        </button>
+        <span aria-label={`Quantity of ${line.name}`}>
+          {quantityLabel(line.quantity)} {line.unit}
+        </span>
+        <button
+          type="button"
+          className="fashion-step"
+          aria-label={`More ${line.name}`}
+          onClick={() => onStep(id, 1)}
+        >
+          +
+        </button>
+        <input
+          type="number"
+          min={0}
+          step="any"
+          className="input-field fashion-price"
+          aria-label={`Price of ${line.name}`}
+          aria-invalid={refused}
+          title={refused ? 'A price cannot be negative.' : undefined}
+          value={typed ?? String(line.sellingPrice)}
+          onChange={(event) => {
+            setTyped(event.target.value);
+            onPrice(id, event.target.value);
+          }}
+          onBlur={() => setTyped(null)}
+        />
+        <span className="fashion-line-amount">{nairaText(lineAmount(line))}</span>
+      </div>
+      {refused && (
+        <span role="alert" className="fashion-low fashion-muted">
+          A price cannot be negative.
+        </span>
+      )}
+    </li>
+  );
+}
+
+/** The right-hand column of the counter: the cart, its total, the payment and the pay button. */
+export function FashionCartPanel(props: FashionCartPanelProps) {
+  const { cart, total, paymentMethod, processing } = props;
+  return (
+    <section className="fashion-column fashion-panel" aria-labelledby="fashion-terminal-title">
+      <h2 id="fashion-terminal-title" className="fashion-heading">
+        Fashion POS Terminal
+      </h2>
+      <div className="fashion-scroll">
+        {cart.length === 0 ? (
+          <p className="fashion-note">Cart is empty</p>
+        ) : (
+          <ul className="fashion-list" aria-label="Cart">
+            {cart.map((line) => (
+              <CartLineRow
+                key={line.inventoryId}
+                line={line}
+                onStep={props.onStep}
+                onPrice={props.onPrice}
+                onRemove={props.onRemove}
+              />
+            ))}
+          </ul>
+        )}
+      </div>
+      <div className="fashion-row fashion-total">
+        <span>Total:</span>
+        <span data-testid="fashion-total">{nairaText(total)}</span>
+      </div>
+      <select
+        className="input-field"
+        aria-label="Payment method"
+        value={paymentMethod}
+        onChange={(event) => props.onPaymentMethod(event.target.value as FashionPaymentMethod)}
+      >
+        {fashionPaymentMethods.map((method) => (
+          <option key={method.value} value={method.value}>
+            {method.label}
+          </option>
+        ))}
+      </select>
+      <button
+        type="button"
+        className="fashion-pay"
+        disabled={processing || cart.length === 0}
+        onClick={props.onPay}
+      >
+        {processing ? 'Processing...' : `Pay ${nairaText(total)}`}
+      </button>
+    </section>
+  );
+}
