@@ -1,4 +1,5 @@
 import { pathSegment } from '../domain/request-parts';
+import { readAmount, roundToKobo } from '../money/money';
 import type { DebtType } from '../records/debt';
 
 import type {
@@ -129,14 +130,6 @@ function describe(
   return descriptor;
 }
 
-function kobo(value: number): number {
-  return Math.round(value * 100) / 100;
-}
-
-function amountOf(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
-}
-
 interface DebtEntryPayload {
   amount: number;
   [field: string]: unknown;
@@ -144,11 +137,11 @@ interface DebtEntryPayload {
 
 /** How a debt row reads once a repayment of `amount` is made. */
 export function repaidDebt<D extends Identified>(debt: D, type: DebtType, amount: number) {
-  const remainingAmount = Math.max(0, kobo(amountOf(debt.remainingAmount) - amount));
+  const remainingAmount = Math.max(0, roundToKobo(readAmount(debt.remainingAmount) - amount));
   return {
     ...debt,
     type,
-    paidAmount: kobo(amountOf(debt.paidAmount) + amount),
+    paidAmount: roundToKobo(readAmount(debt.paidAmount) + amount),
     remainingAmount,
     status: remainingAmount <= 0 ? 'PAID' : 'PARTIALLY_PAID',
   };
@@ -159,8 +152,8 @@ export function increasedDebt<D extends Identified>(debt: D, type: DebtType, amo
   return {
     ...debt,
     type,
-    amount: kobo(amountOf(debt.amount) + amount),
-    remainingAmount: kobo(amountOf(debt.remainingAmount) + amount),
+    amount: roundToKobo(readAmount(debt.amount) + amount),
+    remainingAmount: roundToKobo(readAmount(debt.remainingAmount) + amount),
     status: debt.status === 'PAID' ? 'PARTIALLY_PAID' : debt.status,
   };
 }

@@ -3,7 +3,7 @@ import { persist } from 'zustand/middleware';
 
 import { SalesApi } from '../domain/sales-api';
 import { isRecord } from '../records/readers';
-import type { Sale, SaleItem, SaleRequest } from '../records/sale';
+import { saleAmounts, type Sale, type SaleItem, type SaleRequest } from '../records/sale';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
@@ -45,20 +45,9 @@ const defaultDeps: OfflineSalesQueueDeps = {
 
 const tempIdPrefix = 'PENDING-';
 
-function finiteOr0(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
-}
-
 /** What the counter charged: the lines less the whole-sale discount, never below zero. */
 export function pendingSaleTotal(request: Pick<SaleRequest, 'items' | 'globalDiscount'>): number {
-  const lines = request.items.reduce(
-    (sum, line) =>
-      sum + finiteOr0(line.sellingPrice) * finiteOr0(line.quantity) - finiteOr0(line.discount),
-    0,
-  );
-  // Trimmed to 15 digits first: a sum such as 2.975 is 2.97499… in binary and must not lose a kobo.
-  const kobo = Number(((lines - finiteOr0(request.globalDiscount)) * 100).toPrecision(15));
-  return Math.max(0, Math.round(kobo) / 100);
+  return saleAmounts(request.items, request.globalDiscount).total;
 }
 
 /** The sale the receipt prints while the real one waits to be posted. */
