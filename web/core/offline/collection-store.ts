@@ -2,6 +2,7 @@ import { create, type StateCreator } from 'zustand';
 import { persist } from 'zustand/middleware';
 
 import { ApiClient } from '../api/api-client';
+import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
 import { persistedStorage, validEntries } from './local-storage';
@@ -74,12 +75,6 @@ const defaultDeps: CollectionStoreDeps = {
 
 function emptyCollections(): Collections {
   return Object.fromEntries(collectionNames.map((name) => [name, []])) as unknown as Collections;
-}
-
-/** A list answer's rows: the body's `data`, else the body itself, when it is a list. */
-export function listOf(body: unknown): CollectionDoc[] | undefined {
-  const rows = isRecord(body) && 'data' in body ? body.data : body;
-  return Array.isArray(rows) ? (rows as CollectionDoc[]) : undefined;
 }
 
 function hasBody(body: unknown): boolean {
@@ -204,7 +199,7 @@ export function createCollectionStoreState(
             const path = collectionEndpoint(name);
             try {
               const response = await ApiClient.get(`/${path}`);
-              get().setCollection(name, listOf(response.data) ?? []);
+              get().setCollection(name, readList<CollectionDoc>(response.data));
             } catch (err) {
               console.error(`[SyncAll] Failed to fetch collection ${name} from /${path}`, err);
             }

@@ -1,11 +1,13 @@
 import { ApiClient, isSignedIn } from '../api/api-client';
+import { listIn } from '../records/list-response';
 import { useWorkspaceStore } from '../workspace/workspace-store';
+
 
 import {
   collectionEndpoint,
-  listOf,
   syncedCollections,
   useCollectionStore,
+  type CollectionDoc,
 } from './collection-store';
 
 /** The sign-in download of the collections kept for offline use, one after the other. */
@@ -16,7 +18,7 @@ export async function syncDown(): Promise<void> {
     const path = collectionEndpoint(name);
     try {
       const response = await ApiClient.get(`/${path}`);
-      const rows = listOf(response.data);
+      const rows = listIn<CollectionDoc>(response.data);
       if (rows) useCollectionStore.getState().setCollection(name, rows);
     } catch (err) {
       console.error(`[SyncService] Failed to sync ${name} from /${path}:`, err);

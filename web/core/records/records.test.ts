@@ -2,7 +2,7 @@ import { branchId, branchStatus } from './branch';
 import { readBrandColors } from './business-profile';
 import { isCategoryActive } from './category';
 import { isDebtOverdue } from './debt';
-import { readList, readMeta } from './list-response';
+import { listIn, readList, readMeta } from './list-response';
 import { unwrapData } from './readers';
 import {
   paymentMethodLabel,
@@ -30,6 +30,7 @@ describe('list answers', () => {
     ['no list at all', { message: 'ok' }, [], { page: 1, limit: 25, total: 0, lastPage: 1 }],
   ])('read %s', (_case, body, records, meta) => {
     expect(readList(body)).toEqual(records);
+    expect(listIn(body)).toEqual(_case === 'no list at all' ? undefined : records);
     expect(readMeta(body, 25)).toEqual(meta);
   });
 
