@@ -175,7 +175,7 @@ describe('syncAll', () => {
     const answers: Record<string, ScriptedAnswer> = {
       '/sales': { status: 200, body: { data: [{ id: 's' }], meta: {} } },
       '/expenses': { status: 200, body: [{ id: 'x' }] },
-      '/alerts': 'no-answer',
+      '/alerts': 500,
       '/users': { status: 200, body: { total: 0 } },
     };
     const sent = scriptService((request) =>
@@ -206,5 +206,40 @@ describe('syncAll', () => {
     expect(store.getState().lastSyncTime).toBe(5_000);
     expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
     vi.useRealTimers();
+  });
+
+  it.each<{ name: string; download: ScriptedAnswer; waiting: number; message: string }>([
+    {
+      name: 'says it is complete when everything was sent and downloaded',
+      download: 'ok',
+      waiting: 0,
+      message: 'Sync complete! All data is up to date.',
+    },
+    {
+      name: 'says what still waits when a queued sale or change could not be sent',
+      download: 'ok',
+      waiting: 2,
+      message:
+        'Sync incomplete — 2 entries are still waiting to be sent. They will be sent automatically once the service can be reached.',
+    },
+    {
+      name: 'says the service could not be reached when the downloads got no answer',
+      download: 'no-answer',
+      waiting: 0,
+      message: 'Sync incomplete — the service could not be reached. Please try again later.',
+    },
+  ])('$name', async ({ download, waiting, message }) => {
+    const replayQueues = vi.fn(() => Promise.resolve());
+    const alert = vi.fn<(text: string) => void>();
+    const store = createCollectionStore({ alert, replayQueues, queuedEntries: () => waiting });
+    scriptService(() => download);
+
+    await store.getState().syncAll();
+
+    expect(replayQueues).toHaveBeenCalledTimes(1);
+    expect(alert.mock.calls).toEqual([[message]]);
+    expect(store.getState().lastSyncTime === null).toBe(
+      message !== 'Sync complete! All data is up to date.',
+    );
   });
 });

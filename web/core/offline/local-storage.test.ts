@@ -1,7 +1,14 @@
 import { AxiosError } from 'axios';
 
-import { createOfflineSalesQueue, offlineSalesStorageKey } from './offline-sales-queue';
+import { mutationDescriptors } from './mutation-descriptors';
+import { createMutationQueue, unsavedChangeMessage } from './mutation-queue';
+import {
+  createOfflineSalesQueue,
+  offlineSalesStorageKey,
+  unsavedSaleMessage,
+} from './offline-sales-queue';
 import { readCache, writeCache } from './response-cache';
+import { resetToasts, toastTexts } from './test-service';
 
 /** Local storage that holds at most `limit` characters, like a full disk of the web view. */
 function limitStorage(limit: number) {
@@ -33,6 +40,7 @@ function offlineQueue() {
 const sale = { items: [], globalDiscount: 0, customerName: 'Ada' } as never;
 
 beforeEach(() => {
+  resetToasts();
   vi.spyOn(console, 'warn').mockImplementation(() => {});
   vi.spyOn(console, 'error').mockImplementation(() => {});
 });
@@ -54,12 +62,45 @@ describe('persisted stores on a full storage', () => {
     expect(readCache('new')).not.toBeNull();
   });
 
-  it('keep working in memory when even that is not enough', async () => {
+  it('keep a sale in memory when even that is not enough, and tell the cashier so', async () => {
     limitStorage(10);
     const queue = offlineQueue();
     const result = await queue.getState().submitSale(sale);
     expect(result.pending).toBe(true);
     expect(queue.getState().pendingSales).toHaveLength(1);
     expect(localStorage.getItem(offlineSalesStorageKey)).toBeNull();
+    expect(toastTexts()).toEqual([unsavedSaleMessage]);
+    expect(unsavedSaleMessage).toBe(
+      'No connection, and storage is full — this sale is kept only until the app closes. Keep the app open until it syncs.',
+    );
+  });
+
+  it('tell the same of a change queued on a full storage', async () => {
+    limitStorage(10);
+    const queue = createMutationQueue({
+      send: () => Promise.reject(new AxiosError('Network Error', 'ERR_NETWORK')),
+      stampSync: () => {},
+    });
+    const result = await queue.getState().run(mutationDescriptors.sales.delete({ _id: 's1' }));
+    expect(result.pending).toBe(true);
+    expect(toastTexts()).toEqual([unsavedChangeMessage]);
+  });
+});
+
+describe('persisted stores on stored text they cannot use', () => {
+  it.each([
+    ['of another version', JSON.stringify({ state: { actionQueue: [] }, version: 1 })],
+    ['that cannot be read', '{"state":{"actionQu'],
+  ])('keep text %s aside before starting afresh', async (_case, text) => {
+    const { collectionStorageKey, createCollectionStore } = await import('./collection-store');
+    localStorage.setItem(collectionStorageKey, text);
+    const store = createCollectionStore();
+    expect(store.getState().actionQueue).toEqual([]);
+    store.getState().setCollection('sales', [{ id: 's1' }]);
+
+    const aside = Object.keys(localStorage).filter((key) =>
+      key.startsWith(`${collectionStorageKey}:kept-aside:`),
+    );
+    expect(aside.map((key) => localStorage.getItem(key))).toEqual([text]);
   });
 });

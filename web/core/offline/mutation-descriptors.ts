@@ -159,6 +159,18 @@ export function increasedDebt<D extends Identified>(debt: D, type: DebtType, amo
 }
 
 /**
+ * The id a record created offline goes by until the service gives it one: the time and a random
+ * part, so that two records made in one millisecond never share it (a change queued for one
+ * would be sent to the other).
+ */
+export function placeholderId(prefix: string, now: number): string {
+  const random = new Uint32Array(2);
+  crypto.getRandomValues(random);
+  const suffix = Array.from(random, (n) => n.toString(36).padStart(7, '0')).join('');
+  return `${prefix}-${now}-${suffix}`;
+}
+
+/**
  * The descriptor of each queued change, with the snapshot its list shows while it waits.
  * `now` stamps the placeholder ids and numbers of records created offline.
  */
@@ -171,7 +183,7 @@ export const mutationDescriptors = {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
       describe('inventory', 'create', {
         payload,
-        displaySnapshot: { ...payload, _id: `offline-item-${now}` },
+        displaySnapshot: { ...payload, _id: placeholderId('offline-item', now) },
       }),
     update: (item: Identified, payload: DisplaySnapshot) =>
       describe('inventory', 'update', {
@@ -192,7 +204,7 @@ export const mutationDescriptors = {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
       describe('expenses', 'create', {
         payload,
-        displaySnapshot: { ...payload, _id: `offline-expense-${now}` },
+        displaySnapshot: { ...payload, _id: placeholderId('offline-expense', now) },
       }),
     update: (expense: Identified, payload: DisplaySnapshot) =>
       describe('expenses', 'update', {
@@ -209,7 +221,7 @@ export const mutationDescriptors = {
         payload,
         displaySnapshot: {
           ...payload,
-          _id: `offline-debt-${now}`,
+          _id: placeholderId('offline-debt', now),
           paidAmount: 0,
           remainingAmount: payload.amount,
           status: 'UNPAID',
