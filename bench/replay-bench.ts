@@ -1,8 +1,8 @@
 // Benchmark of the offline replays: local work per entry while the page replays a queue of
 // sales or of changes to the stand-in service.
 //
-//   npx tsx bench/replay-bench.ts [sales counts] [change counts]
-//   npx tsx bench/replay-bench.ts 100,1000 100,1000,2000      (the default)
+//   npx tsx bench/replay-bench.ts [sales counts] [change counts] [rounds]
+//   npx tsx bench/replay-bench.ts 100,1000 100,1000,2000 3      (the default)
 //
 // Builds the front end into a temporary folder pointed at a stand-in on a free port and, for
 // each count, in a fresh chromium context: stores that many queued sales (or stock adjustments)
@@ -11,6 +11,7 @@
 // starts the replay with the web view's online event and waits for the status bar to read
 // "0 Pending Syncs". Local work is the wall time from the event to that frame less the time in
 // which at least one request was waiting for the service; it is all on the page's one thread.
+// Each count runs `rounds` times; the run with the median local work is shown.
 // A script, not a test: it prints figures and asserts nothing.
 
 import { execFileSync } from 'node:child_process';
@@ -29,6 +30,7 @@ const counts = (arg: string | undefined, fallback: number[]) =>
   arg ? arg.split(',').map(Number) : fallback;
 const salesCounts = counts(process.argv[2], [100, 1_000]);
 const changeCounts = counts(process.argv[3], [100, 1_000, 2_000]);
+const rounds = Number(process.argv[4] ?? 3);
 const repoRoot = resolve(import.meta.dirname, '..');
 
 type Kind = 'sales' | 'changes';
@@ -244,13 +246,23 @@ async function main() {
   });
   try {
     const figures: Figure[] = [];
-    for (const count of salesCounts)
-      figures.push(await measure(browser, site.url, service, 'sales', count));
-    for (const count of changeCounts) {
-      figures.push(await measure(browser, site.url, service, 'changes', count));
+    const runs: [Kind, number][] = [
+      ...salesCounts.map((count): [Kind, number] => ['sales', count]),
+      ...changeCounts.map((count): [Kind, number] => ['changes', count]),
+    ];
+    for (const [kind, count] of runs) {
+      const samples: Figure[] = [];
+      for (let round = 0; round < rounds; round += 1) {
+        samples.push(await measure(browser, site.url, service, kind, count));
+      }
+      samples.sort((a, b) => a.wall - a.service - (b.wall - b.service));
+      const median = samples[Math.floor(samples.length / 2)];
+      if (median) figures.push(median);
     }
 
-    console.log(`Replay to the stand-in, chromium ${browser.version()}`);
+    console.log(
+      `Replay to the stand-in, chromium ${browser.version()}, median of ${rounds} runs each`,
+    );
     console.log(
       '  queue      entries   posted   wall (ms)   service (ms)   local (ms)   local per entry (ms)',
     );
