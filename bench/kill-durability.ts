@@ -16,6 +16,8 @@ import { resolve } from 'node:path';
 import { startApp, type AppSession } from '../e2e/desktop/webdriver';
 import { startService, type RunningService } from '../e2e/service/service';
 
+import { seedBenchItem, storedSales } from './replay-fixtures';
+
 const binary = process.argv[2] ?? 'build/src/norvane-automation';
 const mode = process.argv[3] ?? 'write';
 const tries = Number(process.env.BENCH_RUNS ?? 3);
@@ -90,52 +92,6 @@ async function writeDurability(): Promise<void> {
 const servicePort = 4191;
 const customerPrefix = 'Kill ';
 
-/** A stock item in the owner's branch with stock enough for every queued sale. */
-function seedStock(service: RunningService): { itemId: string; branchId: string } {
-  const db = service.state.db;
-  const { owner } = service.state.settings.demo;
-  const user = db.users.all().find((entry) => entry.email === owner.email);
-  const template = db.items.all().find((item) => item.businessId === user?.businessId);
-  if (!template) throw new Error('the demo shop has no stock');
-  const now = new Date().toISOString();
-  const item = db.items.insert({
-    ...template,
-    _id: db.ids.next(),
-    name: 'Kill Bench Item',
-    barcode: null,
-    barcodeSource: null,
-    quantityInCarton: 0,
-    quantityInPiece: 1_000_000,
-    totalQuantity: 1_000_000,
-    sellingPricePerPiece: 100,
-    createdAt: now,
-    updatedAt: now,
-  });
-  return { itemId: item._id, branchId: item.branchId };
-}
-
-/** The sales queue as the front end stores it, one sale per customer "Kill <n>". */
-function queuedSales(count: number, itemId: string, branchId: string): string {
-  const at = Date.now() - 60_000;
-  const pendingSales = Array.from({ length: count }, (_, n) => ({
-    tempId: `PENDING-${at + n}`,
-    payload: {
-      items: [{ itemId, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 }],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
-      branchId,
-      customerName: `${customerPrefix}${n}`,
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    },
-    createdAt: new Date(at + n).toISOString(),
-  }));
-  return JSON.stringify({ state: { pendingSales }, version: 0 });
-}
-
 function recordedSerials(service: RunningService): number[] {
   return service.state.db.sales
     .all()
@@ -159,7 +115,7 @@ async function replayDurability(entries: number, kills: number): Promise<void> {
     console.log('|---|---|---|---|---|---|');
     for (let run = 1; run <= tries; run += 1) {
       for (const sale of service.state.db.sales.all()) service.state.db.sales.delete(sale._id);
-      const { itemId, branchId } = seedStock(service);
+      const queue = storedSales(entries, seedBenchItem(service), customerPrefix);
       const { owner } = service.state.settings.demo;
 
       // Sign in, and leave the queue in local storage as a restart finds it.
@@ -174,8 +130,9 @@ async function replayDurability(entries: number, kills: number): Promise<void> {
           await app.waitFor('.nav-logout');
         }
         await app.execute(
-          `localStorage.setItem('norvane-offline-sales', arguments[0])`,
-          queuedSales(entries, itemId, branchId),
+          `localStorage.setItem(arguments[0], arguments[1])`,
+          queue.key,
+          queue.text,
         );
         await app.close();
       });

@@ -26,6 +26,8 @@ import { serveStatic } from '../e2e/browser/static-server';
 import { ServiceControl } from '../e2e/service/control-client';
 import { startService, type RunningService } from '../e2e/service/service';
 
+import { seedBenchItem, storedChanges, storedSales } from './replay-fixtures';
+
 const counts = (arg: string | undefined, fallback: number[]) =>
   arg ? arg.split(',').map(Number) : fallback;
 const salesCounts = counts(process.argv[2], [100, 1_000]);
@@ -75,67 +77,6 @@ function buildFrontEnd(serviceUrl: string): string {
   return outDir;
 }
 
-/** A stock item in the owner's branch with stock enough for every queued sale. */
-function seedBenchItem(service: RunningService): { itemId: string; branchId: string } {
-  const db = service.state.db;
-  const { owner } = service.state.settings.demo;
-  const user = db.users.all().find((entry) => entry.email === owner.email);
-  const template = db.items.all().find((item) => item.businessId === user?.businessId);
-  if (!template) throw new Error('the demo shop has no stock');
-  const now = new Date().toISOString();
-  const item = db.items.insert({
-    ...template,
-    _id: db.ids.next(),
-    name: 'Replay Bench Item',
-    barcode: null,
-    barcodeSource: null,
-    quantityInCarton: 0,
-    quantityInPiece: 1_000_000,
-    totalQuantity: 1_000_000,
-    sellingPricePerPiece: 250,
-    createdAt: now,
-    updatedAt: now,
-  });
-  return { itemId: item._id, branchId: item.branchId };
-}
-
-/** The queue's local-storage entry as the front end writes it. */
-function storedQueue(kind: Kind, count: number, itemId: string, branchId: string) {
-  const at = Date.now() - 60_000;
-  const createdAt = (n: number) => new Date(at + n).toISOString();
-  if (kind === 'sales') {
-    const pendingSales = Array.from({ length: count }, (_, n) => ({
-      tempId: `PENDING-${at + n}`,
-      payload: {
-        items: [{ itemId, quantity: 1, packageType: 'piece', sellingPrice: 250, discount: 0 }],
-        paymentMethod: 'cash',
-        isSplitPayment: false,
-        branchId,
-        customerName: `Replay ${n}`,
-        customerPhone: '',
-        customerEmail: '',
-        globalDiscount: 0,
-        customerType: 'NORMAL',
-        saveAsCustomer: false,
-      },
-      createdAt: createdAt(n),
-    }));
-    return { key: 'norvane-offline-sales', value: { state: { pendingSales }, version: 0 } };
-  }
-  const mutations = Array.from({ length: count }, (_, n) => ({
-    localId: `offline-mutation-${at + n}-bench${n}`,
-    feature: 'inventory',
-    operation: 'adjustStock',
-    method: 'POST',
-    path: `/inventory/${itemId}/adjust-stock`,
-    payload: { adjustmentType: 'increase', quantity: 1, reason: `Replay ${n}` },
-    entityId: itemId,
-    displaySnapshot: { _id: itemId, name: 'Replay Bench Item', totalQuantity: 1_000_000 + n + 1 },
-    createdAt: createdAt(n),
-  }));
-  return { key: 'norvane-mutation-queue', value: { state: { mutations }, version: 0 } };
-}
-
 /** The length of time covered by at least one of the intervals. */
 function covered(intervals: Interval[]): number {
   const sorted = [...intervals].sort((a, b) => a.start - b.start);
@@ -165,9 +106,9 @@ async function measure(
 ): Promise<Figure> {
   const control = new ServiceControl(service.controlUrl);
   await control.reset();
-  const { itemId, branchId } = seedBenchItem(service);
-  const queue = storedQueue(kind, count, itemId, branchId);
-  const replayPath = kind === 'sales' ? '/sales' : `/inventory/${itemId}/adjust-stock`;
+  const item = seedBenchItem(service);
+  const queue = kind === 'sales' ? storedSales(count, item, 'Replay ') : storedChanges(count, item);
+  const replayPath = kind === 'sales' ? '/sales' : `/inventory/${item.itemId}/adjust-stock`;
   // The replay that signing in starts stops at its first entry.
   await control.fail({ status: 503, method: 'POST', path: replayPath, count: 1 });
 
@@ -178,14 +119,11 @@ async function measure(
   try {
     await new FakeBridge().install(context);
     await context.addInitScript(requestProbe);
-    await context.addInitScript(
-      ({ key, text }) => {
-        if (sessionStorage.getItem('bench-seeded')) return;
-        sessionStorage.setItem('bench-seeded', '1');
-        localStorage.setItem(key, text);
-      },
-      { key: queue.key, text: JSON.stringify(queue.value) },
-    );
+    await context.addInitScript(({ key, text }) => {
+      if (sessionStorage.getItem('bench-seeded')) return;
+      sessionStorage.setItem('bench-seeded', '1');
+      localStorage.setItem(key, text);
+    }, queue);
     const page = await context.newPage();
     const { owner } = service.state.settings.demo;
     await page.goto('/');
