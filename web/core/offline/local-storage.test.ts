@@ -87,6 +87,43 @@ describe('persisted stores on a full storage', () => {
   });
 });
 
+describe('a replay on a full storage', () => {
+  it('takes a sent sale out by rewriting the shorter queue when no mark fits', async () => {
+    const queue = offlineQueue();
+    for (const name of ['Ada', 'Bola', 'Chidi']) {
+      await queue.getState().submitSale({ ...sale, customerName: name });
+    }
+    const used = Object.keys(localStorage).reduce(
+      (sum, key) => sum + key.length + (localStorage.getItem(key)?.length ?? 0),
+      0,
+    );
+    limitStorage(used + 10);
+    const posted: string[] = [];
+    let lineDrops!: () => void;
+    const dropped = new Promise<never>((_resolve, reject) => {
+      lineDrops = () => reject(new AxiosError('Network Error', 'ERR_NETWORK'));
+    });
+    const replaying = createOfflineSalesQueue({
+      postSale: (request) => {
+        posted.push(request.customerName);
+        return posted.length === 1 ? Promise.resolve({ _id: 'srv-1' } as never) : dropped;
+      },
+      stampSync: () => {},
+    });
+
+    const replay = replaying.getState().processQueue();
+    await vi.waitFor(() => expect(posted).toEqual(['Ada', 'Bola']));
+    // What a restart while Bola's sale is on its way would find: Ada's is not sent again.
+    expect(
+      offlineQueue()
+        .getState()
+        .pendingSales.map((s) => s.payload.customerName),
+    ).toEqual(['Bola', 'Chidi']);
+    lineDrops();
+    await replay;
+  });
+});
+
 describe('persisted stores on stored text they cannot use', () => {
   it.each([
     ['of another version', JSON.stringify({ state: { actionQueue: [] }, version: 1 })],

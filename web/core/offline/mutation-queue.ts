@@ -210,7 +210,7 @@ export function createMutationQueueState(
       // Changes waiting for the new record are rewritten together with the creation's removal, in
       // one write; otherwise a small mark is enough.
       const retargeted = mutations.some((m, i) => m !== rest[i]);
-      if (!retargeted || !deps.storage.save(mutations)) deps.storage.markSent(sent);
+      if (!retargeted || !deps.storage.save(mutations)) deps.storage.markSent(sent, mutations);
       set({ mutations });
     };
 

@@ -126,8 +126,9 @@ export function createOfflineSalesQueueState(
       setSyncing: (isSyncing) => set({ isSyncing }),
       send: (sale, options) => deps.postSale(sale.payload, { suppressToast: options.quiet }),
       settle: (sale) => {
-        deps.storage.markSent(sale);
-        without(sale.tempId);
+        const rest = get().pendingSales.filter((s) => s.tempId !== sale.tempId);
+        deps.storage.markSent(sale, rest);
+        set({ pendingSales: rest });
       },
       setAside: (sale, answer, error) => {
         console.warn('Setting aside a queued sale the service refused', sale.tempId, answer.body);

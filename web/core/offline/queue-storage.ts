@@ -30,8 +30,12 @@ export interface QueueStorage<E> {
   peek(): E[];
   /** Writes the whole queue; answers whether it reached storage. */
   save(entries: readonly E[]): boolean;
-  /** Marks an entry the service recorded; answers whether the mark reached storage. */
-  markSent(entry: E): boolean;
+  /**
+   * Takes out an entry the service recorded, with a small mark; when even that finds storage
+   * full, the queue `remaining` without it is written whole (a shorter text than the one it
+   * replaces). Answers whether either reached storage.
+   */
+  markSent(entry: E, remaining: readonly E[]): boolean;
   /** Folds the marks into the queue with one write, when there are any. */
   compact(entries: readonly E[]): void;
   /** Keeps a refused entry for good with the service's answer; this also takes it out. */
@@ -145,12 +149,14 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
       if (unfolded || sentMarks.size > 0) save(entries);
     },
 
-    markSent(entry) {
+    markSent(entry, remaining) {
       const name = sentPrefix + idOf(entry);
-      const marked = saveItem(name, stampOf(entry));
-      if (marked) sentMarks.add(name);
       unfolded = true;
-      return marked;
+      if (saveItem(name, stampOf(entry))) {
+        sentMarks.add(name);
+        return true;
+      }
+      return save(remaining);
     },
 
     setAside(entry, answer) {
