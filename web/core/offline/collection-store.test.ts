@@ -242,4 +242,26 @@ describe('syncAll', () => {
       message !== 'Sync complete! All data is up to date.',
     );
   });
+
+  it('sends the queued sales and changes as well before it says it is complete', async () => {
+    const { useOfflineSalesQueue } = await import('./offline-sales-queue');
+    const { useMutationQueue } = await import('./mutation-queue');
+    const { mutationDescriptors } = await import('./mutation-descriptors');
+    scriptService(() => 'no-answer');
+    const sale = { items: [], customerName: 'Ada', globalDiscount: 0 } as never;
+    await useOfflineSalesQueue.getState().submitSale(sale);
+    await useMutationQueue.getState().run(mutationDescriptors.sales.delete({ _id: 's9' }));
+    const sent = scriptService();
+    const { store, alert } = storeWithAlert();
+
+    await store.getState().syncAll();
+
+    expect(sent.map((r) => `${r.method} ${r.path}`).slice(0, 2)).toEqual([
+      'POST /sales',
+      'DELETE /sales/s9',
+    ]);
+    expect(useOfflineSalesQueue.getState().pendingSales).toEqual([]);
+    expect(useMutationQueue.getState().mutations).toEqual([]);
+    expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
+  });
 });
