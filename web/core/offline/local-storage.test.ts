@@ -91,7 +91,7 @@ describe('a replay on a full storage', () => {
   it('takes a sent sale out by rewriting the shorter queue when no mark fits', async () => {
     const queue = offlineQueue();
     for (const name of ['Ada', 'Bola', 'Chidi']) {
-      await queue.getState().submitSale({ ...sale, customerName: name });
+      await queue.getState().submitSale({ ...(sale as object), customerName: name } as never);
     }
     const used = Object.keys(localStorage).reduce(
       (sum, key) => sum + key.length + (localStorage.getItem(key)?.length ?? 0),
