@@ -110,9 +110,9 @@ async function replayDurability(entries: number, kills: number): Promise<void> {
   const service = await startService({ port: servicePort, controlPort: 0 });
   try {
     console.log(
-      '| run | sales recorded at each kill | recorded once | recorded more than once | never recorded | in order |',
+      '| run | sales recorded at each kill | recorded once | recorded twice, sent after a kill | recorded twice otherwise | never recorded | in order |',
     );
-    console.log('|---|---|---|---|---|---|');
+    console.log('|---|---|---|---|---|---|---|');
     for (let run = 1; run <= tries; run += 1) {
       for (const sale of service.state.db.sales.all()) service.state.db.sales.delete(sale._id);
       const queue = storedSales(entries, seedBenchItem(service), customerPrefix);
@@ -138,25 +138,28 @@ async function replayDurability(entries: number, kills: number): Promise<void> {
       });
 
       // Each start restores the session and replays the queue; each kill lands mid-replay, at
-      // a random moment of the sale then on its way.
+      // a random moment of the sale then on its way. The page outlives the killed host by a few
+      // sales: what it sends in that time is noted per kill, from the last sale recorded while
+      // the host lived to the last one recorded before the restart.
       const killedAt: number[] = [];
-      const inFlight = new Set<number>();
+      const afterKill: [number, number][] = [];
       const points = Array.from({ length: kills }, () => Math.random())
         .sort()
         .map((share) => Math.floor((0.1 + 0.8 * share) * entries));
       for (const point of points) {
+        let lastAlive = -1;
         await withDriver(async (driver) => {
           await startApp(binary, driver);
           const deadline = Date.now() + 120_000;
           while (recordedSerials(service).length < point && Date.now() < deadline) await pause(1);
           await pause(Math.random() * 10);
           killHost();
-          killedAt.push(recordedSerials(service).length);
+          const recorded = recordedSerials(service);
+          killedAt.push(recorded.length);
+          lastAlive = Math.max(-1, ...recorded);
         });
-        // The page outlives the host by a few sales; the last one the service recorded before
-        // the page died may have lost its answer with it.
         await pause(300);
-        inFlight.add(Math.max(-1, ...recordedSerials(service)));
+        afterKill.push([lastAlive, Math.max(-1, ...recordedSerials(service))]);
       }
       await withDriver(async (driver) => {
         const app = await startApp(binary, driver);
@@ -178,12 +181,22 @@ async function replayDurability(entries: number, kills: number): Promise<void> {
       const ordered = firsts.every(
         (serial, index) => index === 0 || serial > (firsts[index - 1] ?? -1),
       );
-      const onlyInFlight = repeated.every((n) => inFlight.has(n));
+      // Sent by the page after the host died: their answers, or the marks written for them,
+      // may have died with it. Any other sale recorded twice is a fault.
+      const sentDying = (n: number) => afterKill.some(([from, to]) => n >= from && n <= to);
+      const dying = repeated.filter(sentDying);
+      const faults = repeated.filter((n) => !sentDying(n));
       console.log(
-        `| ${run} | ${killedAt.join(', ')} | ${once} of ${entries} | ${repeated.length}` +
-          `${repeated.length > 0 ? (onlyInFlight ? ' (each the sale in flight at a kill)' : ' (NOT only the sales in flight)') : ''}` +
-          ` | ${never} | ${ordered ? 'yes' : 'no'} |`,
+        `| ${run} | ${killedAt.join(', ')} | ${once} of ${entries} | ${dying.length} | ` +
+          `${faults.length} | ${never} | ${ordered ? 'yes' : 'no'} |`,
       );
+      if (process.env.BENCH_DETAIL) {
+        console.error(
+          `recorded more than once: ${repeated.join(', ')}; sent after each kill: ${afterKill
+            .map(([from, to]) => `${from}..${to}`)
+            .join(', ')}`,
+        );
+      }
     }
   } finally {
     await service.close();
