@@ -8,8 +8,8 @@ export type ReplayRule = 'finish' | 'keep' | 'set-aside';
 /**
  * Answers that say the service could not take the entry now, not that it refused it: the
  * session could not be renewed (401), a time-out (408), a rate limit (429), or any fault of the
- * service or of a gateway in front of it (5xx). Dropping on them would throw away sales the
- * cashier already handed a receipt for.
+ * service or of a gateway in front of it (5xx), or a status that is no error at all. Dropping
+ * on them would throw away sales the cashier already handed a receipt for.
  */
 function isTryLater(status: number): boolean {
   return status === 401 || status === 408 || status === 429 || status >= 500 || status < 400;
