@@ -3,6 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { signIn } from './sign-in';
 
 // Sales checked out while the service cannot be reached, replayed against the stand-in's
 // faults. The replay's pauses are timers: the page's clock is installed so that the tests can
@@ -19,12 +20,8 @@ interface SaleRecord {
 }
 
 async function openCounter(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
   await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
+  await signIn(page, (await control.demo()).owner);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill(item);
   await expect(page.locator('.pos-product-card')).toHaveCount(1);
