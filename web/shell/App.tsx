@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 
+import { isCurrentSession, sessionStamp } from '../core/api/api-client';
 import { useAuthStore } from '../core/auth/auth-store';
 import { BusinessProfileApi } from '../core/domain/business-profile-api';
 import {
@@ -24,9 +25,12 @@ function startSession() {
   syncDown().catch(logFailure('Sign-in download'));
   useOfflineSalesQueue.getState().processQueue().catch(logFailure('Pending sales replay'));
   useMutationQueue.getState().processQueue().catch(logFailure('Pending changes replay'));
+  const stamp = sessionStamp();
   // The API client has already toasted a failed profile request.
   BusinessProfileApi.getProfile()
-    .then((profile) => useAuthStore.getState().setBusinessProfile(profile))
+    .then((profile) => {
+      if (isCurrentSession(stamp)) useAuthStore.getState().setBusinessProfile(profile);
+    })
     .catch(() => {});
 }
 

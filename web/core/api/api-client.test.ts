@@ -14,6 +14,7 @@ import {
   isAuthEndpoint,
   refreshSession,
 } from './api-client';
+import { useServiceReach } from './service-reach';
 
 startMockService();
 const requests = recordRequests();
@@ -238,5 +239,17 @@ describe('failed requests', () => {
     await expect(ApiClient.get('/inventory', quiet)).rejects.toBeDefined();
     await expect(ApiClient.get('/customers', quiet)).rejects.toBeDefined();
     expect(toastMessages()).toEqual([]);
+  });
+});
+
+describe('the reach of the service', () => {
+  it('is lost with a request that gets no answer and back with any answer, an error included', async () => {
+    server.use(noAnswer('get', '/sales'), failWith('get', '/inventory', 503));
+    useServiceReach.setState({ reachable: true });
+
+    await ApiClient.get('/sales').catch(() => {});
+    expect(useServiceReach.getState().reachable).toBe(false);
+    await ApiClient.get('/inventory').catch(() => {});
+    expect(useServiceReach.getState().reachable).toBe(true);
   });
 });

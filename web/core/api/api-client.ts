@@ -10,12 +10,16 @@ import { serviceUrl } from '../config';
 import { isRecord, unwrapData } from '../records/readers';
 import { toast } from '../toast/toast-store';
 
+import { noteAnswer, noteFailure } from './service-reach';
+
 declare module 'axios' {
   interface AxiosRequestConfig {
     /** Fail without the client's error toast. */
     suppressToast?: boolean;
     /** Set by the client on the one repeat after a renewed session; callers never set it. */
     _retried?: boolean;
+    /** Set by the client: the session the request was sent in. */
+    _session?: number;
   }
 }
 
@@ -39,20 +43,30 @@ export function isAuthEndpoint(path: string | undefined | null): boolean {
   return authEndpoints.some((endpoint) => path.includes(endpoint));
 }
 
+export interface SessionSnapshot {
+  accessToken: string | null;
+  refreshToken: string | null;
+  userId: string | null;
+  isAuthenticated: boolean;
+  /** Changes at every sign-in and sign-out: it tells one session from the next. */
+  generation: number;
+}
+
 /** What the client needs of the signed-in session; the session store connects itself. */
 export interface SessionAccess {
-  current(): {
-    accessToken: string | null;
-    refreshToken: string | null;
-    userId: string | null;
-    isAuthenticated: boolean;
-  };
+  current(): SessionSnapshot;
   setTokens(accessToken: string, refreshToken: string): void;
   logout(): void;
 }
 
 const noSession: SessionAccess = {
-  current: () => ({ accessToken: null, refreshToken: null, userId: null, isAuthenticated: false }),
+  current: () => ({
+    accessToken: null,
+    refreshToken: null,
+    userId: null,
+    isAuthenticated: false,
+    generation: 0,
+  }),
   setTokens: () => {},
   logout: () => {},
 };
@@ -70,6 +84,19 @@ export function isSignedIn(): boolean {
   return session.current().isAuthenticated;
 }
 
+/**
+ * The session now current. Work that outlives a request keeps it, and writes what the answer
+ * brings only while `isCurrentSession` still holds: an answer that arrives after a sign-out, or
+ * after another user signed in, must not change the next session.
+ */
+export function sessionStamp(): number {
+  return session.current().generation;
+}
+
+export function isCurrentSession(stamp: number): boolean {
+  return session.current().generation === stamp;
+}
+
 // The one JSON client of the service. No time-out of its own: a slow answer is still an answer.
 export const ApiClient: AxiosInstance = axios.create({
   baseURL: apiBaseUrl,
@@ -80,7 +107,8 @@ export const ApiClient: AxiosInstance = axios.create({
 export const BareApiClient: AxiosInstance = axios.create({ baseURL: apiBaseUrl });
 
 export function attachBearerToken(config: InternalAxiosRequestConfig): InternalAxiosRequestConfig {
-  const { accessToken } = session.current();
+  const { accessToken, generation } = session.current();
+  config._session ??= generation;
   if (accessToken && !isAuthEndpoint(config.url)) {
     config.headers = AxiosHeaders.from(config.headers);
     config.headers.set('Authorization', `Bearer ${accessToken}`);
@@ -109,13 +137,15 @@ export function apiErrorMessage(error: unknown): string {
   return networkErrorMessage;
 }
 
-let refreshInFlight: Promise<boolean> | null = null;
+let refreshInFlight: { generation: number; renewal: Promise<boolean> } | null = null;
 
 async function renewSession(): Promise<boolean> {
-  const { userId, refreshToken } = session.current();
+  const { userId, refreshToken, generation } = session.current();
   if (!userId || !refreshToken) return false;
   try {
     const response = await BareApiClient.post('/auth/refresh', { userId, refreshToken });
+    // The session it renews has ended: its tokens must reach neither memory nor the store.
+    if (!isCurrentSession(generation)) return false;
     const tokens: unknown = unwrapData(response.data);
     // An answer without a new access token renews nothing; keep the session as it is.
     if (!isRecord(tokens) || typeof tokens.accessToken !== 'string' || !tokens.accessToken) {
@@ -128,23 +158,28 @@ async function renewSession(): Promise<boolean> {
     session.setTokens(tokens.accessToken, nextRefresh);
     return true;
   } catch (error) {
-    if (statusOf(error) === 401) session.logout();
+    if (statusOf(error) === 401 && isCurrentSession(generation)) session.logout();
     return false;
   }
 }
 
-/** Renews the tokens once for every request that waits at the same time. */
+/** Renews the tokens once for every request of the current session that waits at the same time. */
 export function refreshSession(): Promise<boolean> {
-  if (refreshInFlight) return refreshInFlight;
+  const generation = sessionStamp();
+  if (refreshInFlight?.generation === generation) return refreshInFlight.renewal;
   const renewal = renewSession().finally(() => {
-    refreshInFlight = null;
+    if (refreshInFlight?.renewal === renewal) refreshInFlight = null;
   });
-  refreshInFlight = renewal;
+  refreshInFlight = { generation, renewal };
   return renewal;
 }
 
 export async function handleResponseError(error: unknown): Promise<AxiosResponse> {
+  noteFailure(error);
   const config = isAxiosError(error) ? error.config : undefined;
+  // The session it was sent in has ended: no renewal, no repeat with the next session's token,
+  // and no toast in front of the next user.
+  if (config?._session !== undefined && !isCurrentSession(config._session)) throw error;
   const quiet = config?.suppressToast === true;
 
   if (config && statusOf(error) === 401 && !isAuthEndpoint(config.url) && !config._retried) {
@@ -166,5 +201,16 @@ export async function handleResponseError(error: unknown): Promise<AxiosResponse
   throw error;
 }
 
+function answered(response: AxiosResponse): AxiosResponse {
+  noteAnswer();
+  return response;
+}
+
+function failed(error: unknown): Promise<never> {
+  noteFailure(error);
+  return Promise.reject(error);
+}
+
 ApiClient.interceptors.request.use(attachBearerToken);
-ApiClient.interceptors.response.use(undefined, handleResponseError);
+ApiClient.interceptors.response.use(answered, handleResponseError);
+BareApiClient.interceptors.response.use(answered, failed);

@@ -1,7 +1,7 @@
 import { http, HttpResponse } from 'msw';
 import type { MockInstance } from 'vitest';
 
-import { buildLoginAnswer } from '../../test/msw/builders';
+import { buildLoginAnswer, buildUser } from '../../test/msw/builders';
 import { authHandlers } from '../../test/msw/handlers/auth';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
@@ -15,7 +15,7 @@ import {
 import { syncDown } from '../offline/sync-down';
 import { useToastStore } from '../toast/toast-store';
 
-import { onSessionExpiry, sessionKeys, useAuthStore } from './auth-store';
+import { onSessionExpiry, sessionKeys, useAuthStore, type LoginAnswer } from './auth-store';
 import { fallbackKey } from './secure-storage';
 
 vi.mock('../offline/sync-down', () => ({ syncDown: vi.fn(() => Promise.resolve()) }));
@@ -375,6 +375,86 @@ describe('a session the service refuses to renew', () => {
     expect(error).toHaveBeenCalledWith(
       '[authStore] Session expiry listener failed:',
       'listener broke',
+    );
+  });
+});
+
+describe('answers that outlive their session', () => {
+  const ada = buildLoginAnswer({
+    accessToken: 'ada-access',
+    refreshToken: 'ada-refresh',
+    user: buildUser({ _id: 'user-ada', email: 'ada@adastores.ng' }),
+  });
+  const bola = buildLoginAnswer({
+    accessToken: 'bola-access',
+    refreshToken: 'bola-refresh',
+    user: buildUser({ _id: 'user-bola', email: 'bola@adastores.ng' }),
+  });
+
+  /** Ada's request meets a 401 and her renewal is held back while she leaves and Bola signs in. */
+  async function renewalAnsweringAfterBolaSignedIn(renewalAnswer: () => Response) {
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    const accounts: Record<string, LoginAnswer> = {
+      'ada@adastores.ng': ada,
+      'bola@adastores.ng': bola,
+    };
+    server.use(
+      http.post(apiUrl('/auth/login'), async ({ request }) => {
+        const { email } = (await request.json()) as { email: string };
+        return HttpResponse.json({ data: accounts[email] });
+      }),
+      http.post(apiUrl('/auth/refresh'), async () => {
+        await held;
+        return renewalAnswer();
+      }),
+      http.get(apiUrl('/sales'), () =>
+        HttpResponse.json({ message: 'Token expired' }, { status: 401 }),
+      ),
+    );
+    await useAuthStore.getState().login('ada@adastores.ng', password);
+    const adasRequest = ApiClient.get('/sales').catch((err: unknown) => err);
+    await vi.waitFor(async () =>
+      expect((await requests.all()).some((r) => r.path === '/auth/refresh')).toBe(true),
+    );
+    useAuthStore.getState().logout();
+    await useAuthStore.getState().login('bola@adastores.ng', password);
+    release();
+    await adasRequest;
+    await flush();
+  }
+
+  it.each([
+    [
+      'new tokens',
+      () => HttpResponse.json({ data: { accessToken: 'ada-renewed', refreshToken: 'ada-next' } }),
+    ],
+    ['a refusal (401)', () => HttpResponse.json({ message: 'Expired' }, { status: 401 })],
+  ])('leave the next session untouched when a renewal answers with %s', async (_case, answer) => {
+    await renewalAnsweringAfterBolaSignedIn(answer);
+
+    expect(session()).toEqual({
+      user: bola.user,
+      accessToken: 'bola-access',
+      refreshToken: 'bola-refresh',
+      isAuthenticated: true,
+      isAuthReady: false,
+    });
+    expect(Object.fromEntries(bridge.entries)).toEqual({
+      access_token: 'bola-access',
+      refresh_token: 'bola-refresh',
+      user_json: JSON.stringify(bola.user),
+    });
+    const everywhere = JSON.stringify([
+      [...bridge.entries],
+      useAuthStore.getState(),
+      { ...localStorage },
+    ]);
+    expect(everywhere).not.toMatch(/ada-(access|refresh|renewed|next)/);
+    // Ada's request is not repeated with Bola's token.
+    expect((await requests.all()).filter((r) => r.path === '/sales')).toHaveLength(1);
+    expect(useToastStore.getState().toasts.map((t) => t.message)).not.toContain(
+      'Session expired — please log in again.',
     );
   });
 });

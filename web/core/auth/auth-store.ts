@@ -209,6 +209,18 @@ function endExpiredSession() {
   useAuthStore.getState().logout();
 }
 
+// Counts sign-ins, sign-outs and changes of user, however they come about, so that work begun
+// in one session can tell when it answers in another.
+let sessionGeneration = 0;
+useAuthStore.subscribe((state, previous) => {
+  if (
+    state.isAuthenticated !== previous.isAuthenticated ||
+    state.user?._id !== previous.user?._id
+  ) {
+    sessionGeneration += 1;
+  }
+});
+
 connectSession({
   current: () => {
     const state = useAuthStore.getState();
@@ -217,6 +229,7 @@ connectSession({
       refreshToken: state.refreshToken,
       userId: state.user?._id || null,
       isAuthenticated: state.isAuthenticated,
+      generation: sessionGeneration,
     };
   },
   setTokens: (accessToken, refreshToken) =>

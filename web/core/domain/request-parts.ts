@@ -26,3 +26,9 @@ export function compactQuery<Q extends object>(query: Q | undefined): Partial<Q>
 
 /** A body that the service sends either bare or inside `data`. */
 export type MaybeWrapped<T> = T | { data: T };
+
+/** What a caller may ask of the client beside the request itself. */
+export interface RequestOptions {
+  /** Fail without the client's error toast (a replay retried in the background). */
+  suppressToast?: boolean;
+}

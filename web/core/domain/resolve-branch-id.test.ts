@@ -1,7 +1,9 @@
+import { http, HttpResponse } from 'msw';
+
 import { buildBranch, buildUser } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
-import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
 import { useAuthStore } from '../auth/auth-store';
 import type { User } from '../records/user';
 
@@ -29,6 +31,11 @@ describe('resolveBranchId', () => {
       'biz-1',
     ],
     ['a business branch with an _id', { business: { branches: [{ _id: 'biz-3' }] } }, 'biz-3'],
+    [
+      'a business branch with both, by its id',
+      { business: { branches: [{ _id: 'mongo-4', id: 'biz-4' }] } },
+      'biz-4',
+    ],
   ])('takes %s without asking the service', async (_case, fields, expected) => {
     signIn(buildUser({ branchId: undefined, ...fields }));
     await expect(resolveBranchId()).resolves.toBe(expected);
@@ -57,5 +64,25 @@ describe('resolveBranchId', () => {
     await expect(resolveBranchId()).resolves.toBeNull();
     expect(error).toHaveBeenCalledWith('Failed to resolve branchId', expect.any(String));
     expect(JSON.stringify(error.mock.calls)).not.toContain('secret-token');
+  });
+
+  it('writes nothing on the next user when the answer comes after a sign-out', async () => {
+    let answer!: () => void;
+    const held = new Promise<void>((resolve) => (answer = resolve));
+    server.use(
+      http.get(apiUrl('/branches'), async () => {
+        await held;
+        return HttpResponse.json({ data: [buildBranch({ _id: 'adas-branch' })] });
+      }),
+    );
+    signIn(buildUser({ _id: 'ada', branchId: undefined, business: { branches: [] } }));
+    const resolving = resolveBranchId();
+    await vi.waitFor(async () => expect(await log.all()).toHaveLength(1));
+    useAuthStore.setState({ user: null, accessToken: null, isAuthenticated: false });
+    signIn(buildUser({ _id: 'bola', branchId: undefined, business: { branches: [] } }));
+    answer();
+
+    await expect(resolving).resolves.toBeNull();
+    expect(useAuthStore.getState().user).toMatchObject({ _id: 'bola', branchId: undefined });
   });
 });

@@ -1,5 +1,6 @@
+import { isCurrentSession, sessionStamp } from '../api/api-client';
 import { useAuthStore } from '../auth/auth-store';
-import { branchId, type Branch } from '../records/branch';
+import { branchId, branchRefId, type Branch } from '../records/branch';
 import { readList } from '../records/list-response';
 import { refId } from '../records/readers';
 
@@ -14,11 +15,14 @@ export async function resolveBranchId(): Promise<string | null> {
   const own = refId(user?.branchId);
   if (own) return own;
 
-  const listed = branchId(user?.business?.branches?.[0]);
+  const listed = branchRefId(user?.business?.branches?.[0]);
   if (listed) return listed;
 
+  const stamp = sessionStamp();
   try {
     const first = branchId(readList<Branch>(await BranchesApi.getBranches())[0]);
+    // Asked for a session that has ended: the answer is not the next user's branch.
+    if (!isCurrentSession(stamp)) return null;
     if (first) {
       // In memory only: the stored session keeps the user of the sign-in answer.
       const current = useAuthStore.getState().user;

@@ -1,7 +1,7 @@
 import { ApiClient } from '../api/api-client';
 import type { Sale, SaleRequest, SalesListResponse } from '../records/sale';
 
-import { compactQuery, pathSegment, type MaybeWrapped } from './request-parts';
+import { compactQuery, pathSegment, type MaybeWrapped, type RequestOptions } from './request-parts';
 
 /** Paging, filters and one date filter: `date`, `startDate` with `endDate`, or `month` with `year`. */
 export interface SalesQuery {
@@ -25,8 +25,8 @@ export interface SalesAnalyticsQuery {
 
 export const SalesApi = {
   /** The recorded sale; the point of sale reads the body as the record. */
-  async createSale(request: SaleRequest): Promise<Sale> {
-    return (await ApiClient.post<Sale>('/sales', request)).data;
+  async createSale(request: SaleRequest, options: RequestOptions = {}): Promise<Sale> {
+    return (await ApiClient.post<Sale>('/sales', request, options)).data;
   },
 
   async getSales(query?: SalesQuery): Promise<SalesListResponse> {

@@ -18,6 +18,16 @@ export function roundToKobo(naira: number): number {
   return fromKobo(toKobo(naira));
 }
 
+/** A sum kept in fractions of a kobo, to whole kobo, halves away from zero. */
+export function wholeKobo(kobo: number): number {
+  return Math.sign(kobo) * Math.round(Math.abs(kobo)) || 0;
+}
+
+/** A naira amount to whole naira, halves away from zero. */
+export function wholeNaira(naira: number): number {
+  return wholeKobo(toKobo(naira) / 100);
+}
+
 /** A typed or stored amount as a number: empty, non-numeric or infinite values read as 0. */
 export function readAmount(value: unknown): number {
   if (typeof value === 'number') return Number.isFinite(value) ? value : 0;
@@ -26,6 +36,14 @@ export function readAmount(value: unknown): number {
     return Number.isFinite(parsed) ? parsed : 0;
   }
   return 0;
+}
+
+/**
+ * Price × quantity less a discount, in kobo and not yet rounded. A kobo price times a quarter
+ * quantity is exact in binary, so lines add up without drift and only their sum is rounded.
+ */
+export function lineKobo(price: unknown, quantity: unknown, discount: unknown = 0): number {
+  return toKobo(readAmount(price)) * readAmount(quantity) - toKobo(readAmount(discount));
 }
 
 // One formatter for the run: building one per call (what toLocaleString does) cost the counter's

@@ -175,7 +175,7 @@ describe('syncAll', () => {
     const answers: Record<string, ScriptedAnswer> = {
       '/sales': { status: 200, body: { data: [{ id: 's' }], meta: {} } },
       '/expenses': { status: 200, body: [{ id: 'x' }] },
-      '/alerts': 'no-answer',
+      '/alerts': 500,
       '/users': { status: 200, body: { total: 0 } },
     };
     const sent = scriptService((request) =>
@@ -206,5 +206,62 @@ describe('syncAll', () => {
     expect(store.getState().lastSyncTime).toBe(5_000);
     expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
     vi.useRealTimers();
+  });
+
+  it.each<{ name: string; download: ScriptedAnswer; waiting: number; message: string }>([
+    {
+      name: 'says it is complete when everything was sent and downloaded',
+      download: 'ok',
+      waiting: 0,
+      message: 'Sync complete! All data is up to date.',
+    },
+    {
+      name: 'says what still waits when a queued sale or change could not be sent',
+      download: 'ok',
+      waiting: 2,
+      message:
+        'Sync incomplete — 2 entries are still waiting to be sent. They will be sent automatically once the service can be reached.',
+    },
+    {
+      name: 'says the service could not be reached when the downloads got no answer',
+      download: 'no-answer',
+      waiting: 0,
+      message: 'Sync incomplete — the service could not be reached. Please try again later.',
+    },
+  ])('$name', async ({ download, waiting, message }) => {
+    const replayQueues = vi.fn(() => Promise.resolve());
+    const alert = vi.fn<(text: string) => void>();
+    const store = createCollectionStore({ alert, replayQueues, queuedEntries: () => waiting });
+    scriptService(() => download);
+
+    await store.getState().syncAll();
+
+    expect(replayQueues).toHaveBeenCalledTimes(1);
+    expect(alert.mock.calls).toEqual([[message]]);
+    expect(store.getState().lastSyncTime === null).toBe(
+      message !== 'Sync complete! All data is up to date.',
+    );
+  });
+
+  it('sends the queued sales and changes as well before it says it is complete', async () => {
+    const { useOfflineSalesQueue } = await import('./offline-sales-queue');
+    const { useMutationQueue } = await import('./mutation-queue');
+    const { mutationDescriptors } = await import('./mutation-descriptors');
+    scriptService(() => 'no-answer');
+    const sale = { items: [], customerName: 'Ada', globalDiscount: 0 } as never;
+    await useOfflineSalesQueue.getState().submitSale(sale);
+    await useMutationQueue.getState().run(mutationDescriptors.sales.delete({ _id: 's9' }));
+    const sent = scriptService();
+    const { store, alert } = storeWithAlert();
+
+    await store.getState().syncAll();
+
+    expect(sent.map((r) => `${r.method} ${r.path}`).slice(0, 2)).toEqual([
+      'POST /sales',
+      'DELETE /sales/s9',
+    ]);
+    expect(useOfflineSalesQueue.getState().pendingSales).toEqual([]);
+    expect(useMutationQueue.getState().mutations).toEqual([]);
+    expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
   });
 });

@@ -1,11 +1,14 @@
 import { create, type StateCreator } from 'zustand';
 import { persist } from 'zustand/middleware';
 
-import { ApiClient } from '../api/api-client';
+import { ApiClient, isCurrentSession, sessionStamp } from '../api/api-client';
+import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
 import { persistedStorage, validEntries } from './local-storage';
-import { isBrowserOnline, serviceAnswerOf } from './service-answer';
+import { useMutationQueue } from './mutation-queue';
+import { useOfflineSalesQueue } from './offline-sales-queue';
+import { isBrowserOnline, isNoAnswer, serviceAnswerOf } from './service-answer';
 
 export const collectionStorageKey = 'norvane-db-storage';
 
@@ -63,6 +66,10 @@ export interface CollectionStoreDeps {
   alert: (message: string) => void;
   now: () => number;
   newId: () => string;
+  /** The full sync also replays the queued sales and changes, and waits for them. */
+  replayQueues: () => Promise<void>;
+  /** Queued sales and changes still waiting to be sent. */
+  queuedEntries: () => number;
 }
 
 const defaultDeps: CollectionStoreDeps = {
@@ -70,16 +77,27 @@ const defaultDeps: CollectionStoreDeps = {
   alert: (message) => window.alert(message),
   now: () => Date.now(),
   newId: () => crypto.randomUUID(),
+  replayQueues: async () => {
+    await useOfflineSalesQueue.getState().processQueue();
+    await useMutationQueue.getState().processQueue();
+  },
+  queuedEntries: () =>
+    useOfflineSalesQueue.getState().pendingSales.length +
+    useMutationQueue.getState().mutations.length,
 };
+
+export const syncCompleteMessage = 'Sync complete! All data is up to date.';
+
+/** What the full sync says when it could not finish: something still waits, or nothing answered. */
+export function syncIncompleteMessage(waiting: number): string {
+  if (waiting === 0)
+    return 'Sync incomplete — the service could not be reached. Please try again later.';
+  const entries = waiting === 1 ? '1 entry is' : `${waiting} entries are`;
+  return `Sync incomplete — ${entries} still waiting to be sent. They will be sent automatically once the service can be reached.`;
+}
 
 function emptyCollections(): Collections {
   return Object.fromEntries(collectionNames.map((name) => [name, []])) as unknown as Collections;
-}
-
-/** A list answer's rows: the body's `data`, else the body itself, when it is a list. */
-export function listOf(body: unknown): CollectionDoc[] | undefined {
-  const rows = isRecord(body) && 'data' in body ? body.data : body;
-  return Array.isArray(rows) ? (rows as CollectionDoc[]) : undefined;
 }
 
 function hasBody(body: unknown): boolean {
@@ -198,19 +216,30 @@ export function createCollectionStoreState(
           deps.alert('You are offline. Cannot sync right now.');
           return;
         }
+        const stamp = sessionStamp();
         try {
           await get().processQueue();
+          await deps.replayQueues();
+          let unreachable = false;
           for (const name of syncedCollections) {
             const path = collectionEndpoint(name);
             try {
               const response = await ApiClient.get(`/${path}`);
-              get().setCollection(name, listOf(response.data) ?? []);
+              // An answer for a session that has ended is not the next user's data.
+              if (isCurrentSession(stamp)) get().setCollection(name, readList(response.data));
             } catch (err) {
               console.error(`[SyncAll] Failed to fetch collection ${name} from /${path}`, err);
+              if (isNoAnswer(err)) unreachable = true;
             }
           }
+          if (!isCurrentSession(stamp)) return;
+          const waiting = get().actionQueue.length + deps.queuedEntries();
+          if (unreachable || waiting > 0) {
+            deps.alert(syncIncompleteMessage(waiting));
+            return;
+          }
           set({ lastSyncTime: deps.now() });
-          deps.alert('Sync complete! All data is up to date.');
+          deps.alert(syncCompleteMessage);
         } catch (err) {
           console.error('[SyncAll Error]', err);
           deps.alert('There was a problem syncing data with the server.');
@@ -246,7 +275,7 @@ function mergeStored(stored: unknown, current: CollectionStoreState): Collection
   return {
     ...current,
     collections,
-    actionQueue: validEntries(stored.actionQueue, isQueuedAction),
+    actionQueue: validEntries(stored.actionQueue, isQueuedAction, collectionStorageKey),
     lastSyncTime: typeof stored.lastSyncTime === 'number' ? stored.lastSyncTime : null,
   };
 }

@@ -70,10 +70,32 @@ describe('overlayRows', () => {
         mutationDescriptors.expenses.create({ title: 'Second' }, 2),
       ),
     );
-    expect(shown.map((row) => [row._id, row._pendingSync])).toEqual([
-      ['offline-expense-1', true],
-      ['offline-expense-2', true],
-      ['e1', undefined],
+    expect(shown.map((row) => [row.title, row._pendingSync])).toEqual([
+      ['First', true],
+      ['Second', true],
+      ['Fuel', undefined],
+    ]);
+  });
+
+  it('shows the queued changes of a record that was itself created offline', () => {
+    const rice = mutationDescriptors.inventory.create({ name: 'Rice' }, 7);
+    const beans = mutationDescriptors.inventory.create({ name: 'Beans' }, 7);
+    const riceRow = { _id: rice.displaySnapshot._id as string, name: 'Rice' };
+    const beansRow = { _id: beans.displaySnapshot._id as string, name: 'Beans' };
+    const shown = overlayRows(
+      'inventory',
+      rows,
+      queued(
+        rice,
+        beans,
+        mutationDescriptors.inventory.adjustStock(riceRow, {}, 12),
+        mutationDescriptors.inventory.delete(beansRow),
+      ),
+    );
+    expect(shown.map((row) => [row.name, row.totalQuantity, row._pendingSync])).toEqual([
+      ['Rice', 12, true],
+      ['Rice', 10, undefined],
+      ['Beans', 5, undefined],
     ]);
   });
 
@@ -107,7 +129,9 @@ describe('overlayRows', () => {
       paidAmount: 40,
       _pendingSync: true,
     });
-    expect(result.some((row) => row._id === 'offline-debt-1')).toBe(list === 'creditors');
+    expect(result.some((row) => (row as { partyName?: string }).partyName === 'Mill')).toBe(
+      list === 'creditors',
+    );
   });
 
   it('applies a debt change without a type to the list that shows the row', () => {

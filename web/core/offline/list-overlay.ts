@@ -65,11 +65,13 @@ export function overlayRows<R extends Row>(
     }
   }
 
-  const shown = rows
-    .filter((row) => typeof row._id !== 'string' || !deleted.has(row._id))
-    .map((row): PendingRow<R> => {
-      const change = typeof row._id === 'string' ? changed.get(row._id) : undefined;
-      return change ? { ...row, ...change.displaySnapshot, _pendingSync: true } : row;
-    });
-  return [...created, ...shown];
+  // Records created offline take their queued changes too, as the replay will send them.
+  const shown = (list: readonly PendingRow<R>[]) =>
+    list
+      .filter((row) => typeof row._id !== 'string' || !deleted.has(row._id))
+      .map((row): PendingRow<R> => {
+        const change = typeof row._id === 'string' ? changed.get(row._id) : undefined;
+        return change ? { ...row, ...change.displaySnapshot, _pendingSync: true } : row;
+      });
+  return [...shown(created), ...shown(rows)];
 }

@@ -1,45 +1,54 @@
 import { createJSONStorage, type PersistStorage } from 'zustand/middleware';
 
+import { isRecord } from '../records/readers';
+
 import { cacheKeyPrefix, readCache } from './response-cache';
 
+/** The version every persisted store writes; a stored copy of another version is not ours. */
+export const storedVersion = 0;
+
 /**
- * Local storage for persisted stores. A full storage first gives up cached list pages, oldest
- * first; if that is not enough, the store keeps working in memory rather than failing the action.
- * Unreadable stored text is kept aside under "<key>:unreadable" before the store writes over it,
- * so nothing is silently destroyed.
+ * Writes one entry. A full storage first gives up cached list pages, oldest first: they are only
+ * copies for offline viewing, the queues and stores are not. Answers whether the entry reached
+ * storage; when it did not, the caller's state lives on in memory only.
  */
-const tolerantLocalStorage = {
-  getItem(name: string): string | null {
-    try {
-      const text = localStorage.getItem(name);
-      if (text !== null) JSON.parse(text);
-      return text;
-    } catch (err) {
-      console.error(`[Storage] Could not read ${name}; starting from the initial state.`, err);
-      setAside(name);
-      return null;
+export function saveItem(name: string, value: string): boolean {
+  if (trySave(name, value)) return true;
+  for (const cacheKey of cachedPagesOldestFirst()) {
+    localStorage.removeItem(cacheKey);
+    if (trySave(name, value)) {
+      console.warn(`[Storage] Storage was full: dropped cached list pages to save ${name}.`);
+      return true;
     }
-  },
-  setItem(name: string, value: string): void {
-    if (trySave(name, value)) return;
-    // Cached list pages are only copies for offline viewing; queued sales and changes are not.
-    for (const cacheKey of cachedPagesOldestFirst()) {
-      localStorage.removeItem(cacheKey);
-      if (trySave(name, value)) {
-        console.warn(`[Storage] Storage was full: dropped cached list pages to save ${name}.`);
-        return;
-      }
-    }
-    console.error(`[Storage] Could not save ${name}; keeping the changes in memory.`);
-  },
-  removeItem(name: string): void {
-    try {
-      localStorage.removeItem(name);
-    } catch {
-      // Nothing to keep when storage is unavailable.
-    }
-  },
-};
+  }
+  console.error(`[Storage] Could not save ${name}; keeping the changes in memory.`);
+  return false;
+}
+
+export function readItem(name: string): string | null {
+  try {
+    return localStorage.getItem(name);
+  } catch {
+    return null;
+  }
+}
+
+export function removeItem(name: string): void {
+  try {
+    localStorage.removeItem(name);
+  } catch {
+    // Nothing to keep when storage is unavailable.
+  }
+}
+
+/** The names of the stored entries that start with `prefix`. */
+export function storedNames(prefix: string): string[] {
+  try {
+    return Object.keys(localStorage).filter((name) => name.startsWith(prefix));
+  } catch {
+    return [];
+  }
+}
 
 function trySave(name: string, value: string): boolean {
   try {
@@ -51,41 +60,79 @@ function trySave(name: string, value: string): boolean {
 }
 
 function cachedPagesOldestFirst(): string[] {
-  try {
-    const keys = Object.keys(localStorage).filter((key) => key.startsWith(cacheKeyPrefix));
-    const age = (key: string) => readCache(key.slice(cacheKeyPrefix.length))?.cachedAt ?? '';
-    return keys
-      .map((key) => ({ key, cachedAt: age(key) }))
-      .sort((a, b) => (a.cachedAt < b.cachedAt ? -1 : a.cachedAt > b.cachedAt ? 1 : 0))
-      .map((entry) => entry.key);
-  } catch {
-    return [];
-  }
+  const age = (key: string) => readCache(key.slice(cacheKeyPrefix.length))?.cachedAt ?? '';
+  return storedNames(cacheKeyPrefix)
+    .map((key) => ({ key, cachedAt: age(key) }))
+    .sort((a, b) => (a.cachedAt < b.cachedAt ? -1 : a.cachedAt > b.cachedAt ? 1 : 0))
+    .map((entry) => entry.key);
 }
 
-function setAside(name: string) {
-  try {
-    const text = localStorage.getItem(name);
-    if (text !== null) localStorage.setItem(`${name}:unreadable`, text);
-  } catch {
-    // Storage unavailable: there is nothing we can keep.
+export const keptAsideInfix = ':kept-aside:';
+
+/**
+ * Keeps a copy of stored text that a store cannot use (unreadable, of another version, or with
+ * entries it must leave out) under a name of its own, "<name>:kept-aside:<time>", before the
+ * store writes over it. Each copy gets a new name: a later one never replaces an earlier one.
+ */
+export function keepAside(name: string, text: string, why: string): string | null {
+  const stem = `${name}${keptAsideInfix}${new Date().toISOString()}`;
+  let aside = stem;
+  for (let n = 2; readItem(aside) !== null; n += 1) aside = `${stem}-${n}`;
+  if (!saveItem(aside, text)) {
+    console.error(`[Storage] ${name} ${why}, and no copy of it could be kept.`);
+    return null;
   }
+  console.error(`[Storage] ${name} ${why}; its stored text is kept under ${aside}.`);
+  return aside;
 }
+
+/**
+ * The stored text of a persisted store when the store can use it; otherwise the text is kept
+ * aside and the store starts from its initial state.
+ */
+export function usableStoredText(name: string, version: number = storedVersion): string | null {
+  const text = readItem(name);
+  if (text === null) return null;
+  let stored: unknown;
+  try {
+    stored = JSON.parse(text);
+  } catch {
+    keepAside(name, text, 'cannot be read');
+    return null;
+  }
+  if (!isRecord(stored) || stored.version !== version) {
+    keepAside(name, text, `is not of version ${version}`);
+    return null;
+  }
+  return text;
+}
+
+const tolerantLocalStorage = {
+  getItem: (name: string) => usableStoredText(name),
+  setItem: (name: string, value: string) => void saveItem(name, value),
+  removeItem,
+};
 
 export function persistedStorage<S>(): PersistStorage<S> {
   // createJSONStorage only returns undefined when the getter throws, which ours never does.
   return createJSONStorage<S>(() => tolerantLocalStorage) as PersistStorage<S>;
 }
 
-/** Keeps the members of a list that pass a check, so one bad stored entry cannot break a store. */
-export function validEntries<T>(value: unknown, isValid: (entry: unknown) => entry is T): T[] {
+/**
+ * Keeps the members of a list that pass a check, so one bad stored entry cannot break a store.
+ * With `storeName`, the entries left out are kept aside, as the store's next write drops them.
+ */
+export function validEntries<T>(
+  value: unknown,
+  isValid: (entry: unknown) => entry is T,
+  storeName?: string,
+): T[] {
   if (!Array.isArray(value)) return [];
   const kept = value.filter(isValid);
   if (kept.length < value.length) {
-    console.error(
-      '[Storage] Left out stored entries that cannot be used:',
-      value.filter((e) => !isValid(e)),
-    );
+    const left = value.filter((entry) => !isValid(entry));
+    if (storeName) keepAside(storeName, JSON.stringify(left), 'holds entries that cannot be used');
+    else console.error('[Storage] Left out stored entries that cannot be used:', left);
   }
   return kept;
 }

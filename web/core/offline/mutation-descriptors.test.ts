@@ -23,7 +23,7 @@ describe('mutationDescriptors', () => {
       op: 'inventory create',
       made: mutationDescriptors.inventory.create({ name: 'Beans' }, 42),
       wire: ['POST', '/inventory', undefined],
-      snapshot: { name: 'Beans', _id: 'offline-item-42' },
+      snapshot: { name: 'Beans', _id: expect.stringMatching(/^offline-item-42-[0-9a-z]{14}$/) },
     },
     {
       op: 'inventory update',
@@ -47,7 +47,7 @@ describe('mutationDescriptors', () => {
       op: 'expenses create',
       made: mutationDescriptors.expenses.create({ title: 'Diesel' }, 7),
       wire: ['POST', '/expenses', undefined],
-      snapshot: { title: 'Diesel', _id: 'offline-expense-7' },
+      snapshot: { title: 'Diesel', _id: expect.stringMatching(/^offline-expense-7-[0-9a-z]{14}$/) },
     },
     {
       op: 'expenses update',
@@ -72,7 +72,7 @@ describe('mutationDescriptors', () => {
         type: 'PAYABLE',
         partyName: 'Mill',
         amount: 500,
-        _id: 'offline-debt-9',
+        _id: expect.stringMatching(/^offline-debt-9-[0-9a-z]{14}$/),
         paidAmount: 0,
         remainingAmount: 500,
         status: 'UNPAID',
@@ -155,6 +155,16 @@ describe('mutationDescriptors', () => {
   ])('$op', ({ made, wire, snapshot }) => {
     expect([made.method, made.path, made.entityId]).toEqual(wire);
     expect(made.displaySnapshot).toEqual(snapshot);
+  });
+
+  it('never gives two records created in one millisecond the same placeholder id', () => {
+    const ids = new Set(
+      Array.from(
+        { length: 50 },
+        () => mutationDescriptors.inventory.create({}, 5).displaySnapshot._id,
+      ),
+    );
+    expect(ids.size).toBe(50);
   });
 
   it('covers the fourteen queued operations', () => {

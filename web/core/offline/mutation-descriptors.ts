@@ -1,4 +1,5 @@
 import { pathSegment } from '../domain/request-parts';
+import { readAmount, roundToKobo } from '../money/money';
 import type { DebtType } from '../records/debt';
 
 import type {
@@ -129,14 +130,6 @@ function describe(
   return descriptor;
 }
 
-function kobo(value: number): number {
-  return Math.round(value * 100) / 100;
-}
-
-function amountOf(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
-}
-
 interface DebtEntryPayload {
   amount: number;
   [field: string]: unknown;
@@ -144,11 +137,11 @@ interface DebtEntryPayload {
 
 /** How a debt row reads once a repayment of `amount` is made. */
 export function repaidDebt<D extends Identified>(debt: D, type: DebtType, amount: number) {
-  const remainingAmount = Math.max(0, kobo(amountOf(debt.remainingAmount) - amount));
+  const remainingAmount = Math.max(0, roundToKobo(readAmount(debt.remainingAmount) - amount));
   return {
     ...debt,
     type,
-    paidAmount: kobo(amountOf(debt.paidAmount) + amount),
+    paidAmount: roundToKobo(readAmount(debt.paidAmount) + amount),
     remainingAmount,
     status: remainingAmount <= 0 ? 'PAID' : 'PARTIALLY_PAID',
   };
@@ -159,10 +152,22 @@ export function increasedDebt<D extends Identified>(debt: D, type: DebtType, amo
   return {
     ...debt,
     type,
-    amount: kobo(amountOf(debt.amount) + amount),
-    remainingAmount: kobo(amountOf(debt.remainingAmount) + amount),
+    amount: roundToKobo(readAmount(debt.amount) + amount),
+    remainingAmount: roundToKobo(readAmount(debt.remainingAmount) + amount),
     status: debt.status === 'PAID' ? 'PARTIALLY_PAID' : debt.status,
   };
+}
+
+/**
+ * The id a record created offline goes by until the service gives it one: the time and a random
+ * part, so that two records made in one millisecond never share it (a change queued for one
+ * would be sent to the other).
+ */
+export function placeholderId(prefix: string, now: number): string {
+  const random = new Uint32Array(2);
+  crypto.getRandomValues(random);
+  const suffix = Array.from(random, (n) => n.toString(36).padStart(7, '0')).join('');
+  return `${prefix}-${now}-${suffix}`;
 }
 
 /**
@@ -178,7 +183,7 @@ export const mutationDescriptors = {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
       describe('inventory', 'create', {
         payload,
-        displaySnapshot: { ...payload, _id: `offline-item-${now}` },
+        displaySnapshot: { ...payload, _id: placeholderId('offline-item', now) },
       }),
     update: (item: Identified, payload: DisplaySnapshot) =>
       describe('inventory', 'update', {
@@ -199,7 +204,7 @@ export const mutationDescriptors = {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
       describe('expenses', 'create', {
         payload,
-        displaySnapshot: { ...payload, _id: `offline-expense-${now}` },
+        displaySnapshot: { ...payload, _id: placeholderId('offline-expense', now) },
       }),
     update: (expense: Identified, payload: DisplaySnapshot) =>
       describe('expenses', 'update', {
@@ -216,7 +221,7 @@ export const mutationDescriptors = {
         payload,
         displaySnapshot: {
           ...payload,
-          _id: `offline-debt-${now}`,
+          _id: placeholderId('offline-debt', now),
           paidAmount: 0,
           remainingAmount: payload.amount,
           status: 'UNPAID',

@@ -8,6 +8,7 @@ import {
 import {
   deferred,
   inOrder,
+  refusedRecords,
   resetToasts,
   scriptService,
   startTestService,
@@ -126,13 +127,16 @@ describe('run', () => {
 });
 
 describe('processQueue', () => {
-  it('sends each change as one request and drops the one the service refuses', async () => {
+  it('sends each change as one request and sets aside the one the service refuses', async () => {
     const queue = await queueHolding(
       mutationDescriptors.inventory.update(rice, { name: 'Rice 2' }),
       mutationDescriptors.inventory.adjustStock(rice, { adjustmentType: 'add', quantity: 5 }, 45),
       mutationDescriptors.expenses.delete(fuel),
     );
-    const sent = scriptService(inOrder('ok', 422, 'ok'));
+    const refusedId = queue.getState().mutations[1]!.localId;
+    const sent = scriptService(
+      inOrder('ok', { status: 422, body: { message: 'Quantity must be whole' } }, 'ok'),
+    );
 
     await queue.getState().processQueue();
 
@@ -147,8 +151,18 @@ describe('processQueue', () => {
     ]);
     expect(queue.getState().mutations).toEqual([]);
     expect(storedMutations()).toEqual([]);
+    expect(refusedRecords(mutationQueueStorageKey)).toEqual([
+      {
+        entry: expect.objectContaining({
+          localId: refusedId,
+          path: '/inventory/item-1/adjust-stock',
+        }),
+        answer: { status: 422, body: { message: 'Quantity must be whole' } },
+        refusedAt: expect.any(String),
+      },
+    ]);
     expect(toastTexts('error')).toContain(
-      'A queued change (adjustStock inventory) failed to sync and was dropped.',
+      'A queued change (adjustStock inventory) was refused by the service and set aside: Quantity must be whole',
     );
     expect(toastTexts('success')).toEqual(['Pending changes synced.']);
   });
@@ -156,6 +170,7 @@ describe('processQueue', () => {
   it.each<{ name: string; answers: ScriptedAnswer[]; left: number }>([
     { name: 'keeps every change when the session cannot be renewed', answers: [401], left: 2 },
     { name: 'keeps every change when the first gets no answer', answers: ['no-answer'], left: 2 },
+    { name: 'keeps every change when the service fails (500)', answers: [500], left: 2 },
   ])('$name', async ({ answers, left }) => {
     const queue = await queueHolding(
       mutationDescriptors.inventory.delete(rice),
@@ -244,6 +259,7 @@ describe('changes to records created offline', () => {
 
   it('points changes queued during the creation, and after it, at the new id', async () => {
     const create = mutationDescriptors.inventory.create({ name: 'Beans' }, 111);
+    const placeholder = { _id: create.displaySnapshot._id as string };
     const queue = await queueHolding(create);
     const created = deferred<ScriptedAnswer>();
     let calls = 0;
@@ -251,14 +267,11 @@ describe('changes to records created offline', () => {
 
     const replay = queue.getState().processQueue();
     await vi.waitFor(() => expect(calls).toBe(1));
-    await runChange(
-      queue,
-      mutationDescriptors.inventory.update({ _id: 'offline-item-111' }, { name: 'A' }),
-    );
+    await runChange(queue, mutationDescriptors.inventory.update(placeholder, { name: 'A' }));
     created.resolve('ok');
     await replay;
     // The list has not reloaded yet and still offers the placeholder row.
-    await runChange(queue, mutationDescriptors.inventory.delete({ _id: 'offline-item-111' }));
+    await runChange(queue, mutationDescriptors.inventory.delete(placeholder));
 
     expect(queue.getState().mutations.map((m) => [m.entityId, m.path])).toEqual([
       ['srv-1', '/inventory/srv-1'],
@@ -267,21 +280,64 @@ describe('changes to records created offline', () => {
     expect(storedMutations().map((m) => m.path)).toEqual(['/inventory/srv-1', '/inventory/srv-1']);
     expect(sent.map((r) => r.path)).toEqual([
       '/inventory',
-      '/inventory/offline-item-111',
-      '/inventory/offline-item-111',
+      `/inventory/${placeholder._id}`,
+      `/inventory/${placeholder._id}`,
     ]);
   });
 
-  it('leaves the changes as they are when the creation is refused', async () => {
+  it('sends a change only to the record it was made for when two were created in one millisecond', async () => {
+    const first = mutationDescriptors.expenses.create({ title: 'Diesel' }, 5);
+    const second = mutationDescriptors.expenses.create({ title: 'Water' }, 5);
+    const queue = await queueHolding(
+      first,
+      second,
+      mutationDescriptors.expenses.delete({ _id: second.displaySnapshot._id as string }),
+    );
+    const sent = scriptService();
+    await queue.getState().processQueue();
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'POST /expenses',
+      'POST /expenses',
+      'DELETE /expenses/srv-2',
+    ]);
+  });
+
+  it('keeps a change to a refused creation aside too, as the service refuses it', async () => {
     const create = mutationDescriptors.expenses.create({ title: 'Diesel' }, 5);
+    const placeholder = create.displaySnapshot._id as string;
     const queue = await queueHolding(
       create,
-      mutationDescriptors.expenses.delete({ _id: 'offline-expense-5' }),
+      mutationDescriptors.expenses.delete({ _id: placeholder }),
     );
     const sent = scriptService(inOrder(422, 404));
     await queue.getState().processQueue();
-    expect(sent.map((r) => r.path)).toEqual(['/expenses', '/expenses/offline-expense-5']);
+    expect(sent.map((r) => r.path)).toEqual(['/expenses', `/expenses/${placeholder}`]);
     expect(queue.getState().mutations).toEqual([]);
+    expect(refusedRecords(mutationQueueStorageKey).map((r) => r.answer.status)).toEqual(
+      expect.arrayContaining([422, 404]),
+    );
+  });
+
+  it('survives a restart after the creation was answered, without sending it again', async () => {
+    const create = mutationDescriptors.inventory.create({ name: 'Beans' }, 9);
+    const queue = await queueHolding(
+      create,
+      mutationDescriptors.inventory.delete({ _id: create.displaySnapshot._id as string }),
+    );
+    const deletion = deferred<ScriptedAnswer>();
+    let calls = 0;
+    scriptService(() => (++calls === 1 ? 'ok' : deletion.promise));
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(calls).toBe(2));
+
+    // What a restart at this moment would find: the deletion, aimed at the new record.
+    expect(
+      createMutationQueue()
+        .getState()
+        .mutations.map((m) => m.path),
+    ).toEqual(['/inventory/srv-1']);
+    deletion.resolve('ok');
+    await replay;
   });
 });
 

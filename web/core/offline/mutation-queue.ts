@@ -1,14 +1,14 @@
 import { create, type StateCreator } from 'zustand';
-import { persist } from 'zustand/middleware';
 
-import { ApiClient } from '../api/api-client';
-import { pathSegment } from '../domain/request-parts';
+import { ApiClient, isSignedIn } from '../api/api-client';
+import { pathSegment, type RequestOptions } from '../domain/request-parts';
 import { isRecord } from '../records/readers';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
-import { persistedStorage, validEntries } from './local-storage';
-import { replayEntries } from './replay';
+import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { refusalReason } from './replay';
+import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
 export const mutationQueueStorageKey = 'norvane-mutation-queue';
@@ -52,30 +52,31 @@ export interface MutationQueueState {
   /** Sends the change its descriptor describes; without an answer, queues that same request. */
   run: <T = unknown>(descriptor: MutationDescriptor) => Promise<RunResult<T>>;
   getAll: (feature?: MutationFeature) => QueuedMutation[];
-  processQueue: () => Promise<void>;
+  /** Replays the queue, or waits for the replay that runs. */
+  processQueue: (options?: ReplayOptions) => Promise<void>;
 }
 
-export interface MutationQueueDeps {
+export interface MutationQueueDeps extends ReplayRunnerDeps {
   /** One request, as the descriptor (or the queued entry made from it) says; answers the body. */
-  send: (mutation: MutationDescriptor) => Promise<unknown>;
-  isOnline: () => boolean;
+  send: (mutation: MutationDescriptor, options?: RequestOptions) => Promise<unknown>;
   now: () => number;
-  stampSync: () => void;
+  storage: QueueStorage<QueuedMutation>;
 }
 
-const defaultDeps: MutationQueueDeps = {
-  send: async (mutation) => {
-    const response = await ApiClient.request({
-      method: mutation.method,
-      url: mutation.path,
-      data: mutation.payload,
-    });
-    return response.data;
-  },
-  isOnline: isBrowserOnline,
-  now: () => Date.now(),
-  stampSync: () => useWorkspaceStore.getState().sync(),
-};
+export const queuedChangeMessage = 'No connection — change saved and will sync automatically.';
+export const unsavedChangeMessage =
+  'No connection, and storage is full — this change is kept only until the app closes. Keep the app open until it syncs.';
+
+export function refusedChangeMessage(
+  mutation: Pick<QueuedMutation, 'operation' | 'feature'>,
+  reason: string,
+  keptAside: boolean,
+): string {
+  const change = `A queued change (${mutation.operation} ${mutation.feature})`;
+  return keptAside
+    ? `${change} was refused by the service and set aside: ${reason}`
+    : `${change} was refused by the service: ${reason}. It stays queued: storage is full.`;
+}
 
 function randomSuffix(): string {
   return Math.random().toString(36).slice(2, 8);
@@ -96,18 +97,21 @@ export function createdRecordId(body: unknown): string | undefined {
 
 /**
  * Points a change made offline to a record that was itself created offline at the record's real
- * id, once the service has created it: without this the change would be refused and dropped.
+ * id, once the service has created it: without this the change would be refused.
  */
 export function retargetMutation(
   mutation: QueuedMutation,
   placeholderId: string,
   realId: string,
 ): QueuedMutation {
-  const segments = mutation.path.split('/');
   const placeholderSegment = pathSegment(placeholderId);
-  const pointsAtPlaceholder =
-    mutation.entityId === placeholderId || segments.includes(placeholderSegment);
-  if (!pointsAtPlaceholder) return mutation;
+  if (mutation.entityId !== placeholderId && !mutation.path.includes(placeholderSegment)) {
+    return mutation;
+  }
+  const segments = mutation.path.split('/');
+  if (mutation.entityId !== placeholderId && !segments.includes(placeholderSegment)) {
+    return mutation;
+  }
   const realSegment = pathSegment(realId);
   const retargeted: QueuedMutation = {
     ...mutation,
@@ -138,10 +142,39 @@ function isQueuedMutation(value: unknown): value is QueuedMutation {
   );
 }
 
+export function mutationQueueStorage(): QueueStorage<QueuedMutation> {
+  return createQueueStorage<QueuedMutation>({
+    key: mutationQueueStorageKey,
+    field: 'mutations',
+    idOf: (mutation) => mutation.localId,
+    stampOf: (mutation) => String(mutation.createdAt ?? ''),
+    isValid: isQueuedMutation,
+  });
+}
+
+function defaultDeps(): MutationQueueDeps {
+  return {
+    send: async (mutation, options) => {
+      const response = await ApiClient.request({
+        method: mutation.method,
+        url: mutation.path,
+        data: mutation.payload,
+        ...options,
+      });
+      return response.data;
+    },
+    isOnline: isBrowserOnline,
+    isSignedIn,
+    now: () => Date.now(),
+    stampSync: () => useWorkspaceStore.getState().sync(),
+    storage: mutationQueueStorage(),
+  };
+}
+
 export function createMutationQueueState(
   overrides: Partial<MutationQueueDeps> = {},
 ): StateCreator<MutationQueueState> {
-  const deps = { ...defaultDeps, ...overrides };
+  const deps = { ...defaultDeps(), ...overrides };
 
   return (set, get) => {
     // Placeholder ids already created on the service during this run; a list that has not
@@ -162,22 +195,49 @@ export function createMutationQueueState(
       return localId;
     };
 
-    const removeEntry = (localId: string) =>
+    const without = (localId: string) =>
       set((state) => ({ mutations: state.mutations.filter((m) => m.localId !== localId) }));
 
-    const settleCreation = (created: QueuedMutation, body: unknown) => {
-      const placeholderId = placeholderIdOf(created);
+    const settle = (sent: QueuedMutation, body: unknown) => {
+      const placeholderId = placeholderIdOf(sent);
       const realId = createdRecordId(body);
-      set((state) => {
-        const rest = state.mutations.filter((m) => m.localId !== created.localId);
-        if (!placeholderId || !realId) return { mutations: rest };
+      const rest = get().mutations.filter((m) => m.localId !== sent.localId);
+      let mutations = rest;
+      if (placeholderId && realId) {
         createdIds.set(placeholderId, realId);
-        return { mutations: rest.map((m) => retargetMutation(m, placeholderId, realId)) };
-      });
+        mutations = rest.map((m) => retargetMutation(m, placeholderId, realId));
+      }
+      // Changes waiting for the new record are rewritten together with the creation's removal, in
+      // one write; otherwise a small mark is enough.
+      const retargeted = mutations.some((m, i) => m !== rest[i]);
+      if (!retargeted || !deps.storage.save(mutations)) deps.storage.markSent(sent, mutations);
+      set({ mutations });
     };
 
+    const runner = createReplayRunner<QueuedMutation>({
+      ...deps,
+      entries: () => get().mutations,
+      keyOf: (mutation) => mutation.localId,
+      setSyncing: (isSyncing) => set({ isSyncing }),
+      send: (mutation, options) => deps.send(mutation, { suppressToast: options.quiet }),
+      settle,
+      setAside: (mutation, answer, error) => {
+        console.warn(
+          'Setting aside a queued change the service refused',
+          mutation.localId,
+          answer.body,
+        );
+        const keptAside = deps.storage.setAside(mutation, answer);
+        // Never out of the queue before it is kept somewhere else.
+        if (keptAside) without(mutation.localId);
+        toast.error(refusedChangeMessage(mutation, refusalReason(error, answer), keptAside));
+      },
+      compact: () => deps.storage.compact(get().mutations),
+      syncedMessage: 'Pending changes synced.',
+    });
+
     return {
-      mutations: [],
+      mutations: deps.storage.load(),
       isSyncing: false,
 
       run: async <T>(descriptor: MutationDescriptor) => {
@@ -191,9 +251,13 @@ export function createMutationQueueState(
           localId: nextLocalId(),
           createdAt: new Date(deps.now()).toISOString(),
         });
-        // Written to local storage within this call, before anything else can fail.
-        set((state) => ({ mutations: [...state.mutations, mutation] }));
-        toast.info('No connection — change saved and will sync automatically.');
+        const mutations = [...get().mutations, mutation];
+        // In storage before the screen reports the change as made.
+        const saved = deps.storage.save(mutations);
+        set({ mutations });
+        if (saved) toast.info(queuedChangeMessage);
+        else toast.error(unsavedChangeMessage);
+        runner.queued();
         return {
           pending: true as const,
           data: descriptor.displaySnapshot,
@@ -206,52 +270,13 @@ export function createMutationQueueState(
           ? get().mutations
           : get().mutations.filter((m) => m.feature === feature),
 
-      processQueue: async () => {
-        const { isSyncing, mutations } = get();
-        if (isSyncing || mutations.length === 0 || !deps.isOnline()) return;
-        set({ isSyncing: true });
-        let sent = 0;
-        try {
-          ({ sent } = await replayEntries<QueuedMutation>({
-            keys: mutations.map((m) => m.localId),
-            current: (localId) => get().mutations.find((m) => m.localId === localId),
-            send: deps.send,
-            settle: settleCreation,
-            drop: (mutation, answer) => {
-              console.warn('Dropping unsyncable queued mutation', mutation.localId, answer.body);
-              removeEntry(mutation.localId);
-              toast.error(
-                `A queued change (${mutation.operation} ${mutation.feature}) failed to sync and was dropped.`,
-              );
-            },
-          }));
-        } finally {
-          set({ isSyncing: false });
-        }
-        deps.stampSync();
-        if (sent > 0) toast.success('Pending changes synced.');
-      },
+      processQueue: (options) => runner.replay(options),
     };
   };
 }
 
-type PersistedMutations = Pick<MutationQueueState, 'mutations'>;
-
 export function createMutationQueue(overrides: Partial<MutationQueueDeps> = {}) {
-  return create<MutationQueueState>()(
-    persist(createMutationQueueState(overrides), {
-      name: mutationQueueStorageKey,
-      version: 0,
-      storage: persistedStorage<PersistedMutations>(),
-      partialize: (state): PersistedMutations => ({ mutations: state.mutations }),
-      merge: (stored, current) => ({
-        ...current,
-        mutations: isRecord(stored)
-          ? validEntries(stored.mutations, isQueuedMutation)
-          : current.mutations,
-      }),
-    }),
-  );
+  return create<MutationQueueState>()(createMutationQueueState(overrides));
 }
 
 export const useMutationQueue = createMutationQueue();

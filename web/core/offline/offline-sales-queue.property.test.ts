@@ -2,7 +2,12 @@ import { AxiosError, type AxiosResponse } from 'axios';
 
 import type { Sale, SaleRequest } from '../records/sale';
 
-import { createOfflineSalesQueue, offlineSalesStorageKey } from './offline-sales-queue';
+import {
+  createOfflineSalesQueue,
+  offlineSalesStorage,
+  offlineSalesStorageKey,
+} from './offline-sales-queue';
+import { refusedRecords } from './test-service';
 
 /** mulberry32: small, fast and reproducible from its seed. */
 function randomSource(seed: number) {
@@ -130,10 +135,10 @@ async function runSession(seed: number) {
     if (positions.some((p, i) => p < 0 || (i > 0 && p <= (positions[i - 1] ?? -1)))) {
       failures.push(`queue out of order: ${serials.join(',')}`);
     }
-    const stored = JSON.parse(localStorage.getItem(offlineSalesStorageKey) ?? '{"state":{}}') as {
-      state: { pendingSales?: { payload: SaleRequest }[] };
-    };
-    const storedSerials = (stored.state.pendingSales ?? []).map((s) => serialOf(s.payload));
+    // What a restart at this moment would find.
+    const storedSerials = offlineSalesStorage()
+      .peek()
+      .map((s) => serialOf(s.payload));
     if (storedSerials.join() !== serials.join()) {
       failures.push(`storage ${storedSerials.join(',')} differs from memory ${serials.join(',')}`);
     }
@@ -195,6 +200,15 @@ async function runSession(seed: number) {
   }
   checkQueue();
 
+  // A queued sale the service refused is kept aside with its answer, never thrown away.
+  const keptAside = refusedRecords(offlineSalesStorageKey).map((record) =>
+    serialOf(record.entry.payload as SaleRequest),
+  );
+  for (const serial of queuedOrder) {
+    if (refused.has(serial) && !keptAside.includes(serial)) {
+      failures.push(`S${serial} was refused at replay and not kept aside`);
+    }
+  }
   for (const serial of finished) {
     const times = accepted.filter((s) => s === serial).length;
     const settled = refused.has(serial) ? times === 0 : times === 1;

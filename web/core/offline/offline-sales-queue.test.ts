@@ -9,6 +9,7 @@ import {
   deferred,
   goOffline,
   inOrder,
+  refusedRecords,
   resetToasts,
   scriptService,
   startTestService,
@@ -156,7 +157,7 @@ describe('processQueue', () => {
     posted: string[];
     left: string[];
     synced: boolean;
-    drops: string[];
+    setAside: string[];
   }>([
     {
       name: 'posts the first and third when the second is refused with 422',
@@ -164,7 +165,7 @@ describe('processQueue', () => {
       posted: ['Ada', 'Bola', 'Chidi'],
       left: [],
       synced: true,
-      drops: ['Bola'],
+      setAside: ['Bola'],
     },
     {
       name: 'sends nothing more when the first gets no answer',
@@ -172,15 +173,15 @@ describe('processQueue', () => {
       posted: ['Ada'],
       left: ['Ada', 'Bola', 'Chidi'],
       synced: false,
-      drops: [],
+      setAside: [],
     },
     {
-      name: 'drops every sale the service refuses and never claims a sync',
-      answers: [400, 422, 409],
+      name: 'sets aside every sale the service refuses and never claims a sync',
+      answers: [400, 404, 409],
       posted: ['Ada', 'Bola', 'Chidi'],
       left: [],
       synced: false,
-      drops: ['Ada', 'Bola', 'Chidi'],
+      setAside: ['Ada', 'Bola', 'Chidi'],
     },
     {
       name: 'keeps every entry when the session cannot be renewed (401)',
@@ -188,15 +189,23 @@ describe('processQueue', () => {
       posted: ['Ada'],
       left: ['Ada', 'Bola', 'Chidi'],
       synced: false,
-      drops: [],
+      setAside: [],
     },
     {
-      name: 'keeps every entry while a gateway says the service is unavailable (503)',
-      answers: [503],
+      name: 'keeps every entry when the service itself fails (500)',
+      answers: [500],
       posted: ['Ada'],
       left: ['Ada', 'Bola', 'Chidi'],
       synced: false,
-      drops: [],
+      setAside: [],
+    },
+    {
+      name: 'keeps the rest after a sent sale while a gateway says the service is unavailable (503)',
+      answers: ['ok', 503],
+      posted: ['Ada', 'Bola'],
+      left: ['Bola', 'Chidi'],
+      synced: true,
+      setAside: [],
     },
     {
       name: 'keeps the rest after a sent sale when the line drops again',
@@ -204,9 +213,9 @@ describe('processQueue', () => {
       posted: ['Ada', 'Bola'],
       left: ['Bola', 'Chidi'],
       synced: true,
-      drops: [],
+      setAside: [],
     },
-  ])('$name', async ({ answers, posted, left, synced, drops }) => {
+  ])('$name', async ({ answers, posted, left, synced, setAside }) => {
     const queue = await queueHolding('Ada', 'Bola', 'Chidi');
     const tempIds = Object.fromEntries(
       queue.getState().pendingSales.map((sale) => [sale.payload.customerName, sale.tempId]),
@@ -218,16 +227,20 @@ describe('processQueue', () => {
     expect(postedCustomers(sent)).toEqual(posted);
     expect(queuedCustomers(queue)).toEqual(left);
     expect(storedCustomers()).toEqual(left);
+    expect(queuedCustomers(createOfflineSalesQueue())).toEqual(left);
     expect(queue.getState().isSyncing).toBe(false);
     expect(toastTexts('success')).toEqual(synced ? ['Pending sales synced.'] : []);
-    for (const name of drops) {
+    const keptAside = refusedRecords(offlineSalesStorageKey);
+    expect(keptAside.map((record) => record.entry.tempId).sort()).toEqual(
+      setAside.map((name) => tempIds[name]).sort(),
+    );
+    for (const record of keptAside) {
+      expect(record.answer).toEqual({
+        status: expect.any(Number),
+        body: expect.objectContaining({ message: `Refused with ${record.answer.status}` }),
+      });
       expect(toastTexts('error')).toContain(
-        `A queued sale (${tempIds[name]}) failed to sync and was dropped.`,
-      );
-      expect(console.warn).toHaveBeenCalledWith(
-        'Dropping unsyncable queued sale',
-        tempIds[name],
-        expect.objectContaining({ message: expect.any(String) }),
+        `A queued sale (${String(record.entry.tempId)}) was refused by the service and set aside: Refused with ${record.answer.status}`,
       );
     }
   });
@@ -253,10 +266,10 @@ describe('processQueue', () => {
     const replay = queue.getState().processQueue();
     await vi.waitFor(() => expect(sent).toHaveLength(1));
     await queue.getState().submitSale(saleRequest('Dayo'));
-    // A second replay while one runs does nothing.
-    await queue.getState().processQueue();
+    // A second replay while one runs starts nothing of its own: it waits for the running one.
+    const second = queue.getState().processQueue();
     firstAnswer.resolve('ok');
-    await replay;
+    await Promise.all([replay, second]);
 
     expect(postedCustomers(sent)).toEqual(['Ada', 'Dayo', 'Bola']);
     expect(queuedCustomers(queue)).toEqual(['Bola', 'Dayo']);
@@ -272,11 +285,28 @@ describe('processQueue', () => {
     const replay = queue.getState().processQueue();
     await vi.waitFor(() => expect(calls).toBe(2));
     // What a restart at this moment would find.
-    expect(storedCustomers()).toEqual(['Bola']);
     expect(queuedCustomers(createOfflineSalesQueue())).toEqual(['Bola']);
     secondAnswer.resolve('ok');
     await replay;
     expect(storedCustomers()).toEqual([]);
+    expect(queuedCustomers(createOfflineSalesQueue())).toEqual([]);
+  });
+
+  it('never takes a refused sale out of the queue before it is kept aside', async () => {
+    const queue = await queueHolding('Ada');
+    scriptService(() => 422);
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    await queue.getState().processQueue();
+    vi.mocked(Storage.prototype.setItem).mockRestore();
+
+    expect(queuedCustomers(queue)).toEqual(['Ada']);
+    expect(storedCustomers()).toEqual(['Ada']);
+    expect(toastTexts('error')).toContain(
+      `A queued sale (${queue.getState().pendingSales[0]!.tempId}) was refused by the service: Refused with 422. It stays queued: storage is full.`,
+    );
   });
 
   it('does nothing while the web view reports being offline', async () => {
@@ -300,20 +330,74 @@ describe('processQueue', () => {
     expect(restarted.getState().pendingSales).toEqual([]);
   });
 
-  it('keeps the usable sales of a damaged stored queue and sets unreadable text aside', async () => {
+  it.each([
+    ['cannot be read', '{"state":{"pendingSales":[{"tem'],
+    ['is of another version', JSON.stringify({ state: { pendingSales: [] }, version: 3 })],
+    ['holds no list', JSON.stringify({ state: { pendingSales: 'Ada' }, version: 0 })],
+  ])('starts empty from a stored queue that %s, keeping every copy of it aside', (_case, text) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(1_700_000_000_000);
+    localStorage.setItem(offlineSalesStorageKey, text);
+    expect(createOfflineSalesQueue().getState().pendingSales).toEqual([]);
+    // A second start on the same text, in the same millisecond, keeps a second copy.
+    localStorage.setItem(offlineSalesStorageKey, text);
+    createOfflineSalesQueue();
+    vi.useRealTimers();
+
+    const copies = Object.keys(localStorage).filter((key) =>
+      key.startsWith(`${offlineSalesStorageKey}:kept-aside:`),
+    );
+    expect(copies).toHaveLength(2);
+    for (const key of copies) expect(localStorage.getItem(key)).toBe(text);
+  });
+
+  it('keeps the usable sales of a damaged stored queue and a copy of what it left out', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const good = { tempId: 'PENDING-1', payload: saleRequest('Ada'), createdAt: 'x' };
-    localStorage.setItem(
-      offlineSalesStorageKey,
-      JSON.stringify({ state: { pendingSales: [good, { tempId: 7 }, null] }, version: 0 }),
-    );
+    const text = JSON.stringify({
+      state: { pendingSales: [good, { tempId: 7 }, null] },
+      version: 0,
+    });
+    localStorage.setItem(offlineSalesStorageKey, text);
     expect(queuedCustomers(createOfflineSalesQueue())).toEqual(['Ada']);
+    const copy = Object.keys(localStorage).find((key) => key.includes(':kept-aside:'));
+    expect(localStorage.getItem(copy ?? '')).toBe(text);
+  });
+});
 
-    localStorage.setItem(offlineSalesStorageKey, '{"state":{"pendingSales":[{"tem');
-    const queue = createOfflineSalesQueue();
-    expect(queue.getState().pendingSales).toEqual([]);
-    expect(localStorage.getItem(`${offlineSalesStorageKey}:unreadable`)).toBe(
-      '{"state":{"pendingSales":[{"tem',
-    );
+describe('a sale waiting while the service is down and the network is up', () => {
+  beforeEach(() => vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] }));
+  afterEach(() => vi.useRealTimers());
+
+  it('is posted on its own once the service answers again, without a toast per retry', async () => {
+    let serviceUp = false;
+    const sent = scriptService(() => (serviceUp ? 'ok' : 'no-answer'));
+    const queue = createOfflineSalesQueue({ isSignedIn: () => true });
+    await queue.getState().submitSale(saleRequest('Ada'));
+    resetToasts();
+
+    await vi.advanceTimersByTimeAsync(2_000 + 4_000 + 8_000);
+    expect(sent).toHaveLength(4);
+    expect(toastTexts()).toEqual([]);
+
+    serviceUp = true;
+    await vi.advanceTimersByTimeAsync(16_000);
+    expect(postedCustomers(sent).slice(-1)).toEqual(['Ada']);
+    expect(queuedCustomers(queue)).toEqual([]);
+    expect(toastTexts()).toEqual(['Pending sales synced.']);
+
+    // Nothing waits any more: no further tries.
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(sent).toHaveLength(5);
+  });
+
+  it('waits for the next sign-in while nobody is signed in', async () => {
+    const sent = scriptService(() => 'no-answer');
+    const queue = createOfflineSalesQueue({ isSignedIn: () => false });
+    await queue.getState().submitSale(saleRequest('Ada'));
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(sent).toHaveLength(1);
+    expect(queuedCustomers(queue)).toEqual(['Ada']);
   });
 });

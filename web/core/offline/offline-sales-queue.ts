@@ -1,14 +1,16 @@
 import { create, type StateCreator } from 'zustand';
-import { persist } from 'zustand/middleware';
 
+import { isSignedIn } from '../api/api-client';
+import type { RequestOptions } from '../domain/request-parts';
 import { SalesApi } from '../domain/sales-api';
 import { isRecord } from '../records/readers';
-import type { Sale, SaleItem, SaleRequest } from '../records/sale';
+import { saleAmounts, type Sale, type SaleItem, type SaleRequest } from '../records/sale';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
-import { persistedStorage, validEntries } from './local-storage';
-import { replayEntries } from './replay';
+import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { refusalReason } from './replay';
+import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
 export const offlineSalesStorageKey = 'norvane-offline-sales';
@@ -25,40 +27,61 @@ export interface OfflineSalesQueueState {
   pendingSales: PendingSale[];
   isSyncing: boolean;
   submitSale: (request: SaleRequest, displayLines?: SaleItem[]) => Promise<SubmitSaleResult>;
-  processQueue: () => Promise<void>;
+  /** Replays the queue, or waits for the replay that runs. */
+  processQueue: (options?: ReplayOptions) => Promise<void>;
 }
 
-export interface OfflineSalesQueueDeps {
-  postSale: (request: SaleRequest) => Promise<Sale>;
-  isOnline: () => boolean;
+export interface OfflineSalesQueueDeps extends ReplayRunnerDeps {
+  postSale: (request: SaleRequest, options?: RequestOptions) => Promise<Sale>;
   now: () => number;
-  /** Stamps the status bar's last-sync time after each replay. */
-  stampSync: () => void;
+  storage: QueueStorage<PendingSale>;
 }
 
-const defaultDeps: OfflineSalesQueueDeps = {
-  postSale: (request) => SalesApi.createSale(request),
-  isOnline: isBrowserOnline,
-  now: () => Date.now(),
-  stampSync: () => useWorkspaceStore.getState().sync(),
-};
+export const queuedSaleMessage = 'No connection — sale saved and will sync automatically.';
+export const unsavedSaleMessage =
+  'No connection, and storage is full — this sale is kept only until the app closes. Keep the app open until it syncs.';
+
+export function refusedSaleMessage(tempId: string, reason: string, keptAside: boolean): string {
+  return keptAside
+    ? `A queued sale (${tempId}) was refused by the service and set aside: ${reason}`
+    : `A queued sale (${tempId}) was refused by the service: ${reason}. It stays queued: storage is full.`;
+}
 
 const tempIdPrefix = 'PENDING-';
 
-function finiteOr0(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
+function isPendingSale(value: unknown): value is PendingSale {
+  return (
+    isRecord(value) &&
+    typeof value.tempId === 'string' &&
+    isRecord(value.payload) &&
+    Array.isArray(value.payload.items)
+  );
+}
+
+export function offlineSalesStorage(): QueueStorage<PendingSale> {
+  return createQueueStorage<PendingSale>({
+    key: offlineSalesStorageKey,
+    field: 'pendingSales',
+    idOf: (sale) => sale.tempId,
+    stampOf: (sale) => String(sale.createdAt ?? ''),
+    isValid: isPendingSale,
+  });
+}
+
+function defaultDeps(): OfflineSalesQueueDeps {
+  return {
+    postSale: (request, options) => SalesApi.createSale(request, options),
+    isOnline: isBrowserOnline,
+    isSignedIn,
+    now: () => Date.now(),
+    stampSync: () => useWorkspaceStore.getState().sync(),
+    storage: offlineSalesStorage(),
+  };
 }
 
 /** What the counter charged: the lines less the whole-sale discount, never below zero. */
 export function pendingSaleTotal(request: Pick<SaleRequest, 'items' | 'globalDiscount'>): number {
-  const lines = request.items.reduce(
-    (sum, line) =>
-      sum + finiteOr0(line.sellingPrice) * finiteOr0(line.quantity) - finiteOr0(line.discount),
-    0,
-  );
-  // Trimmed to 15 digits first: a sum such as 2.975 is 2.97499… in binary and must not lose a kobo.
-  const kobo = Number(((lines - finiteOr0(request.globalDiscount)) * 100).toPrecision(15));
-  return Math.max(0, Math.round(kobo) / 100);
+  return saleAmounts(request.items, request.globalDiscount).total;
 }
 
 /** The sale the receipt prints while the real one waits to be posted. */
@@ -78,38 +101,48 @@ function stampOf(tempId: string): number {
   return Number.isFinite(stamp) ? stamp : 0;
 }
 
-function isPendingSale(value: unknown): value is PendingSale {
-  return (
-    isRecord(value) &&
-    typeof value.tempId === 'string' &&
-    isRecord(value.payload) &&
-    Array.isArray(value.payload.items)
-  );
-}
-
 export function createOfflineSalesQueueState(
   overrides: Partial<OfflineSalesQueueDeps> = {},
 ): StateCreator<OfflineSalesQueueState> {
-  const deps = { ...defaultDeps, ...overrides };
-  let lastStamp = 0;
+  const deps = { ...defaultDeps(), ...overrides };
 
   return (set, get) => {
+    const stored = deps.storage.load();
     // Two checkouts in one millisecond must not share a number: the receipt prints it and the
     // queue settles entries by it.
+    let lastStamp = stored.reduce((max, sale) => Math.max(max, stampOf(sale.tempId)), 0);
     const nextTempId = () => {
-      const newest = get().pendingSales.reduce(
-        (max, sale) => Math.max(max, stampOf(sale.tempId)),
-        0,
-      );
-      lastStamp = Math.max(deps.now(), lastStamp + 1, newest + 1);
+      lastStamp = Math.max(deps.now(), lastStamp + 1);
       return `${tempIdPrefix}${lastStamp}`;
     };
 
-    const removeEntry = (tempId: string) =>
+    const without = (tempId: string) =>
       set((state) => ({ pendingSales: state.pendingSales.filter((s) => s.tempId !== tempId) }));
 
+    const runner = createReplayRunner<PendingSale>({
+      ...deps,
+      entries: () => get().pendingSales,
+      keyOf: (sale) => sale.tempId,
+      setSyncing: (isSyncing) => set({ isSyncing }),
+      send: (sale, options) => deps.postSale(sale.payload, { suppressToast: options.quiet }),
+      settle: (sale) => {
+        const rest = get().pendingSales.filter((s) => s.tempId !== sale.tempId);
+        deps.storage.markSent(sale, rest);
+        set({ pendingSales: rest });
+      },
+      setAside: (sale, answer, error) => {
+        console.warn('Setting aside a queued sale the service refused', sale.tempId, answer.body);
+        const keptAside = deps.storage.setAside(sale, answer);
+        // Never out of the queue before it is kept somewhere else.
+        if (keptAside) without(sale.tempId);
+        toast.error(refusedSaleMessage(sale.tempId, refusalReason(error, answer), keptAside));
+      },
+      compact: () => deps.storage.compact(get().pendingSales),
+      syncedMessage: 'Pending sales synced.',
+    });
+
     return {
-      pendingSales: [],
+      pendingSales: stored,
       isSyncing: false,
 
       submitSale: async (request, displayLines) => {
@@ -124,56 +157,23 @@ export function createOfflineSalesQueueState(
           payload: request,
           createdAt: new Date(deps.now()).toISOString(),
         };
-        // The store writes local storage inside this call, before anything else can fail.
-        set((state) => ({ pendingSales: [...state.pendingSales, entry] }));
-        toast.info('No connection — sale saved and will sync automatically.');
+        const pendingSales = [...get().pendingSales, entry];
+        // In storage before the cashier hands over the receipt.
+        const saved = deps.storage.save(pendingSales);
+        set({ pendingSales });
+        if (saved) toast.info(queuedSaleMessage);
+        else toast.error(unsavedSaleMessage);
+        runner.queued();
         return { pending: true, sale: placeholderSale(entry, displayLines) };
       },
 
-      processQueue: async () => {
-        const { isSyncing, pendingSales } = get();
-        if (isSyncing || pendingSales.length === 0 || !deps.isOnline()) return;
-        set({ isSyncing: true });
-        let sent = 0;
-        try {
-          ({ sent } = await replayEntries<PendingSale>({
-            keys: pendingSales.map((sale) => sale.tempId),
-            current: (tempId) => get().pendingSales.find((sale) => sale.tempId === tempId),
-            send: (sale) => deps.postSale(sale.payload),
-            settle: (sale) => removeEntry(sale.tempId),
-            drop: (sale, answer) => {
-              console.warn('Dropping unsyncable queued sale', sale.tempId, answer.body);
-              removeEntry(sale.tempId);
-              toast.error(`A queued sale (${sale.tempId}) failed to sync and was dropped.`);
-            },
-          }));
-        } finally {
-          set({ isSyncing: false });
-        }
-        deps.stampSync();
-        if (sent > 0) toast.success('Pending sales synced.');
-      },
+      processQueue: (options) => runner.replay(options),
     };
   };
 }
 
-type PersistedSales = Pick<OfflineSalesQueueState, 'pendingSales'>;
-
 export function createOfflineSalesQueue(overrides: Partial<OfflineSalesQueueDeps> = {}) {
-  return create<OfflineSalesQueueState>()(
-    persist(createOfflineSalesQueueState(overrides), {
-      name: offlineSalesStorageKey,
-      version: 0,
-      storage: persistedStorage<PersistedSales>(),
-      partialize: (state): PersistedSales => ({ pendingSales: state.pendingSales }),
-      merge: (stored, current) => ({
-        ...current,
-        pendingSales: isRecord(stored)
-          ? validEntries(stored.pendingSales, isPendingSale)
-          : current.pendingSales,
-      }),
-    }),
-  );
+  return create<OfflineSalesQueueState>()(createOfflineSalesQueueState(overrides));
 }
 
 export const useOfflineSalesQueue = createOfflineSalesQueue();

@@ -1,11 +1,35 @@
+import { serviceMessage } from '../api/api-client';
+
 import { isNoAnswer, serviceAnswerOf, type ServiceAnswer } from './service-answer';
 
+/** What a replay does with an entry after the service's answer (or its silence). */
+export type ReplayRule = 'finish' | 'keep' | 'set-aside';
+
 /**
- * Answers that say the service could not take the entry now (time-out, rate limit, a gateway
- * or the service itself unavailable), not that it refused it: dropping on them would throw
- * away sales the cashier already handed a receipt for.
+ * Answers that say the service could not take the entry now, not that it refused it: the
+ * session could not be renewed (401), a time-out (408), a rate limit (429), or any fault of the
+ * service or of a gateway in front of it (5xx), or a status that is no error at all. Dropping
+ * on them would throw away sales the cashier already handed a receipt for.
  */
-export const retryLaterStatuses: ReadonlySet<number> = new Set([408, 429, 502, 503, 504]);
+function isTryLater(status: number): boolean {
+  return status === 401 || status === 408 || status === 429 || status >= 500 || status < 400;
+}
+
+/**
+ * A success finishes the entry. No answer, or an answer that says "not now", keeps it and
+ * everything after it for the next replay. Any other refusal (4xx) sets it aside, kept with the
+ * service's answer, so that one bad entry does not hold up the queue.
+ */
+export function replayRule(outcome: { ok: true } | { ok: false; error: unknown }): ReplayRule {
+  if (outcome.ok) return 'finish';
+  const answer = serviceAnswerOf(outcome.error);
+  return answer && !isTryLater(answer.status) ? 'set-aside' : 'keep';
+}
+
+/** Why the service refused an entry, as the cashier is told. */
+export function refusalReason(error: unknown, answer: ServiceAnswer): string {
+  return serviceMessage(error) ?? `the service answered ${answer.status}`;
+}
 
 export interface ReplaySteps<E> {
   /** The keys of the entries to send, in queue order, taken when the replay starts. */
@@ -13,45 +37,100 @@ export interface ReplaySteps<E> {
   /** The entry as it stands now (an earlier send may have rewritten it), or undefined if gone. */
   current: (key: string) => E | undefined;
   send: (entry: E) => Promise<unknown>;
-  /** The service accepted the entry: it leaves the stored queue at once. */
+  /** The service recorded the entry: it leaves the stored queue before the next is sent. */
   settle: (entry: E, result: unknown) => void;
-  /** The service refused the entry for good: it leaves the stored queue with a message. */
-  drop: (entry: E, answer: ServiceAnswer) => void;
+  /** The service refused the entry: it is kept aside with the answer. */
+  setAside: (entry: E, answer: ServiceAnswer, error: unknown) => void;
 }
 
 export interface ReplayOutcome {
   sent: number;
-  dropped: number;
-  /** Whether the replay stopped before the end, leaving the entry it was on and all after it. */
+  setAside: number;
+  /** The replay stopped at an entry kept for later: it and all after it wait. */
   stopped: boolean;
 }
 
-/**
- * Sends the entries one after another. Each entry is settled in storage as soon as its answer
- * arrives, so a reload in the middle of a replay neither repeats a sent entry nor loses one.
- */
+/** Sends the entries one after another, in order, and settles each as its answer arrives. */
 export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOutcome> {
-  const outcome: ReplayOutcome = { sent: 0, dropped: 0, stopped: false };
+  const outcome: ReplayOutcome = { sent: 0, setAside: 0, stopped: false };
   for (const key of steps.keys) {
     const entry = steps.current(key);
     if (entry === undefined) continue;
+    let result: unknown;
+    let rule: ReplayRule;
+    let error: unknown;
     try {
-      const result = await steps.send(entry);
+      result = await steps.send(entry);
+      rule = replayRule({ ok: true });
+    } catch (err) {
+      error = err;
+      rule = replayRule({ ok: false, error: err });
+    }
+    if (rule === 'finish') {
       steps.settle(entry, result);
       outcome.sent += 1;
-    } catch (err) {
-      const answer = serviceAnswerOf(err);
-      // No answer, a session that could not be renewed, a service that cannot take it now, or
-      // a fault of our own: keep the entry and everything after it for the next replay.
-      if (!answer || answer.status === 401 || retryLaterStatuses.has(answer.status)) {
-        if (!answer && !isNoAnswer(err))
-          console.error('[Replay] Stopped by an unexpected error', err);
-        outcome.stopped = true;
-        break;
+    } else if (rule === 'set-aside') {
+      steps.setAside(entry, serviceAnswerOf(error) as ServiceAnswer, error);
+      outcome.setAside += 1;
+    } else {
+      if (!serviceAnswerOf(error) && !isNoAnswer(error)) {
+        console.error('[Replay] Stopped by an unexpected error', error);
       }
-      steps.drop(entry, answer);
-      outcome.dropped += 1;
+      outcome.stopped = true;
+      break;
     }
   }
   return outcome;
+}
+
+export const firstRetryPauseMs = 2_000;
+export const longestRetryPauseMs = 60_000;
+
+export interface RetryTimers {
+  schedule: (run: () => void, ms: number) => unknown;
+  cancel: (handle: unknown) => void;
+}
+
+export const browserTimers: RetryTimers = {
+  schedule: (run, ms) => setTimeout(run, ms),
+  cancel: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
+};
+
+/**
+ * Tries a replay again on its own while entries wait for the service, with a pause that doubles
+ * from a few seconds up to a minute: a service that is down while the network stays up sends no
+ * online event, and the queue must not wait for one.
+ */
+export function createRetrySchedule(retry: () => void, timers: RetryTimers = browserTimers) {
+  let pause = firstRetryPauseMs;
+  let handle: unknown;
+  let pending = false;
+
+  const cancel = () => {
+    if (pending) timers.cancel(handle);
+    pending = false;
+  };
+
+  const schedule = () => {
+    pending = true;
+    handle = timers.schedule(() => {
+      pending = false;
+      retry();
+    }, pause);
+    pause = Math.min(pause * 2, longestRetryPauseMs);
+  };
+
+  return {
+    /** After a replay: `waiting` when it stopped with entries kept; `reached` when the service answered. */
+    after(outcome: { waiting: boolean; reached: boolean }) {
+      if (outcome.reached) pause = firstRetryPauseMs;
+      cancel();
+      if (outcome.waiting) schedule();
+    },
+    /** An entry was queued for want of an answer: a retry comes unless one is due already. */
+    expect() {
+      if (!pending) schedule();
+    },
+    cancel,
+  };
 }

@@ -3,7 +3,7 @@ import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { useCollectionStore } from './collection-store';
 import { syncDown } from './sync-down';
-import { scriptService, startTestService, type ScriptedAnswer } from './test-service';
+import { deferred, scriptService, startTestService, type ScriptedAnswer } from './test-service';
 
 startTestService();
 
@@ -55,5 +55,21 @@ describe('syncDown', () => {
     );
     expect(console.log).toHaveBeenLastCalledWith('[SyncService] Sync down complete.');
     expect(useWorkspaceStore.getState().syncStatus.lastSync).not.toBe('never');
+  });
+
+  it('keeps nothing of a download that answers after the user signed out', async () => {
+    useAuthStore.setState({ isAuthenticated: true, user: { _id: 'ada' } });
+    const answer = deferred<ScriptedAnswer>();
+    const sent = scriptService(() => answer.promise);
+    const download = syncDown();
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    useAuthStore.setState({ isAuthenticated: false, user: null });
+    useAuthStore.setState({ isAuthenticated: true, user: { _id: 'bola' } });
+    answer.resolve({ status: 200, body: { data: [{ id: 'adas-sale' }] } });
+    await download;
+
+    expect(sent).toHaveLength(1);
+    expect(useCollectionStore.getState().collections.sales).toEqual([]);
+    expect(useWorkspaceStore.getState().syncStatus.lastSync).toBe('never');
   });
 });

@@ -1,4 +1,4 @@
-import { recordId } from './readers';
+import { firstText, recordId } from './readers';
 
 export type BranchStatus = 'active' | 'suspended';
 
@@ -28,6 +28,11 @@ export interface BranchRef {
 /** The id of a branch or branch reference, whichever of `_id` and `id` it carries. */
 export function branchId(branch: Branch | BranchRef | null | undefined): string | undefined {
   return recordId(branch);
+}
+
+/** A branch listed in the user's business record names itself by `id`; `_id` only without one. */
+export function branchRefId(ref: BranchRef | null | undefined): string | undefined {
+  return firstText(ref?.id, ref?._id);
 }
 
 /** An empty status reads as active; any other value is given as it came. */

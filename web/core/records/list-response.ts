@@ -12,11 +12,19 @@ export interface ListResponse<T> {
   meta: PaginationMeta;
 }
 
-/** The records of a list answer: its `data`, or the body itself when it is a list. */
-export function readList<T>(body: unknown): T[] {
+/**
+ * The records of a list answer: its `data`, or the body itself when it is a list; undefined when
+ * the answer holds no list at all.
+ */
+export function listIn<T>(body: unknown): T[] | undefined {
   if (Array.isArray(body)) return body as T[];
   if (isRecord(body) && Array.isArray(body.data)) return body.data as T[];
-  return [];
+  return undefined;
+}
+
+/** The records of a list answer; an answer without a list reads as none. */
+export function readList<T>(body: unknown): T[] {
+  return listIn<T>(body) ?? [];
 }
 
 /** The paging of a list answer; a missing `meta` reads as one page holding everything. */

@@ -2,7 +2,7 @@ import { branchId, branchStatus } from './branch';
 import { readBrandColors } from './business-profile';
 import { isCategoryActive } from './category';
 import { isDebtOverdue } from './debt';
-import { readList, readMeta } from './list-response';
+import { listIn, readList, readMeta } from './list-response';
 import { unwrapData } from './readers';
 import {
   paymentMethodLabel,
@@ -18,6 +18,7 @@ import {
 } from './sale';
 
 describe('list answers', () => {
+  const onePage = { page: 1, limit: 25, total: 0, lastPage: 1 };
   it.each([
     [
       'a ListResponse',
@@ -25,11 +26,13 @@ describe('list answers', () => {
       [1, 2],
       { page: 2, limit: 2, total: 9, lastPage: 5 },
     ],
-    ['a bare list', [1, 2], [1, 2], { page: 1, limit: 25, total: 0, lastPage: 1 }],
-    ['data without meta', { data: [3] }, [3], { page: 1, limit: 25, total: 0, lastPage: 1 }],
-    ['no list at all', { message: 'ok' }, [], { page: 1, limit: 25, total: 0, lastPage: 1 }],
+    ['a bare list', [1, 2], [1, 2], onePage],
+    ['data without meta', { data: [3] }, [3], onePage],
+    ['no list at all', { message: 'ok' }, undefined, onePage],
+    ['data that is no list', { data: { _id: 'x' } }, undefined, onePage],
   ])('read %s', (_case, body, records, meta) => {
-    expect(readList(body)).toEqual(records);
+    expect(listIn(body)).toEqual(records);
+    expect(readList(body)).toEqual(records ?? []);
     expect(readMeta(body, 25)).toEqual(meta);
   });
 

@@ -1,3 +1,5 @@
+import { fromKobo, lineKobo, readAmount, toKobo, wholeKobo } from '../money/money';
+
 import type { Branch } from './branch';
 import type { Category } from './category';
 import type { InventoryItem, PackageType } from './inventory-item';
@@ -111,8 +113,6 @@ export interface SaleRequest {
   saveAsCustomer: boolean;
 }
 
-const roundKobo = (amount: number) => Math.round(amount * 100) / 100;
-
 export function saleInvoiceNo(sale: Pick<Sale, 'invoiceNo' | '_id'>): string {
   return firstText(sale.invoiceNo) ?? sale._id;
 }
@@ -159,9 +159,60 @@ export function saleItemPrice(item: Pick<SaleItem, 'sellingPrice' | 'price'>): n
   return firstNumber(item.sellingPrice, item.price) ?? 0;
 }
 
-/** Price times quantity less the line's own discount. */
+/** The amounts a line adds to a sale, as the counter, the queue and the service all read them. */
+export interface SaleLineAmounts {
+  sellingPrice?: unknown;
+  quantity?: unknown;
+  discount?: unknown;
+}
+
+export interface SaleAmounts {
+  /** The lines less their own discounts. */
+  subtotal: number;
+  /** The whole-sale discount as applied. */
+  globalDiscount: number;
+  /** What the sale charges: the subtotal less the whole-sale discount, never below 0. */
+  total: number;
+}
+
+/**
+ * A discount as the totals take it: a number of naira, 0 when not numeric. A negative one would
+ * raise the price; it counts as 0 here and the checkout refuses it.
+ */
+export function appliedDiscount(value: unknown): number {
+  return Math.max(0, readAmount(value));
+}
+
+function lineKoboOf(line: SaleLineAmounts): number {
+  return lineKobo(line.sellingPrice, line.quantity, appliedDiscount(line.discount));
+}
+
+/** Price × quantity less the line's own discount, to the kobo. */
+export function lineTotal(line: SaleLineAmounts): number {
+  return fromKobo(wholeKobo(lineKoboOf(line)));
+}
+
+/** A recorded line's amount, whichever names its price and quantity came under. */
 export function saleItemAmount(item: SaleItem): number {
-  return roundKobo(saleItemPrice(item) * saleItemQuantity(item) - (item.discount ?? 0));
+  return lineTotal({
+    sellingPrice: saleItemPrice(item),
+    quantity: saleItemQuantity(item),
+    discount: item.discount,
+  });
+}
+
+/** What a sale charges, worked out in kobo with only the sum of its lines rounded. */
+export function saleAmounts(
+  lines: readonly SaleLineAmounts[],
+  globalDiscount: unknown,
+): SaleAmounts {
+  const subtotalKobo = wholeKobo(lines.reduce((sum, line) => sum + lineKoboOf(line), 0));
+  const discountKobo = toKobo(appliedDiscount(globalDiscount));
+  return {
+    subtotal: fromKobo(subtotalKobo),
+    globalDiscount: fromKobo(discountKobo),
+    total: fromKobo(Math.max(0, subtotalKobo - discountKobo)),
+  };
 }
 
 /** The category shown under a line: the populated category's name, or the text as it came. */

@@ -1,5 +1,5 @@
-import { readAmount, roundToKobo } from '../../core/money/money';
-import { branchId } from '../../core/records/branch';
+import { readAmount, wholeNaira as toWholeNaira } from '../../core/money/money';
+import { branchRefId } from '../../core/records/branch';
 import { isRecord, refId, unwrapData } from '../../core/records/readers';
 import type { User } from '../../core/records/user';
 import { namedValues, type NamedValue } from '../charts/named-value';
@@ -58,10 +58,10 @@ export function readDashboardStats(body: unknown): DashboardStats {
 
 /** The user's own branch, else the business's first; the dashboard asks the service nothing more. */
 export function dashboardBranchId(user: User | null | undefined): string | undefined {
-  return refId(user?.branchId) ?? branchId(user?.business?.branches?.[0]);
+  return refId(user?.branchId) ?? branchRefId(user?.business?.branches?.[0]);
 }
 
-/** An amount to the whole naira, halves up; float noise below the kobo never decides a half. */
+/** An amount to the whole naira; float noise below the kobo never decides a half. */
 export function wholeNaira(value: unknown): number {
-  return Math.round(roundToKobo(readAmount(value))) || 0;
+  return toWholeNaira(readAmount(value));
 }

@@ -1,5 +1,4 @@
-import { readMeta, type PaginationMeta } from '../../core/records/list-response';
-import { isRecord } from '../../core/records/readers';
+import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 
 import type { Supplier } from './supplier';
 
@@ -13,13 +12,12 @@ export interface SupplierPage {
  * rows are the body's `data` and the paging its `meta`.
  */
 export function readSupplierPage(body: unknown, limit: number): SupplierPage {
+  const rows = readList<Supplier>(body);
   if (Array.isArray(body)) {
-    const rows = body as Supplier[];
     return {
       rows,
       meta: { total: rows.length, page: 1, lastPage: 1, limit: rows.length || limit },
     };
   }
-  const rows = isRecord(body) && Array.isArray(body.data) ? (body.data as Supplier[]) : [];
   return { rows, meta: readMeta(body, limit) };
 }

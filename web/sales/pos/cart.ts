@@ -1,5 +1,5 @@
-import { fromKobo, readAmount, toKobo } from '../../core/money/money';
 import type { InventoryItem, PackageType } from '../../core/records/inventory-item';
+import { lineTotal, saleAmounts, type SaleAmounts } from '../../core/records/sale';
 
 import type { SellableUnit } from './sellable-units';
 
@@ -81,51 +81,17 @@ export function updateLine(
   return cart.map((line) => (line.key === key ? { ...line, ...change(line) } : line));
 }
 
-/**
- * A discount as the totals take it: a number of naira, 0 when not numeric. A negative one would
- * raise the price; it counts as 0 here and the checkout refuses it.
- */
-export function appliedDiscount(value: unknown): number {
-  return Math.max(0, readAmount(value));
-}
-
-/** Whole kobo, halves away from zero as the service rounds them. */
-function wholeKobo(kobo: number): number {
-  return Math.sign(kobo) * Math.round(Math.abs(kobo)) || 0;
-}
-
-// Price in kobo times a quarter-step quantity is a multiple of a quarter kobo: exact in binary,
-// so lines add up without drift and only the sum is rounded.
-function lineKoboExact(line: Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>): number {
-  return (
-    toKobo(readAmount(line.sellingPrice)) * readAmount(line.quantity) -
-    toKobo(appliedDiscount(line.discount))
-  );
-}
-
 /** Price × quantity − discount of one line, to the kobo. */
 export function lineAmount(line: Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>): number {
-  return fromKobo(wholeKobo(lineKoboExact(line)));
+  return lineTotal(line);
 }
 
-export interface CartTotals {
-  /** The lines less their own discounts. */
-  subtotal: number;
-  /** The whole-sale discount as applied. */
-  globalDiscount: number;
-  /** "Total to Pay": the subtotal less the whole-sale discount, never below 0. */
-  total: number;
-}
+/** The counter's subtotal, whole-sale discount and "Total to Pay". */
+export type CartTotals = SaleAmounts;
 
 export function cartTotals(
   cart: readonly Pick<CartLine, 'sellingPrice' | 'quantity' | 'discount'>[],
   globalDiscount: unknown,
 ): CartTotals {
-  const subtotalKobo = wholeKobo(cart.reduce((sum, line) => sum + lineKoboExact(line), 0));
-  const discountKobo = toKobo(appliedDiscount(globalDiscount));
-  return {
-    subtotal: fromKobo(subtotalKobo),
-    globalDiscount: fromKobo(discountKobo),
-    total: fromKobo(Math.max(0, subtotalKobo - discountKobo)),
-  };
+  return saleAmounts(cart, globalDiscount);
 }

@@ -1,11 +1,13 @@
 import { AxiosError } from 'axios';
 import { create } from 'zustand';
 
+import { saleTotals as serviceTotals } from '../../../e2e/service/sales';
 import {
   createOfflineSalesQueueState,
   pendingSaleTotal,
 } from '../../core/offline/offline-sales-queue';
 import type { Customer } from '../../core/records/customer';
+import { saleItemAmount } from '../../core/records/sale';
 import { readReceipt } from '../receipt/receipt-data';
 
 import { cartTotals, type CartLine } from './cart';
@@ -215,6 +217,52 @@ describe('the sale request', () => {
       saveAsCustomer: true,
     });
     expect('customerId' in request).toBe(false);
+  });
+});
+
+describe("a sale's total", () => {
+  it.each<[string, CartLine[], number | string, number]>([
+    ['half a unit at ₦1.15', [line(1.15, 0.5)], 0, 0.58],
+    [
+      'lines that meet at half a kobo',
+      [line(0.85, 2.75, 0, 'A'), line(2.55, 0.25, 0, 'B')],
+      0,
+      2.98,
+    ],
+    [
+      'a quarter unit at an odd price',
+      [line(333.33, 0.75, 0, 'A'), line(19.99, 3, 0.5, 'B')],
+      '0.01',
+      309.46,
+    ],
+    [
+      'seven lines and a discount',
+      Array.from({ length: 7 }, (_, n) => line(19.99, 3, 0, `L${n}`)),
+      0.07,
+      419.72,
+    ],
+    ['a price finer than the kobo', [line(1.005, 3)], 0, 3.03],
+    ['half-kobo line discounts', [line(10, 1, 0.005, 'A'), line(10, 1, 0.005, 'B')], 0, 19.98],
+    ['a discount above the lines', [line(100, 1)], 250, 0],
+  ])(
+    'is the same at the counter, in the queue and at the service for %s',
+    (_name, cart, discount, total) => {
+      const request = buildSaleRequest({
+        ...counter({ cart, globalDiscount: discount }),
+        branchId: 'b1',
+      });
+      expect({
+        counter: cartTotals(cart, discount).total,
+        queued: pendingSaleTotal(request),
+        service: serviceTotals(request.items, request.globalDiscount).totalAmount,
+      }).toEqual({ counter: total, queued: total, service: total });
+    },
+  );
+
+  it('reads a recorded line as the counter priced it', () => {
+    expect(saleItemAmount({ itemId: 'i', sellingPrice: 1.15, quantity: 0.5, discount: 0 })).toBe(
+      0.58,
+    );
   });
 });
 

@@ -1,4 +1,4 @@
-import { nairaText, readAmount, roundToKobo, toKobo } from '../../core/money/money';
+import { nairaText, readAmount, roundToKobo, wholeNaira } from '../../core/money/money';
 import type { Customer } from '../../core/records/customer';
 import type { SaleItem, SaleRequest } from '../../core/records/sale';
 
@@ -39,11 +39,6 @@ export function negativeLineDiscountMessage(name: string): string {
 
 export function splitMismatchMessage(sum: number, total: number): string {
   return `Split amounts (${nairaText(sum)}) must add up to the total (${nairaText(total)}).`;
-}
-
-/** Whole naira, halves up, as the split check compares them. */
-function wholeNaira(amount: number): number {
-  return Math.round(toKobo(amount) / 100);
 }
 
 /**
@@ -92,8 +87,9 @@ export function buildSaleRequest(input: CheckoutInput & { branchId: string }): S
       itemId: line.itemId,
       quantity: line.quantity,
       packageType: line.packageType,
-      sellingPrice: line.sellingPrice,
-      discount: readAmount(line.discount),
+      // To the kobo, as the counter's totals take them, so that the service adds up the same.
+      sellingPrice: roundToKobo(readAmount(line.sellingPrice)),
+      discount: roundToKobo(readAmount(line.discount)),
     })),
     paymentMethod: paymentMethodOf[mode],
     isSplitPayment: mode === 'SPLIT',

@@ -1,6 +1,6 @@
 import { fromKobo, readAmount, toKobo } from '../../core/money/money';
 import { isRecord, type UnknownRecord } from '../../core/records/readers';
-import type { Sale } from '../../core/records/sale';
+import { lineTotal, type Sale } from '../../core/records/sale';
 import type { User } from '../../core/records/user';
 
 // The receipt prints sales from the service, from older versions of it and from the offline
@@ -63,14 +63,13 @@ function readLine(raw: unknown): ReceiptLine {
   const quantityValue = firstPresent(line, 'quantity', 'qty');
   const quantity = quantityValue === undefined ? 1 : readAmount(quantityValue);
   const unitPrice = readAmount(firstPresent(line, 'sellingPrice', 'price'));
-  const lineKobo = toKobo(unitPrice) * quantity - toKobo(readAmount(line.discount));
   return {
     name: textOf(line.name) || textOf(item.name) || 'Item',
     unit: textOf(line.packageType),
     category: categoryText(present(line.category) ? line.category : item.category),
     quantity,
     unitPrice,
-    lineTotal: fromKobo(Math.round(lineKobo)),
+    lineTotal: lineTotal({ sellingPrice: unitPrice, quantity, discount: line.discount }),
   };
 }
 

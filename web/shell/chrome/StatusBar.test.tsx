@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 
+import { noteAnswer, noteFailure, useServiceReach } from '../../core/api/service-reach';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
@@ -24,6 +25,7 @@ beforeEach(() => {
   resetShellStores();
   useOfflineSalesQueue.setState(useOfflineSalesQueue.getInitialState(), true);
   useMutationQueue.setState(useMutationQueue.getInitialState(), true);
+  useServiceReach.setState({ reachable: true });
 });
 
 describe('StatusBar', () => {
@@ -64,5 +66,14 @@ describe('StatusBar', () => {
       fireEvent(window, new Event('offline'));
     });
     expect(screen.getByText('Offline')).toBeInTheDocument();
+  });
+
+  it('says Offline while the service gives no answer, though the network is up', async () => {
+    const { AxiosError } = await import('axios');
+    render(<StatusBar />);
+    act(() => noteFailure(new AxiosError('Network Error', 'ERR_NETWORK')));
+    expect(screen.getByText('Offline')).toBeInTheDocument();
+    act(() => noteAnswer());
+    expect(screen.getByText('Connected')).toBeInTheDocument();
   });
 });

@@ -1,3 +1,4 @@
+import { useServiceReach } from '../../core/api/service-reach';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
@@ -9,7 +10,10 @@ export function pendingSyncLabel(count: number) {
 }
 
 export function StatusBar() {
-  const online = useOnlineStatus();
+  const networkUp = useOnlineStatus();
+  const serviceAnswers = useServiceReach((state) => state.reachable);
+  // The network may be up while the service is not: only both together are "Connected".
+  const online = networkUp && serviceAnswers;
   const lastSync = useWorkspaceStore((state) => state.syncStatus.lastSync);
   const version = useWorkspaceStore((state) => state.version);
   const pendingSales = useOfflineSalesQueue((state) => state.pendingSales.length);

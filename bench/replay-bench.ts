@@ -1,0 +1,233 @@
+// Benchmark of the offline replays: local work per entry while the page replays a queue of
+// sales or of changes to the stand-in service.
+//
+//   npx tsx bench/replay-bench.ts [sales counts] [change counts] [rounds]
+//   npx tsx bench/replay-bench.ts 100,1000 100,1000,2000 3      (the default)
+//
+// Builds the front end into a temporary folder pointed at a stand-in on a free port and, for
+// each count, in a fresh chromium context: stores that many queued sales (or stock adjustments)
+// in local storage as the queue keeps them, signs in as the demo owner (the first replay at
+// sign-in is stopped by a 503 answer, so that the measured replay runs alone), then
+// starts the replay with the web view's online event and waits for the status bar to read
+// "0 Pending Syncs". Local work is the wall time from the event to that frame less the time in
+// which at least one request was waiting for the service; it is all on the page's one thread.
+// Each count runs `rounds` times; the run with the median local work is shown.
+// A script, not a test: it prints figures and asserts nothing.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+import { chromium, type Browser } from '@playwright/test';
+
+import { FakeBridge } from '../e2e/browser/fake-bridge';
+import { serveStatic } from '../e2e/browser/static-server';
+import { ServiceControl } from '../e2e/service/control-client';
+import { startService, type RunningService } from '../e2e/service/service';
+
+import { seedBenchItem, storedChanges, storedSales } from './replay-fixtures';
+
+const counts = (arg: string | undefined, fallback: number[]) =>
+  arg ? arg.split(',').map(Number) : fallback;
+const salesCounts = counts(process.argv[2], [100, 1_000]);
+const changeCounts = counts(process.argv[3], [100, 1_000, 2_000]);
+const rounds = Number(process.argv[4] ?? 3);
+const repoRoot = resolve(import.meta.dirname, '..');
+
+type Kind = 'sales' | 'changes';
+
+interface Interval {
+  start: number;
+  end: number;
+}
+
+// Every XHR (axios's transport in the browser) from its send to the arrival of its answer. The
+// arrival is taken from the first sign of it (readyState 4, which comes before the loadend that
+// axios answers on), so that the page's own handling of the answer counts as local work.
+const requestProbe = `(() => {
+  window.__name = window.__name || ((fn) => fn);
+  window.__benchRequests = [];
+  const open = XMLHttpRequest.prototype.open;
+  const send = XMLHttpRequest.prototype.send;
+  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+    const timing = { start: 0, end: 0 };
+    this.__bench = timing;
+    this.addEventListener('readystatechange', () => {
+      if (this.readyState === 4 && timing.end === 0) {
+        timing.end = performance.now();
+        window.__benchRequests.push(timing);
+      }
+    });
+    return open.call(this, method, url, ...rest);
+  };
+  XMLHttpRequest.prototype.send = function (body) {
+    this.__bench.start = performance.now();
+    return send.call(this, body);
+  };
+})();`;
+
+function buildFrontEnd(serviceUrl: string): string {
+  const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));
+  execFileSync(
+    'npx',
+    ['vite', 'build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'],
+    { cwd: repoRoot, env: { ...process.env, VITE_SERVICE_URL: serviceUrl }, stdio: 'inherit' },
+  );
+  return outDir;
+}
+
+/** The length of time covered by at least one of the intervals. */
+function covered(intervals: Interval[]): number {
+  const sorted = [...intervals].sort((a, b) => a.start - b.start);
+  let total = 0;
+  let to = -Infinity;
+  for (const { start, end } of sorted) {
+    total += Math.max(0, end - Math.max(start, to));
+    to = Math.max(to, end);
+  }
+  return total;
+}
+
+interface Figure {
+  kind: Kind;
+  count: number;
+  wall: number;
+  service: number;
+  posted: number;
+}
+
+async function measure(
+  browser: Browser,
+  siteUrl: string,
+  service: RunningService,
+  kind: Kind,
+  count: number,
+): Promise<Figure> {
+  const control = new ServiceControl(service.controlUrl);
+  await control.reset();
+  const item = seedBenchItem(service);
+  const queue = kind === 'sales' ? storedSales(count, item, 'Replay ') : storedChanges(count, item);
+  const replayPath = kind === 'sales' ? '/sales' : `/inventory/${item.itemId}/adjust-stock`;
+  // The replay that signing in starts stops at its first entry.
+  await control.fail({ status: 503, method: 'POST', path: replayPath, count: 1 });
+
+  const context = await browser.newContext({
+    baseURL: siteUrl,
+    viewport: { width: 1280, height: 800 },
+  });
+  try {
+    await new FakeBridge().install(context);
+    await context.addInitScript(requestProbe);
+    await context.addInitScript(({ key, text }) => {
+      if (sessionStorage.getItem('bench-seeded')) return;
+      sessionStorage.setItem('bench-seeded', '1');
+      localStorage.setItem(key, text);
+    }, queue);
+    const page = await context.newPage();
+    const { owner } = service.state.settings.demo;
+    await page.goto('/');
+    await page.getByLabel('Email').fill(owner.email);
+    await page.getByLabel('Password', { exact: true }).fill(owner.password);
+    await page.getByLabel('Password', { exact: true }).press('Enter');
+    await page.locator('.app-layout').waitFor();
+    await page.getByText(`${count} Pending Syncs`).waitFor();
+    // The sign-in traffic (downloads, profile, the cut-off replay) settles first.
+    for (let i = 0; i < 50; i += 1) {
+      const refused = await control.requests({ method: 'POST', path: `/api/v1${replayPath}` });
+      if (refused.length > 0) break;
+      await page.waitForTimeout(100);
+    }
+    await page.waitForTimeout(800);
+    const before = (await control.requests({ method: 'POST', path: `/api/v1${replayPath}` }))
+      .length;
+
+    const { wall, intervals } = await page.evaluate(
+      () =>
+        new Promise<{ wall: number; intervals: Interval[] }>((done) => {
+          const w = window as unknown as { __benchRequests: Interval[] };
+          w.__benchRequests = [];
+          const bar = document.querySelector('.status-bar') as HTMLElement;
+          const start = performance.now();
+          const observer = new MutationObserver(() => {
+            const counter = bar.querySelector('.status-bar-right .status-item');
+            if (counter?.textContent !== '0 Pending Syncs') return;
+            observer.disconnect();
+            requestAnimationFrame(() => {
+              const end = performance.now();
+              done({
+                wall: end - start,
+                intervals: w.__benchRequests
+                  .filter((r) => r.start >= start)
+                  .map((r) => ({ start: r.start, end: Math.min(r.end, end) })),
+              });
+            });
+          });
+          observer.observe(bar, { childList: true, subtree: true, characterData: true });
+          window.dispatchEvent(new Event('online'));
+        }),
+    );
+    const after = (await control.requests({ method: 'POST', path: `/api/v1${replayPath}` })).length;
+    return { kind, count, wall, service: covered(intervals), posted: after - before };
+  } finally {
+    await context.close();
+  }
+}
+
+async function main() {
+  const service = await startService({ port: 0, controlPort: 0 });
+  const dist = buildFrontEnd(service.url);
+  const site = await serveStatic(dist);
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+  });
+  try {
+    const figures: Figure[] = [];
+    const runs: [Kind, number][] = [
+      ...salesCounts.map((count): [Kind, number] => ['sales', count]),
+      ...changeCounts.map((count): [Kind, number] => ['changes', count]),
+    ];
+    for (const [kind, count] of runs) {
+      const samples: Figure[] = [];
+      for (let round = 0; round < rounds; round += 1) {
+        samples.push(await measure(browser, site.url, service, kind, count));
+      }
+      samples.sort((a, b) => a.wall - a.service - (b.wall - b.service));
+      const median = samples[Math.floor(samples.length / 2)];
+      if (median) figures.push(median);
+    }
+
+    console.log(
+      `Replay to the stand-in, chromium ${browser.version()}, median of ${rounds} runs each`,
+    );
+    console.log(
+      '  queue      entries   posted   wall (ms)   service (ms)   local (ms)   local per entry (ms)',
+    );
+    const perEntry = (f: Figure) => (f.wall - f.service) / f.count;
+    for (const f of figures) {
+      console.log(
+        `  ${f.kind.padEnd(8)}${String(f.count).padStart(9)}${String(f.posted).padStart(9)}` +
+          `${f.wall.toFixed(0).padStart(12)}${f.service.toFixed(0).padStart(15)}` +
+          `${(f.wall - f.service).toFixed(0).padStart(13)}${perEntry(f).toFixed(3).padStart(23)}`,
+      );
+    }
+    for (const kind of ['sales', 'changes'] as const) {
+      const runs = figures.filter((f) => f.kind === kind);
+      const base = runs[0];
+      for (const f of runs.slice(1)) {
+        if (!base) continue;
+        console.log(
+          `  ${kind}: per entry at ${f.count} / at ${base.count} = ${(perEntry(f) / perEntry(base)).toFixed(2)}`,
+        );
+      }
+    }
+  } finally {
+    await browser.close();
+    await site.close();
+    await service.close();
+    rmSync(dist, { recursive: true, force: true });
+  }
+}
+
+await main();

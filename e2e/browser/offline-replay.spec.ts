@@ -1,0 +1,135 @@
+import type { Page } from '@playwright/test';
+
+import type { ServiceControl } from '../service/control-client';
+
+import { expect, test } from './fixtures';
+import { signIn } from './sign-in';
+
+// Sales checked out while the service cannot be reached, replayed against the stand-in's
+// faults. The replay's pauses are timers: the page's clock is installed so that the tests can
+// move time on instead of waiting for it.
+
+test.use({ viewport: { width: 1280, height: 800 } });
+
+const item = 'Table Water 75cl';
+
+interface SaleRecord {
+  invoiceNo: string;
+  totalAmount: number;
+  items: { name: string; quantity: number }[];
+}
+
+async function openCounter(page: Page, control: ServiceControl) {
+  await page.goto('/');
+  await signIn(page, (await control.demo()).owner);
+  await page.getByRole('button', { name: '+ Sale' }).click();
+  await page.getByRole('searchbox', { name: 'Search products' }).fill(item);
+  await expect(page.locator('.pos-product-card')).toHaveCount(1);
+}
+
+const receipt = (page: Page) => page.getByRole('dialog', { name: 'Receipt' });
+const statusBar = (page: Page) => page.locator('.status-bar');
+
+/** Rings up `quantity` pieces of the item while the service is down; the receipt is pending. */
+async function checkOutPending(page: Page, quantity: number) {
+  const card = page.locator('.pos-product-card', { hasText: item });
+  await card.getByRole('button', { name: /^Piece:/ }).click();
+  const field = page
+    .getByRole('region', { name: 'Cart' })
+    .getByRole('textbox', { name: `Quantity of ${item} (piece)` });
+  await field.fill(String(quantity));
+  await field.press('Enter');
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  await expect(receipt(page).getByText(/^PENDING-\d+$/)).toBeVisible();
+  await receipt(page).getByRole('button', { name: 'Close' }).click();
+}
+
+async function newSales(control: ServiceControl, before: number): Promise<SaleRecord[]> {
+  return (await control.data<SaleRecord>('sales')).slice(before);
+}
+
+test('six sales checked out offline are each stored once, in order, through a dropped connection, a 500 and a 503', async ({
+  page,
+  control,
+}) => {
+  await page.clock.install();
+  await openCounter(page, control);
+  const before = (await control.data('sales')).length;
+
+  await control.offline('refuse');
+  for (let quantity = 1; quantity <= 6; quantity += 1) await checkOutPending(page, quantity);
+  await expect(statusBar(page).getByText('6 Pending Syncs')).toBeVisible();
+  await expect(statusBar(page).getByText('Offline')).toBeVisible();
+
+  await control.online();
+  for (const status of [0, 500, 503]) {
+    await control.fail({ status, method: 'POST', path: '/sales', count: 1 });
+  }
+  await control.clearRequests();
+  await page.evaluate(() => window.dispatchEvent(new Event('online')));
+  // Each failure keeps the sale at the head of the queue; the replay tries again on its own.
+  await expect
+    .poll(
+      async () => {
+        await page.clock.fastForward('01:00');
+        return (await newSales(control, before)).length;
+      },
+      { intervals: [200], timeout: 30_000 },
+    )
+    .toBe(6);
+
+  const stored = await newSales(control, before);
+  expect(stored.map((sale) => sale.items.map((line) => [line.name, line.quantity]))).toEqual(
+    [1, 2, 3, 4, 5, 6].map((quantity) => [[item, quantity]]),
+  );
+  expect(stored.map((sale) => sale.totalAmount)).toEqual([250, 500, 750, 1000, 1250, 1500]);
+  const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
+  expect(posts.filter((post) => post.fault).map((post) => post.fault)).toEqual([
+    'dropped',
+    'status 500',
+    'status 503',
+  ]);
+  await expect(statusBar(page).getByText('0 Pending Syncs')).toBeVisible();
+  await expect(statusBar(page).getByText('Connected')).toBeVisible();
+  expect(
+    await page.evaluate(() =>
+      Object.keys(localStorage).filter((key) => key.startsWith('norvane-offline-sales:')),
+    ),
+  ).toEqual([]);
+});
+
+test('a sale queued while only the service was down is posted within a minute of its return, with no network event and no click', async ({
+  page,
+  control,
+}) => {
+  await page.clock.install();
+  await openCounter(page, control);
+  const before = (await control.data('sales')).length;
+
+  await control.offline('refuse');
+  await checkOutPending(page, 2);
+  await expect(statusBar(page).getByText('1 Pending Sync', { exact: true })).toBeVisible();
+  await expect(statusBar(page).getByText('Offline')).toBeVisible();
+
+  // While it waits, "Sync Data" does not claim that everything is up to date.
+  const said = page.waitForEvent('dialog').then(async (dialog) => {
+    const message = dialog.message();
+    await dialog.accept();
+    return message;
+  });
+  await page.getByRole('button', { name: 'Sync Data' }).click();
+  expect(await said).toBe(
+    'Sync incomplete — 1 entry is still waiting to be sent. They will be sent automatically once the service can be reached.',
+  );
+
+  // A long outage: the pause between tries has grown to its longest.
+  for (let minute = 0; minute < 5; minute += 1) await page.clock.fastForward('01:00');
+  expect(await newSales(control, before)).toEqual([]);
+
+  await control.online();
+  await page.clock.fastForward('01:00');
+  await expect.poll(async () => (await newSales(control, before)).length).toBe(1);
+  expect((await newSales(control, before))[0]?.totalAmount).toBe(500);
+  await expect(statusBar(page).getByText('0 Pending Syncs')).toBeVisible();
+  await expect(statusBar(page).getByText('Connected')).toBeVisible();
+});

@@ -1,0 +1,172 @@
+import { isRecord } from '../records/readers';
+
+import {
+  keepAside,
+  readItem,
+  removeItem,
+  saveItem,
+  storedNames,
+  storedVersion,
+} from './local-storage';
+import type { ServiceAnswer } from './service-answer';
+
+/**
+ * Where an offline queue lives in local storage, in a shape that lets a replay take one entry
+ * out with one small write instead of rewriting the whole queue each time:
+ *
+ * - "<key>": the queue, JSON {state: {<field>: entries}, version: 0}, as every persisted store;
+ * - "<key>:sent:<id>": an entry the service has recorded, written before the next is sent; the
+ *   queue is rewritten without it later (at the end of the replay, at the next change, at start);
+ * - "<key>:refused:<id>": an entry the service refused, with its answer; it is kept for good;
+ * - "<key>:kept-aside:<time>": stored text the queue could not use, kept for good.
+ *
+ * An entry with a sent mark or a refusal record is no longer in the queue, whatever "<key>" still
+ * holds, so a forced stop at any moment neither sends it again nor loses one.
+ */
+export interface QueueStorage<E> {
+  /** The queue as it stands in storage, what a restart finds; folds the marks in. */
+  load(): E[];
+  /** The same, read without writing anything. */
+  peek(): E[];
+  /** Writes the whole queue; answers whether it reached storage. */
+  save(entries: readonly E[]): boolean;
+  /**
+   * Takes out an entry the service recorded, with a small mark; when even that finds storage
+   * full, the queue `remaining` without it is written whole (a shorter text than the one it
+   * replaces). Answers whether either reached storage.
+   */
+  markSent(entry: E, remaining: readonly E[]): boolean;
+  /** Folds the marks into the queue with one write, when there are any. */
+  compact(entries: readonly E[]): void;
+  /** Keeps a refused entry for good with the service's answer; this also takes it out. */
+  setAside(entry: E, answer: ServiceAnswer): boolean;
+}
+
+export interface QueueLayout<E> {
+  key: string;
+  /** The member of the stored state that holds the entries. */
+  field: string;
+  idOf: (entry: E) => string;
+  /** When the entry was queued: with the id it tells an entry from a later one of the same id. */
+  stampOf: (entry: E) => string;
+  isValid: (value: unknown) => value is E;
+}
+
+/** What a refusal record holds. */
+export interface RefusedEntry<E> {
+  entry: E;
+  answer: ServiceAnswer;
+  refusedAt: string;
+}
+
+export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
+  const { key, field, idOf, stampOf, isValid } = layout;
+  const sentPrefix = `${key}:sent:`;
+  const refusedPrefix = `${key}:refused:`;
+  // Sent marks not yet made redundant by a rewrite of the queue.
+  const sentMarks = new Set<string>();
+  // Entries finished (sent or refused) since the queue was last written whole.
+  let unfolded = false;
+
+  /** Ids and stamps of the entries that are done with: recorded by the service or refused. */
+  function finishedEntries(): Map<string, string> {
+    const finished = new Map<string, string>();
+    for (const name of storedNames(sentPrefix)) {
+      finished.set(name.slice(sentPrefix.length), readItem(name) ?? '');
+    }
+    for (const name of storedNames(refusedPrefix)) {
+      try {
+        const record: unknown = JSON.parse(readItem(name) ?? '');
+        if (isRecord(record) && isValid(record.entry)) {
+          finished.set(idOf(record.entry), stampOf(record.entry));
+        }
+      } catch {
+        // A damaged record still holds its text; it finishes nothing.
+      }
+    }
+    return finished;
+  }
+
+  /** The usable entries of the stored queue; `damaged` hears of text it could not use whole. */
+  function storedEntries(damaged: (text: string, why: string) => void): E[] {
+    const text = readItem(key);
+    if (text === null) return [];
+    let stored: unknown;
+    try {
+      stored = JSON.parse(text);
+    } catch {
+      damaged(text, 'cannot be read');
+      return [];
+    }
+    if (!isRecord(stored) || stored.version !== storedVersion) {
+      damaged(text, `is not of version ${storedVersion}`);
+      return [];
+    }
+    const entries = isRecord(stored.state) ? stored.state[field] : undefined;
+    if (!Array.isArray(entries)) {
+      damaged(text, 'holds no list of entries');
+      return [];
+    }
+    const usable = entries.filter(isValid);
+    if (usable.length < entries.length) damaged(text, 'holds entries that cannot be used');
+    return usable;
+  }
+
+  function save(entries: readonly E[]): boolean {
+    const saved = saveItem(
+      key,
+      JSON.stringify({ state: { [field]: entries }, version: storedVersion }),
+    );
+    // The queue as written no longer holds the marked entries: their marks have done their job.
+    if (saved) {
+      for (const name of sentMarks) removeItem(name);
+      sentMarks.clear();
+      unfolded = false;
+    }
+    return saved;
+  }
+
+  function waitingIn(stored: E[]): E[] {
+    const finished = finishedEntries();
+    return stored.filter((entry) => finished.get(idOf(entry)) !== stampOf(entry));
+  }
+
+  return {
+    load() {
+      // Kept aside before the queue is written over.
+      const stored = storedEntries((text, why) => keepAside(key, text, why));
+      const waiting = waitingIn(stored);
+      for (const name of storedNames(sentPrefix)) sentMarks.add(name);
+      if (waiting.length < stored.length || sentMarks.size > 0) save(waiting);
+      return waiting;
+    },
+
+    peek: () => waitingIn(storedEntries(() => {})),
+
+    save,
+
+    compact(entries) {
+      if (unfolded || sentMarks.size > 0) save(entries);
+    },
+
+    markSent(entry, remaining) {
+      const name = sentPrefix + idOf(entry);
+      unfolded = true;
+      if (saveItem(name, stampOf(entry))) {
+        sentMarks.add(name);
+        return true;
+      }
+      return save(remaining);
+    },
+
+    setAside(entry, answer) {
+      const record: RefusedEntry<E> = { entry, answer, refusedAt: new Date().toISOString() };
+      const stem = refusedPrefix + idOf(entry);
+      let name = stem;
+      for (let n = 2; readItem(name) !== null; n += 1) name = `${stem}-${n}`;
+      const kept = saveItem(name, JSON.stringify(record));
+      if (kept) unfolded = true;
+      return kept;
+    },
+  };
+}

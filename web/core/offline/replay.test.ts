@@ -1,0 +1,82 @@
+import { AxiosError, type AxiosResponse } from 'axios';
+
+import {
+  createRetrySchedule,
+  firstRetryPauseMs,
+  longestRetryPauseMs,
+  replayRule,
+  type ReplayRule,
+} from './replay';
+
+function answered(status: number): AxiosError {
+  const response = { status, data: { message: `status ${status}` } } as AxiosResponse;
+  return new AxiosError('Request failed', 'ERR_BAD_RESPONSE', undefined, undefined, response);
+}
+
+describe('replayRule', () => {
+  it.each<[string, { ok: true } | { ok: false; error: unknown }, ReplayRule]>([
+    ['a success', { ok: true }, 'finish'],
+    ['no answer', { ok: false, error: new AxiosError('Network Error', 'ERR_NETWORK') }, 'keep'],
+    ['a session that could not be renewed (401)', { ok: false, error: answered(401) }, 'keep'],
+    ['a time-out (408)', { ok: false, error: answered(408) }, 'keep'],
+    ['a rate limit (429)', { ok: false, error: answered(429) }, 'keep'],
+    ['a fault of the service (500)', { ok: false, error: answered(500) }, 'keep'],
+    ['a gateway fault (502)', { ok: false, error: answered(502) }, 'keep'],
+    ['an unavailable service (503)', { ok: false, error: answered(503) }, 'keep'],
+    ['a gateway time-out (504)', { ok: false, error: answered(504) }, 'keep'],
+    ['a bad request (400)', { ok: false, error: answered(400) }, 'set-aside'],
+    ['a refused right (403)', { ok: false, error: answered(403) }, 'set-aside'],
+    ['a missing record (404)', { ok: false, error: answered(404) }, 'set-aside'],
+    ['a conflict (409)', { ok: false, error: answered(409) }, 'set-aside'],
+    ['an invalid sale (422)', { ok: false, error: answered(422) }, 'set-aside'],
+    ['a fault of our own code', { ok: false, error: new TypeError('x is undefined') }, 'keep'],
+  ])('after %s: %s', (_case, outcome, rule) => {
+    expect(replayRule(outcome)).toBe(rule);
+  });
+});
+
+describe('the retry schedule', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  /** The pauses before each retry while every replay leaves entries waiting. */
+  function pausesWhileWaiting(replays: number) {
+    const retry = vi.fn();
+    const schedule = createRetrySchedule(retry);
+    const pauses: number[] = [];
+    let last = Date.now();
+    retry.mockImplementation(() => {
+      pauses.push(Date.now() - last);
+      last = Date.now();
+      schedule.after({ waiting: true, reached: false });
+    });
+    schedule.after({ waiting: true, reached: false });
+    for (let i = 0; i < replays; i += 1) vi.advanceTimersToNextTimer();
+    return { pauses, schedule, retry };
+  }
+
+  it('grows the pause from a few seconds up to a minute', () => {
+    expect(pausesWhileWaiting(8).pauses).toEqual([
+      firstRetryPauseMs,
+      4_000,
+      8_000,
+      16_000,
+      32_000,
+      longestRetryPauseMs,
+      longestRetryPauseMs,
+      longestRetryPauseMs,
+    ]);
+  });
+
+  it('starts short again once the service answers, and stops when nothing waits', () => {
+    const { schedule, retry } = pausesWhileWaiting(4);
+    schedule.after({ waiting: true, reached: true });
+    retry.mockReset();
+    vi.advanceTimersByTime(firstRetryPauseMs);
+    expect(retry).toHaveBeenCalledTimes(1);
+
+    schedule.after({ waiting: false, reached: true });
+    vi.advanceTimersByTime(10 * longestRetryPauseMs);
+    expect(retry).toHaveBeenCalledTimes(1);
+  });
+});
