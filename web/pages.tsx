@@ -10,6 +10,12 @@ const CustomersPage = lazyScreen(() =>
 const CustomerDetailPage = lazyScreen(() =>
   import('./inventory/customers/CustomerDetailPage').then((m) => m.CustomerDetailPage),
 );
+const SalesHistoryPage = lazyScreen(() =>
+  import('./sales/history/SalesHistoryPage').then((m) => m.SalesHistoryPage),
+);
+const SaleDetailPage = lazyScreen(() =>
+  import('./sales/history/SaleDetailPage').then((m) => m.SaleDetailPage),
+);
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
@@ -78,7 +84,7 @@ export const pageRegistry: PageRegistry = {
   pages: {
     dashboard: () => <DashboardPage />,
     pos: () => <PosPage />,
-    sales_history: wip('sales_history'),
+    sales_history: () => <SalesHistoryPage />,
     catalog_management: wip('catalog_management'),
     invoices: wip('invoices'),
     estimates: wip('estimates'),
@@ -102,7 +108,7 @@ export const pageRegistry: PageRegistry = {
     staff_management: () => <StaffManagementPage />,
     audit_logs: () => <AuditLogsPage />,
     fashion_pos: () => <FashionPosPage />,
-    fashion_sales: wip('fashion_sales'),
+    fashion_sales: () => <SalesHistoryPage />,
     fashion_orders: () => <FashionOrdersPage />,
     fashion_customers: () => <FashionClientsPage />,
     fashion_designs: wip('fashion_designs'),
@@ -123,7 +129,7 @@ export const pageRegistry: PageRegistry = {
         branchName={textParam(params.branchName) || undefined}
       />
     ),
-    'sale_detail:': wip('sale_detail'),
+    'sale_detail:': (params) => <SaleDetailPage saleId={textParam(params.saleId)} />,
     'item_detail:': wip('item_detail'),
   },
 };
