@@ -16,6 +16,15 @@ const SalesHistoryPage = lazyScreen(() =>
 const SaleDetailPage = lazyScreen(() =>
   import('./sales/history/SaleDetailPage').then((m) => m.SaleDetailPage),
 );
+const CatalogPage = lazyScreen(() =>
+  import('./sales/catalog/CatalogPage').then((m) => m.CatalogPage),
+);
+const InvoicesPage = lazyScreen(() =>
+  import('./sales/documents/InvoicesPage').then((m) => m.InvoicesPage),
+);
+const EstimatesPage = lazyScreen(() =>
+  import('./sales/documents/EstimatesPage').then((m) => m.EstimatesPage),
+);
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
@@ -85,9 +94,9 @@ export const pageRegistry: PageRegistry = {
     dashboard: () => <DashboardPage />,
     pos: () => <PosPage />,
     sales_history: () => <SalesHistoryPage />,
-    catalog_management: wip('catalog_management'),
-    invoices: wip('invoices'),
-    estimates: wip('estimates'),
+    catalog_management: () => <CatalogPage />,
+    invoices: () => <InvoicesPage />,
+    estimates: () => <EstimatesPage />,
     customers: () => <CustomersPage />,
     referrals: () => <ReferralsPage />,
     inventory_main: wip('inventory_main'),
@@ -111,7 +120,7 @@ export const pageRegistry: PageRegistry = {
     fashion_sales: () => <SalesHistoryPage />,
     fashion_orders: () => <FashionOrdersPage />,
     fashion_customers: () => <FashionClientsPage />,
-    fashion_designs: wip('fashion_designs'),
+    fashion_designs: () => <CatalogPage />,
     fashion_measurements: () => <FashionClientsPage />,
     fashion_inventory: () => <FashionStockPage />,
     fashion_analytics: wip('fashion_analytics'),
