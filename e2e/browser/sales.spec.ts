@@ -251,6 +251,47 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   // Opened in a spreadsheet, the name is text, not a link that runs.
   expect(csvRow?.[2]).toBe(`'${formulaName}`);
   expect(csvRow?.slice(3, 9)).toEqual(xlsxRow?.slice(3, 9));
+
+  await rowOf(page, sold.invoiceNo).getByRole('button', { name: 'Details' }).click();
+  await expect(panel(page).getByRole('heading', { name: `Order ${sold.invoiceNo}` })).toBeVisible();
+  await expect(panel(page).getByText('Folasade Adebayo')).toBeVisible();
+  await screenshots(page, 'sale-detail');
+});
+
+test("the catalog pages and filters the shop's items on this side, and adds one", async ({
+  page,
+  control,
+}) => {
+  const stored = await control.data<{ type: string }>('catalog');
+  await signIn(page, control);
+  await rail(page).getByRole('button', { name: 'Sales', exact: true }).click();
+  await rail(page).getByRole('button', { name: 'Catalog' }).click();
+  await expect(panel(page).getByRole('heading', { name: 'Catalog' })).toBeVisible();
+  await expect(panel(page).getByText(`Showing 1–20 of ${stored.length} items`)).toBeVisible();
+  await screenshots(page, 'catalog');
+
+  await panel(page).getByRole('combobox', { name: 'Type' }).selectOption('service');
+  await expect(panel(page).locator('tbody tr')).toHaveCount(
+    stored.filter((item) => item.type === 'service').length,
+  );
+  await panel(page).getByRole('button', { name: '+ Add Item' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Add Catalog Item' });
+  await dialog.getByLabel('Name').fill('Cold Room Storage');
+  await dialog.getByRole('button', { name: 'Service' }).click();
+  await dialog.getByLabel('Price').fill('3000');
+  await dialog.getByLabel('Unit (e.g. piece, hour)').fill('day');
+  await screenshots(page, 'catalog-dialog');
+  await dialog.getByRole('button', { name: 'Save Item' }).click();
+  await expect(page.getByText('Catalog item created.')).toBeVisible();
+  await expect(rowOf(page, 'Cold Room Storage')).toContainText('₦3,000');
+  expect(await control.data('catalog')).toContainEqual(
+    expect.objectContaining({
+      name: 'Cold Room Storage',
+      type: 'service',
+      price: 3000,
+      unit: 'day',
+    }),
+  );
 });
 
 test('a sale deleted offline stays hidden until the deletion is sent, then its stock is back', async ({
@@ -364,6 +405,12 @@ test('invoices made and deleted offline are posted once the line is back, each b
   }
   await expect(rowOf(page, 'Tunde Lawal')).toContainText('₦45,000');
   await screenshots(page, 'invoices');
+  await panel(page).getByRole('button', { name: '+ Create Invoice' }).click();
+  await screenshots(page, 'invoice-dialog');
+  await page
+    .getByRole('dialog', { name: 'Create Invoice' })
+    .getByRole('button', { name: 'Cancel' })
+    .click();
   const deletedId = (await rowOf(page, 'Ngozi Eze').locator('td').first().textContent()) ?? '';
   const keptId = (await rowOf(page, 'Tunde Lawal').locator('td').first().textContent()) ?? '';
   expect(deletedId).toMatch(/^INV-[0-9a-f-]{36}$/);

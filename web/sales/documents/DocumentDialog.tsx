@@ -47,27 +47,29 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               onChange={(event) => set('amount', event.target.value)}
             />
           </label>
-          <label className="document-field">
-            <span>Date</span>
-            <input
-              className="input-field"
-              type="date"
-              required
-              value={form.date}
-              onChange={(event) => set('date', event.target.value)}
-            />
-          </label>
-          <label className="document-field">
-            <span>{kind.term.label}</span>
-            <input
-              className="input-field"
-              type={kind.term.input}
-              required
-              placeholder={kind.term.placeholder}
-              value={form.term}
-              onChange={(event) => set('term', event.target.value)}
-            />
-          </label>
+          <div className="document-row">
+            <label className="document-field">
+              <span>Date</span>
+              <input
+                className="input-field"
+                type="date"
+                required
+                value={form.date}
+                onChange={(event) => set('date', event.target.value)}
+              />
+            </label>
+            <label className="document-field">
+              <span>{kind.term.label}</span>
+              <input
+                className="input-field"
+                type={kind.term.input}
+                required
+                placeholder={kind.term.placeholder}
+                value={form.term}
+                onChange={(event) => set('term', event.target.value)}
+              />
+            </label>
+          </div>
           <label className="document-field">
             <span>Status</span>
             <select

@@ -136,7 +136,7 @@ export function SalesHistoryPage() {
   const empty = rows.length === 0 && pendingRows.length === 0;
 
   return (
-    <div className="page">
+    <div className="page sales-history">
       <div className="page-header">
         <h1 className="page-title">Sales History</h1>
         <div className="sales-list-controls">

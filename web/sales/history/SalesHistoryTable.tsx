@@ -49,9 +49,9 @@ export function SalesHistoryTable({
       <tbody>
         {pending.map((row) => (
           <tr key={row.tempId} className="sales-history-pending">
-            <td className="sales-list-strong">{row.tempId}</td>
-            <td>{localeDateTime(row.createdAt)}</td>
-            <td>{row.customerName}</td>
+            <td className="sales-list-strong sales-history-id">{row.tempId}</td>
+            <td className="sales-history-when">{localeDateTime(row.createdAt)}</td>
+            <td className="sales-history-customer">{row.customerName}</td>
             <td>{row.itemCount} items</td>
             <td className="sales-list-strong">{nairaText(row.amount)}</td>
             <td>{row.payment}</td>
@@ -78,9 +78,9 @@ export function SalesHistoryTable({
           const badge = saleStatusBadge(sale);
           return (
             <tr key={sale._id}>
-              <td className="sales-list-accent">{saleInvoiceNo(sale)}</td>
-              <td>{localeDateTime(sale.createdAt)}</td>
-              <td>{customerText(sale)}</td>
+              <td className="sales-list-accent sales-history-id">{saleInvoiceNo(sale)}</td>
+              <td className="sales-history-when">{localeDateTime(sale.createdAt)}</td>
+              <td className="sales-history-customer">{customerText(sale)}</td>
               <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
               <td>
                 <div className="sales-list-strong">
