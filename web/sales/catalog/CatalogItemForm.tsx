@@ -23,8 +23,8 @@ export function CatalogItemForm({
     onChange({ ...form, [key]: value });
 
   return (
-    <form className="catalog-form" onSubmit={onSubmit}>
-      <label className="catalog-field">
+    <form className="sales-form" onSubmit={onSubmit}>
+      <label className="sales-form-field">
         <span>Name</span>
         <input
           className="input-field"
@@ -33,7 +33,7 @@ export function CatalogItemForm({
           onChange={(event) => set('name', event.target.value)}
         />
       </label>
-      <label className="catalog-field">
+      <label className="sales-form-field">
         <span>Description (optional)</span>
         <textarea
           className="input-field catalog-description"
@@ -56,7 +56,7 @@ export function CatalogItemForm({
         ))}
       </div>
       <div className="catalog-row">
-        <label className="catalog-field">
+        <label className="sales-form-field">
           <span>Price</span>
           <input
             className="input-field"
@@ -68,7 +68,7 @@ export function CatalogItemForm({
             onChange={(event) => set('price', event.target.value)}
           />
         </label>
-        <label className="catalog-field">
+        <label className="sales-form-field">
           <span>Unit (e.g. piece, hour)</span>
           <input
             className="input-field"
@@ -76,7 +76,7 @@ export function CatalogItemForm({
             onChange={(event) => set('unit', event.target.value)}
           />
         </label>
-        <label className="catalog-field">
+        <label className="sales-form-field">
           <span>Currency</span>
           <input
             className="input-field"
@@ -85,7 +85,7 @@ export function CatalogItemForm({
           />
         </label>
       </div>
-      <div className="catalog-form-buttons">
+      <div className="sales-form-buttons">
         <button type="button" className="toolbar-btn" onClick={onCancel} disabled={saving}>
           Cancel
         </button>

@@ -25,8 +25,8 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
         <h2 id={titleId} className="document-title">
           {kind.dialogTitle}
         </h2>
-        <form className="document-form" onSubmit={submit}>
-          <label className="document-field">
+        <form className="sales-form" onSubmit={submit}>
+          <label className="sales-form-field">
             <span>Client Name</span>
             <input
               className="input-field"
@@ -35,7 +35,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               onChange={(event) => set('client', event.target.value)}
             />
           </label>
-          <label className="document-field">
+          <label className="sales-form-field">
             <span>Amount (₦)</span>
             <input
               className="input-field"
@@ -48,7 +48,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
             />
           </label>
           <div className="document-row">
-            <label className="document-field">
+            <label className="sales-form-field">
               <span>Date</span>
               <input
                 className="input-field"
@@ -58,7 +58,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
                 onChange={(event) => set('date', event.target.value)}
               />
             </label>
-            <label className="document-field">
+            <label className="sales-form-field">
               <span>{kind.term.label}</span>
               <input
                 className="input-field"
@@ -70,7 +70,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               />
             </label>
           </div>
-          <label className="document-field">
+          <label className="sales-form-field">
             <span>Status</span>
             <select
               className="input-field"
@@ -84,7 +84,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               ))}
             </select>
           </label>
-          <div className="document-buttons">
+          <div className="sales-form-buttons">
             <button type="button" className="toolbar-btn" onClick={onCancel}>
               Cancel
             </button>
