@@ -1,12 +1,13 @@
 import { readFile } from 'node:fs/promises';
 
 import type { APIRequestContext, Download, Page } from '@playwright/test';
-import { strFromU8, unzipSync } from 'fflate';
 
+import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
 import { screenshots as shootAll } from './screenshots';
+import { rail, signIn as signInAs } from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -20,6 +21,7 @@ const screenshots = (page: Page, name: string) => shootAll(page, artifacts, name
 interface StoredSale {
   _id: string;
   invoiceNo: string;
+  totalAmount: number;
   createdAt: string;
   customerName: string;
   items: { itemId: string; quantity: number; packageType: string }[];
@@ -36,17 +38,13 @@ interface StoredItem {
 
 const formulaName = '=HYPERLINK("http://attacker.example","Refund")';
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
 async function signIn(page: Page, control: ServiceControl) {
   const { owner } = await control.demo();
   await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
+  await signInAs(page, owner);
 }
 
 async function openSalesHistory(page: Page) {
@@ -94,41 +92,6 @@ async function sellThroughService(
   });
   expect(sold.status()).toBe(201);
   return (await sold.json()) as StoredSale;
-}
-
-/** The cells of the first sheet of an XLSX file, as text, with the sheet's name. */
-function readXlsx(bytes: Buffer) {
-  const files = unzipSync(new Uint8Array(bytes));
-  const text = (name: string) => strFromU8(files[name] ?? new Uint8Array());
-  const unescape = (value: string) =>
-    value
-      .replaceAll('&lt;', '<')
-      .replaceAll('&gt;', '>')
-      .replaceAll('&quot;', '"')
-      .replaceAll('&apos;', "'")
-      .replaceAll('&amp;', '&');
-  const shared = [...text('xl/sharedStrings.xml').matchAll(/<si><t[^>]*>(.*?)<\/t><\/si>/gs)].map(
-    (match) => unescape(match[1] ?? ''),
-  );
-  const sheet = text('xl/worksheets/sheet1.xml');
-  // Empty cells are left out of the file: each cell is placed by its column letter.
-  const column = (letters: string) =>
-    [...letters].reduce((index, letter) => index * 26 + letter.charCodeAt(0) - 64, 0) - 1;
-  const rows = [...sheet.matchAll(/<row[^>]*>(.*?)<\/row>/gs)].map((row) => {
-    const cells: string[] = [];
-    for (const cell of (row[1] ?? '').matchAll(/<c r="([A-Z]+)\d+"([^>]*)>(.*?)<\/c>/gs)) {
-      const value = /<v>(.*?)<\/v>/s.exec(cell[3] ?? '')?.[1] ?? '';
-      cells[column(cell[1] ?? 'A')] = /t="s"/.test(cell[2] ?? '')
-        ? (shared[Number(value)] ?? '')
-        : unescape(value);
-    }
-    return Array.from(cells, (cell) => cell ?? '');
-  });
-  return {
-    sheetName: /<sheet [^>]*name="([^"]+)"/.exec(text('xl/workbook.xml'))?.[1],
-    hasFormula: /<f[\s>]/.test(sheet),
-    rows,
-  };
 }
 
 /** CSV records as RFC 4180 reads them. */
@@ -221,9 +184,9 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
 
   const xlsx = await exported(page, 'Export XLSX');
   expect(xlsx.name).toBe(`sales-history-${date}.xlsx`);
-  const workbook = readXlsx(xlsx.bytes);
-  expect(workbook.sheetName).toBe('Sales History');
-  expect(workbook.hasFormula).toBe(false);
+  // The reader refuses a workbook holding any formula.
+  const workbook = readWorkbook(new Uint8Array(xlsx.bytes));
+  expect(workbook.sheetNames).toEqual(['Sales History']);
   expect(workbook.rows[0]).toEqual([
     'Invoice',
     'Date',
@@ -240,7 +203,14 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   expect(workbook.rows.slice(1).map((row) => row[0])).toEqual(shownIds);
   const xlsxRow = workbook.rows.find((row) => row[0] === sold.invoiceNo);
   expect(xlsxRow?.[2]).toBe(formulaName);
-  expect(xlsxRow?.slice(8)).toEqual(['Cash', 'Folasade Adebayo', expect.any(String)]);
+  expect(xlsxRow?.slice(5, 11)).toEqual([
+    sold.totalAmount,
+    0,
+    0,
+    'Cash',
+    'Folasade Adebayo',
+    expect.any(String),
+  ]);
 
   const csv = await exported(page, 'Export CSV');
   expect(csv.name).toBe(`sales-history-${date}.csv`);
@@ -250,7 +220,8 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   const csvRow = records.find((record) => record[0] === sold.invoiceNo);
   // Opened in a spreadsheet, the name is text, not a link that runs.
   expect(csvRow?.[2]).toBe(`'${formulaName}`);
-  expect(csvRow?.slice(3, 9)).toEqual(xlsxRow?.slice(3, 9));
+  expect(csvRow?.slice(4, 11)).toEqual(xlsxRow?.slice(4, 11).map(String));
+  expect(csvRow?.[3]).toBe('');
 
   await rowOf(page, sold.invoiceNo).getByRole('button', { name: 'Details' }).click();
   await expect(panel(page).getByRole('heading', { name: `Order ${sold.invoiceNo}` })).toBeVisible();

@@ -1,4 +1,7 @@
-export type CsvCell = string | number | null | undefined;
+import type { SheetCell } from './xlsx';
+
+/** The cells of a CSV file are those of a sheet. */
+export type CsvCell = SheetCell;
 
 /**
  * Text that a spreadsheet would read as a formula (or that starts with a control character a

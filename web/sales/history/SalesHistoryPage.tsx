@@ -94,10 +94,12 @@ export function SalesHistoryPage() {
     });
 
   const exportPage = (format: ExportFormat) => {
-    exportSales(rows, format).catch((error: unknown) => {
+    try {
+      exportSales(rows, format);
+    } catch (error) {
       console.error('Failed to export sales history', error);
       toast.error('Failed to export sales history.');
-    });
+    }
   };
 
   const deleteSale = async (sale: Sale) => {

@@ -1,7 +1,8 @@
 import { csvText } from '../../core/files/csv-text';
 import { buildSale, buildSaleItem } from '../../test/msw/builders';
+import { readWorkbook } from '../../test/xlsx-rows';
 
-import { exportColumns, exportFileName, exportRow } from './sales-export';
+import { exportColumns, exportFileName, exportRow, exportXlsx } from './sales-export';
 
 describe('the export rows', () => {
   it('writes one sale in the column order, reading populated references', () => {
@@ -59,6 +60,32 @@ describe('the export rows', () => {
     expect(csvText(rows)).toBe(
       `"'=SUM(A1:A9)","'+234 803","'-5","'@cmd","'\tx",plain,"say ""hi"", then\r\nleave",-250,0\r\n`,
     );
+  });
+});
+
+describe('the workbook', () => {
+  it('holds one sheet of the rows, typed text kept as text and numbers as numbers', async () => {
+    const row = exportRow(
+      buildSale({
+        invoiceNo: 'RCT-1',
+        customerName: '@SUM(1+1)*cmd|x',
+        totalAmount: 1500,
+        items: [],
+      }),
+    );
+    const book = readWorkbook(new Uint8Array(await exportXlsx([row]).arrayBuffer()));
+    expect(book.sheetNames).toEqual(['Sales History']);
+    expect(book.rows[0]).toEqual([...exportColumns]);
+    expect(book.rows[1]?.slice(0, 8)).toEqual([
+      'RCT-1',
+      expect.any(String),
+      '@SUM(1+1)*cmd|x',
+      null,
+      null,
+      1500,
+      0,
+      0,
+    ]);
   });
 });
 

@@ -1,5 +1,6 @@
 import { csvText, type CsvCell } from '../../core/files/csv-text';
-import { saveFile } from '../../core/files/save-file';
+import { exportDate, saveFile } from '../../core/files/save-file';
+import { xlsxWorkbook } from '../../core/files/xlsx';
 import { firstNumber, firstText, refText } from '../../core/records/readers';
 import {
   paymentMethodLabel,
@@ -51,7 +52,7 @@ export function exportRow(sale: Sale): ExportRow {
 
 /** sales-history-<UTC date>.<format> */
 export function exportFileName(format: ExportFormat, now: Date = new Date()): string {
-  return `sales-history-${now.toISOString().slice(0, 10)}.${format}`;
+  return `sales-history-${exportDate(now.getTime())}.${format}`;
 }
 
 function cells(row: ExportRow): CsvCell[] {
@@ -63,32 +64,12 @@ export function exportCsv(rows: readonly ExportRow[]): Blob {
   return new Blob([text], { type: 'text/csv;charset=utf-8' });
 }
 
-export async function exportXlsx(rows: readonly ExportRow[]): Promise<Blob> {
-  // The writer loads only when someone exports, not with the history's own script.
-  const { default: writeXlsxFile } = await import('write-excel-file/browser');
-  // Text goes in as string cells, never as formulas, whatever it starts with.
-  const sheet = [
-    exportColumns.map((column) => ({ type: String, value: column })),
-    ...rows.map((row) =>
-      cells(row).map((cell) =>
-        typeof cell === 'number'
-          ? { type: Number, value: cell }
-          : cell
-            ? { type: String, value: cell }
-            : null,
-      ),
-    ),
-  ];
-  return writeXlsxFile(sheet, { sheet: exportSheetName }).toBlob();
+export function exportXlsx(rows: readonly ExportRow[]): Blob {
+  return xlsxWorkbook(exportSheetName, [[...exportColumns], ...rows.map(cells)]);
 }
 
 /** Writes the shown sales to a file in the chosen format and hands it to the web view. */
-export async function exportSales(
-  sales: readonly Sale[],
-  format: ExportFormat,
-  now: Date = new Date(),
-): Promise<void> {
+export function exportSales(sales: readonly Sale[], format: ExportFormat, now: Date = new Date()) {
   const rows = sales.map(exportRow);
-  const blob = format === 'xlsx' ? await exportXlsx(rows) : exportCsv(rows);
-  saveFile(blob, exportFileName(format, now));
+  saveFile(format === 'xlsx' ? exportXlsx(rows) : exportCsv(rows), exportFileName(format, now));
 }
