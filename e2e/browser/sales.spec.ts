@@ -7,7 +7,7 @@ import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
 import { screenshots as shootAll } from './screenshots';
-import { rail, signIn as signInAs } from './workspace';
+import { expandRailGroups, rail, signIn as signInAs } from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -48,7 +48,7 @@ async function signIn(page: Page, control: ServiceControl) {
 }
 
 async function openSalesHistory(page: Page) {
-  await rail(page).getByRole('button', { name: 'Sales', exact: true }).click();
+  await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Sales History' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Sales History' })).toBeVisible();
 }
@@ -235,7 +235,7 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
 }) => {
   const stored = await control.data<{ type: string }>('catalog');
   await signIn(page, control);
-  await rail(page).getByRole('button', { name: 'Sales', exact: true }).click();
+  await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Catalog' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Catalog' })).toBeVisible();
   await expect(panel(page).getByText(`Showing 1–20 of ${stored.length} items`)).toBeVisible();
