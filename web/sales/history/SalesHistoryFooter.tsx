@@ -1,8 +1,9 @@
 import { useId } from 'react';
 
 import type { PaginationMeta } from '../../core/records/list-response';
+import { footerRange } from '../../finance/ledger/footer-range';
 
-import { footerRange, salesHistoryPageSizes } from './sales-history-state';
+import { salesHistoryPageSizes } from './sales-history-state';
 
 export interface SalesHistoryFooterProps {
   /** The paging of the page shown. */
@@ -24,7 +25,7 @@ export function SalesHistoryFooter({
   onLimitChange,
 }: SalesHistoryFooterProps) {
   const selectId = useId();
-  const { from, to } = footerRange(meta, rowsShown);
+  const { first, last } = footerRange(meta, rowsShown);
   return (
     <nav className="pagination-bar" aria-label="Pagination">
       <div className="pagination-info">
@@ -42,7 +43,7 @@ export function SalesHistoryFooter({
           ))}
         </select>
         <span aria-live="polite">
-          Showing {from}–{to} of {meta.total}
+          Showing {first}–{last} of {meta.total}
         </span>
       </div>
       <div className="pagination-pages">

@@ -3,7 +3,6 @@ import { salesQueryKey } from '../../core/offline/query-keys';
 import {
   clearedFilters,
   emptySalesFilters,
-  footerRange,
   hasClearableFilters,
   pendingSaleRow,
   readSalesPage,
@@ -103,17 +102,6 @@ describe('reading a page', () => {
   it('counts the rows of a kept page that has no paging', () => {
     const page = readSalesPage({ data: [{ _id: 'a' }, { _id: 'b' }] }, 20, true);
     expect(page.meta).toEqual({ total: 2, page: 1, lastPage: 1, limit: 20 });
-  });
-
-  it('counts the footer with the page that was answered', () => {
-    expect(footerRange({ page: 3, limit: 20, total: 45, lastPage: 3 }, 5)).toEqual({
-      from: 41,
-      to: 45,
-    });
-    expect(footerRange({ page: 1, limit: 20, total: 0, lastPage: 1 }, 0)).toEqual({
-      from: 0,
-      to: 0,
-    });
   });
 });
 

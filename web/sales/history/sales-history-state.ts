@@ -119,12 +119,6 @@ export async function loadSalesPage(query: SalesPageQuery): Promise<SalesHistory
   return readSalesPage(answer.body, query.limit, answer.fromCache);
 }
 
-/** The footer's "Showing from–to of total", counted with the page the service answered for. */
-export function footerRange(meta: PaginationMeta, rowsShown: number) {
-  const before = (meta.page - 1) * meta.limit;
-  return { from: rowsShown === 0 ? 0 : before + 1, to: before + rowsShown };
-}
-
 export interface PendingSaleRow {
   tempId: string;
   createdAt: string;
