@@ -3,7 +3,6 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { screenshots as shootAll } from './screenshots';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -11,7 +10,11 @@ import { screenshots as shootAll } from './screenshots';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/customers';
-const screenshots = (page: Page, name: string) => shootAll(page, artifacts, name);
+const windowSizes = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+];
+
 interface StoredSale {
   _id: string;
   invoiceNo: string;
@@ -32,6 +35,33 @@ async function signIn(page: Page, control: ServiceControl) {
   await page.getByLabel('Password', { exact: true }).fill(owner.password);
   await page.getByLabel('Password', { exact: true }).press('Enter');
   await expect(page.locator('.app-layout')).toBeVisible();
+}
+
+/** Screenshots of what is on screen at both window sizes and in both themes. */
+async function screenshots(page: Page, name: string) {
+  for (const theme of ['light', 'dark']) {
+    await page.evaluate(
+      (value) => document.documentElement.setAttribute('data-theme', value),
+      theme,
+    );
+    // Colours change with a short transition; the shots wait for it to end.
+    await page.waitForTimeout(500);
+    for (const size of windowSizes) {
+      await page.setViewportSize(size);
+      const shot = `${artifacts}/${name}-${theme}-${size.width}x${size.height}`;
+      await page.screenshot({ path: `${shot}.png` });
+      // A page taller than the window is shot again scrolled to its end.
+      const workspace = page.locator('.workspace');
+      const scrolls = await workspace.evaluate((pane) => pane.scrollHeight > pane.clientHeight);
+      if (scrolls) {
+        await workspace.evaluate((pane) => pane.scrollTo(0, pane.scrollHeight));
+        await page.screenshot({ path: `${shot}-end.png` });
+        await workspace.evaluate((pane) => pane.scrollTo(0, 0));
+      }
+    }
+  }
+  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
+  await page.setViewportSize({ width: 1280, height: 800 });
 }
 
 /** A payable recorded straight through the service, as the creditors screen would. */

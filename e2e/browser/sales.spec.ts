@@ -6,8 +6,7 @@ import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { screenshots as shootAll } from './screenshots';
-import { expandRailGroups, rail, signIn as signInAs } from './workspace';
+import { expandRailGroups, rail, screenshotsInBothThemes, signIn as signInAs } from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -16,7 +15,8 @@ import { expandRailGroups, rail, signIn as signInAs } from './workspace';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/sales';
-const screenshots = (page: Page, name: string) => shootAll(page, artifacts, name);
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 interface StoredSale {
   _id: string;

@@ -97,8 +97,10 @@ export function DocumentsPage({ kind }: { kind: DocumentKind }) {
                     <td className="sales-list-accent documents-id">{text(doc.id)}</td>
                     <td>{text(doc.client)}</td>
                     <td>{nairaText(readAmount(doc.amount))}</td>
-                    <td>{text(doc.date)}</td>
-                    <td>{text(doc[kind.term.key])}</td>
+                    <td className="documents-date">{text(doc.date)}</td>
+                    <td className={kind.term.input === 'date' ? 'documents-date' : undefined}>
+                      {text(doc[kind.term.key])}
+                    </td>
                     <td>
                       <span className={badge.className}>{badge.text}</span>
                     </td>
@@ -122,7 +124,6 @@ export function DocumentsPage({ kind }: { kind: DocumentKind }) {
           </table>
         )}
       </div>
-      <div className="sales-list-footer" />
 
       {dialogOpen && (
         <DocumentDialog
