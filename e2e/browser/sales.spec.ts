@@ -233,7 +233,13 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
   page,
   control,
 }) => {
-  const stored = await control.data<{ type: string }>('catalog');
+  const { owner } = await control.demo();
+  const users = await control.data<{ email: string; businessId: string }>('users');
+  const shop = users.find((user) => user.email === owner.email)?.businessId;
+  // The fashion studio keeps a catalog of its own.
+  const stored = (await control.data<{ type: string; businessId: string }>('catalog')).filter(
+    (item) => item.businessId === shop,
+  );
   await signIn(page, control);
   await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Catalog' }).click();
