@@ -123,6 +123,8 @@ export function SalesHistoryPage() {
       toast.success(`Pending sale ${row.tempId} deleted — it will not be uploaded.`);
     } else if (outcome === 'sending') {
       toast.info('This sale is being uploaded right now; delete it once it shows in the list.');
+    } else if (outcome === 'not-saved') {
+      toast.error('Could not delete the pending sale: storage is full. It is still queued.');
     } else {
       toast.info('This sale has already been uploaded.');
     }
