@@ -10,6 +10,21 @@ const CustomersPage = lazyScreen(() =>
 const CustomerDetailPage = lazyScreen(() =>
   import('./inventory/customers/CustomerDetailPage').then((m) => m.CustomerDetailPage),
 );
+const SalesHistoryPage = lazyScreen(() =>
+  import('./sales/history/SalesHistoryPage').then((m) => m.SalesHistoryPage),
+);
+const SaleDetailPage = lazyScreen(() =>
+  import('./sales/history/SaleDetailPage').then((m) => m.SaleDetailPage),
+);
+const CatalogPage = lazyScreen(() =>
+  import('./sales/catalog/CatalogPage').then((m) => m.CatalogPage),
+);
+const InvoicesPage = lazyScreen(() =>
+  import('./sales/documents/InvoicesPage').then((m) => m.InvoicesPage),
+);
+const EstimatesPage = lazyScreen(() =>
+  import('./sales/documents/EstimatesPage').then((m) => m.EstimatesPage),
+);
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
@@ -78,10 +93,10 @@ export const pageRegistry: PageRegistry = {
   pages: {
     dashboard: () => <DashboardPage />,
     pos: () => <PosPage />,
-    sales_history: wip('sales_history'),
-    catalog_management: wip('catalog_management'),
-    invoices: wip('invoices'),
-    estimates: wip('estimates'),
+    sales_history: () => <SalesHistoryPage />,
+    catalog_management: () => <CatalogPage />,
+    invoices: () => <InvoicesPage />,
+    estimates: () => <EstimatesPage />,
     customers: () => <CustomersPage />,
     referrals: () => <ReferralsPage />,
     inventory_main: wip('inventory_main'),
@@ -102,10 +117,10 @@ export const pageRegistry: PageRegistry = {
     staff_management: () => <StaffManagementPage />,
     audit_logs: () => <AuditLogsPage />,
     fashion_pos: () => <FashionPosPage />,
-    fashion_sales: wip('fashion_sales'),
+    fashion_sales: () => <SalesHistoryPage />,
     fashion_orders: () => <FashionOrdersPage />,
     fashion_customers: () => <FashionClientsPage />,
-    fashion_designs: wip('fashion_designs'),
+    fashion_designs: () => <CatalogPage />,
     fashion_measurements: () => <FashionClientsPage />,
     fashion_inventory: () => <FashionStockPage />,
     fashion_analytics: wip('fashion_analytics'),
@@ -123,7 +138,7 @@ export const pageRegistry: PageRegistry = {
         branchName={textParam(params.branchName) || undefined}
       />
     ),
-    'sale_detail:': wip('sale_detail'),
+    'sale_detail:': (params) => <SaleDetailPage saleId={textParam(params.saleId)} />,
     'item_detail:': wip('item_detail'),
   },
 };

@@ -9,6 +9,7 @@ import { auditLogRoutes } from './routes/audit-logs';
 import { authRoutes } from './routes/auth';
 import { branchRoutes } from './routes/branches';
 import { businessRoutes } from './routes/business';
+import { catalogRoutes } from './routes/catalog';
 import { categoryRoutes } from './routes/categories';
 import { customerRoutes } from './routes/customers';
 import { debtRoutes } from './routes/debts';
@@ -161,6 +162,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
         expenseRoutes,
         userRoutes,
         documentRoutes,
+        catalogRoutes,
         analyticsRoutes,
         uploadRoutes,
         paymentMethodRoutes,

@@ -139,6 +139,7 @@ export async function buildControlServer(
           fashionCustomers: db.fashionCustomers,
           fashionOrders: db.fashionOrders,
           measurements: db.measurements,
+          catalog: db.catalog,
         };
         const name = request.params.collection;
         if (name === 'invoices' || name === 'estimates') return [...db[name].values()];

@@ -11,6 +11,7 @@ import type {
   AuditRecord,
   BranchRecord,
   BusinessRecord,
+  CatalogItemRecord,
   CategoryRecord,
   CommissionConfigRecord,
   CommissionRecord,
@@ -89,6 +90,7 @@ export class Db {
   readonly expenses = new Table<ExpenseRecord>();
   readonly adjustments = new Table<AdjustmentRecord>();
   readonly auditLogs = new Table<AuditRecord>();
+  readonly catalog = new Table<CatalogItemRecord>();
   /** Keyed by business id and the document's own id, so two shops may both hold INV-7. */
   readonly invoices = new Map<string, DocumentRecord>();
   readonly estimates = new Map<string, DocumentRecord>();

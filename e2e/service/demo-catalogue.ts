@@ -789,3 +789,65 @@ export const demoExpenses: readonly DemoExpense[] = [
     branch: 'ikeja',
   },
 ];
+
+export interface DemoCatalogItem {
+  name: string;
+  description: string;
+  price: number;
+  type: 'product' | 'service';
+  unit: string;
+  currency: string;
+}
+
+const product = (name: string, price: number, unit: string, description = ''): DemoCatalogItem => ({
+  name,
+  description,
+  price,
+  type: 'product',
+  unit,
+  currency: 'NGN',
+});
+const service = (
+  name: string,
+  price: number,
+  unit: string,
+  description = '',
+  currency = 'NGN',
+): DemoCatalogItem => ({ name, description, price, type: 'service', unit, currency });
+
+/** The shop's list of products and services with their list prices. */
+export const demoCatalog: readonly DemoCatalogItem[] = [
+  product('Parboiled Rice 5kg', 9500, 'bag', 'Long grain, stone-free'),
+  product('Evaporated Milk Tin 160g', 600, 'tin'),
+  product('Evaporated Milk, carton of 48', 27600, 'carton'),
+  product('Salted Butter 250g', 2800, 'piece'),
+  product('Groundnut Paste', 1600, 'jar'),
+  product('Vegetable Oil 3L', 7800, 'bottle'),
+  product('Table Water, pack of 12', 1800, 'pack'),
+  product('Malt Drink 33cl', 500, 'can'),
+  product('Malt Drink, carton of 24', 10800, 'carton'),
+  product('Green Tea, 25 bags', 1900, 'box', 'Loose leaf in sachets'),
+  product('Instant Noodles, carton of 40', 9200, 'carton'),
+  product('Sugar Cubes 500g', 1200, 'pack'),
+  product('Tomato Paste 400g', 1100, 'tin'),
+  product('Semolina 1kg', 1700, 'pack'),
+  product('Detergent 900g', 2300, 'pack'),
+  product('Toilet Tissue, 10 rolls', 4200, 'pack'),
+  product('Gift Hamper', 45000, 'piece', 'Assorted provisions, wrapped'),
+  service('Home Delivery (Lagos Mainland)', 2500, 'trip', 'Same day before 6 pm'),
+  service('Home Delivery (Island)', 4000, 'trip'),
+  service('Bulk Order Packing', 1500, 'order'),
+  service('Event Supply Planning', 25000, 'event', 'Quantities and a shopping list for your event'),
+  service('Gift Wrapping', 800, 'piece'),
+  service('Export Documentation', 120, 'hour', 'For buyers abroad', 'USD'),
+];
+
+/** The fashion studio's designs catalog. */
+export const demoDesigns: readonly DemoCatalogItem[] = [
+  product('Agbada, three-piece', 85000, 'set', 'Hand-embroidered neckline'),
+  product('Senator Kaftan', 38000, 'piece'),
+  product('Ankara Maxi Gown', 32000, 'piece', 'Customer supplies the fabric'),
+  product('Aso-oke Wedding Set', 150000, 'set'),
+  service('Alterations', 5000, 'garment'),
+  service('Home Fitting Visit', 7500, 'visit', 'Lagos Island and Mainland'),
+];

@@ -9,6 +9,8 @@ import type { Db } from './db';
 import { applyRepayment, openingBalance } from './debts';
 import { seedDemoAuditLog } from './demo-audit';
 import {
+  demoCatalog,
+  demoDesigns,
   demoCategories,
   demoCustomers,
   demoDebts,
@@ -491,4 +493,18 @@ export function seedDemoShop(state: ServiceState): void {
   seedDemoAuditLog(db, businessId);
   // The fashion studio is a business of its own, seeded after the whole shop.
   seedDemoFashion(state);
+
+  // Last of all, so that adding them moved no other record's id.
+  for (const item of demoCatalog) {
+    db.catalog.insert({ _id: db.ids.next(), businessId, ...item, createdAt: setUpAt });
+  }
+  const studio = db.businesses.all().find((business) => business.businessType === 'FASHION');
+  for (const design of studio ? demoDesigns : []) {
+    db.catalog.insert({
+      _id: db.ids.next(),
+      businessId: studio?._id ?? '',
+      ...design,
+      createdAt: setUpAt,
+    });
+  }
 }

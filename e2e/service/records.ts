@@ -260,6 +260,22 @@ export interface AdjustmentRecord {
   createdAt: string;
 }
 
+export type CatalogItemType = 'product' | 'service';
+export const catalogItemTypes: readonly CatalogItemType[] = ['product', 'service'];
+
+/** A product or service the business offers, with its list price. */
+export interface CatalogItemRecord {
+  _id: string;
+  businessId: string;
+  name: string;
+  description: string;
+  price: number;
+  type: CatalogItemType;
+  unit: string;
+  currency: string;
+  createdAt: string;
+}
+
 /** Invoices and estimates: documents the application names itself and never reads back. */
 export interface DocumentRecord {
   id: string;

@@ -4,6 +4,7 @@
 import type { Db } from './db';
 import type {
   BranchRecord,
+  CatalogItemRecord,
   CategoryRecord,
   CustomerRecord,
   DebtRecord,
@@ -56,6 +57,10 @@ export function saleView(db: Db, sale: SaleRecord) {
     branchId: branchRef(db, sale.branchId),
     cashierId: userRef(db, sale.cashierId),
   };
+}
+
+export function catalogItemView(item: CatalogItemRecord) {
+  return withoutBusiness(item);
 }
 
 export function customerView(customer: CustomerRecord) {

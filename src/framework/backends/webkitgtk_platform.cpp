@@ -11,6 +11,7 @@
 
 #include "framework/asset_protocol.hpp"
 #include "framework/backends/glib_ptr.hpp"
+#include "framework/backends/webkitgtk_downloads.hpp"
 #include "framework/platform.hpp"
 #include "framework/scheme.hpp"
 
@@ -380,6 +381,7 @@ class WebKitGtkPlatform final : public Platform {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
     webkit_web_context_register_uri_scheme(shared_.context.get(), scheme.c_str(),
                                            &answer_scheme_request, &shared_, nullptr);
+    downloads::handle_downloads(shared_.context.get());
 #ifdef NORVANE_AUTOMATION
     if (started_for_automation()) enable_automation();
 #endif

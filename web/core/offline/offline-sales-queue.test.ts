@@ -401,3 +401,50 @@ describe('a sale waiting while the service is down and the network is up', () =>
     expect(queuedCustomers(queue)).toEqual(['Ada']);
   });
 });
+
+describe('discardSale', () => {
+  const tempIdOf = (queue: ReturnType<typeof createOfflineSalesQueue>, customer: string) =>
+    queue.getState().pendingSales.find((sale) => sale.payload.customerName === customer)?.tempId ??
+    '';
+
+  it('takes a waiting sale out of the queue and storage, so the replay never posts it', async () => {
+    const queue = await queueHolding('Ada', 'Bola');
+    const ada = tempIdOf(queue, 'Ada');
+    expect(queue.getState().discardSale(ada)).toBe('discarded');
+    expect(storedCustomers()).toEqual(['Bola']);
+
+    const sent = scriptService();
+    await queue.getState().processQueue();
+    expect(postedCustomers(sent)).toEqual(['Bola']);
+    expect(queue.getState().discardSale(ada)).toBe('not-queued');
+  });
+
+  it('refuses the sale a running replay has already posted, and drops a later one in time', async () => {
+    const queue = await queueHolding('Ada', 'Bola');
+    const firstAnswer = deferred<ScriptedAnswer>();
+    let calls = 0;
+    const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'ok'));
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    expect(queue.getState().discardSale(tempIdOf(queue, 'Ada'))).toBe('sending');
+    expect(queue.getState().discardSale(tempIdOf(queue, 'Bola'))).toBe('discarded');
+    firstAnswer.resolve('ok');
+    await replay;
+
+    expect(postedCustomers(sent)).toEqual(['Ada']);
+    expect(queue.getState().pendingSales).toEqual([]);
+  });
+
+  it('keeps a sale it cannot take out of storage, so it never comes back after a restart', async () => {
+    const queue = await queueHolding('Ada');
+    const ada = tempIdOf(queue, 'Ada');
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    expect(queue.getState().discardSale(ada)).toBe('not-saved');
+    vi.mocked(Storage.prototype.setItem).mockRestore();
+    expect(queuedCustomers(queue)).toEqual(['Ada']);
+    expect(storedCustomers()).toEqual(['Ada']);
+  });
+});

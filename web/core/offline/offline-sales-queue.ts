@@ -23,12 +23,21 @@ export interface PendingSale {
 
 export type SubmitSaleResult = { pending: false; sale: Sale } | { pending: true; sale: Sale };
 
+/**
+ * What became of a pending sale the user deleted: gone; already on its way to the service; not
+ * queued (any more); or kept, because the shorter queue could not be stored and the sale would
+ * come back at the next start.
+ */
+export type DiscardSaleResult = 'discarded' | 'sending' | 'not-queued' | 'not-saved';
+
 export interface OfflineSalesQueueState {
   pendingSales: PendingSale[];
   isSyncing: boolean;
   submitSale: (request: SaleRequest, displayLines?: SaleItem[]) => Promise<SubmitSaleResult>;
   /** Replays the queue, or waits for the replay that runs. */
   processQueue: (options?: ReplayOptions) => Promise<void>;
+  /** Takes a sale that has not been sent yet out of the queue, so that it is never posted. */
+  discardSale: (tempId: string) => DiscardSaleResult;
 }
 
 export interface OfflineSalesQueueDeps extends ReplayRunnerDeps {
@@ -119,12 +128,20 @@ export function createOfflineSalesQueueState(
     const without = (tempId: string) =>
       set((state) => ({ pendingSales: state.pendingSales.filter((s) => s.tempId !== tempId) }));
 
+    // The sale a replay has posted and awaits the answer for: it can no longer be called back.
+    let sendingTempId: string | undefined;
+
     const runner = createReplayRunner<PendingSale>({
       ...deps,
       entries: () => get().pendingSales,
       keyOf: (sale) => sale.tempId,
       setSyncing: (isSyncing) => set({ isSyncing }),
-      send: (sale, options) => deps.postSale(sale.payload, { suppressToast: options.quiet }),
+      send: (sale, options) => {
+        sendingTempId = sale.tempId;
+        return deps.postSale(sale.payload, { suppressToast: options.quiet }).finally(() => {
+          sendingTempId = undefined;
+        });
+      },
       settle: (sale) => {
         const rest = get().pendingSales.filter((s) => s.tempId !== sale.tempId);
         deps.storage.markSent(sale, rest);
@@ -168,6 +185,16 @@ export function createOfflineSalesQueueState(
       },
 
       processQueue: (options) => runner.replay(options),
+
+      discardSale: (tempId) => {
+        if (tempId === sendingTempId) return 'sending';
+        const pendingSales = get().pendingSales;
+        if (!pendingSales.some((sale) => sale.tempId === tempId)) return 'not-queued';
+        const rest = pendingSales.filter((sale) => sale.tempId !== tempId);
+        if (!deps.storage.save(rest)) return 'not-saved';
+        set({ pendingSales: rest });
+        return 'discarded';
+      },
     };
   };
 }

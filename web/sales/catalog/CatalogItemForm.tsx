@@ -1,0 +1,98 @@
+import type { FormEvent } from 'react';
+
+import { capitalised } from '../../inventory/customers/customer-history';
+
+import { catalogItemTypes, type CatalogForm } from './catalog-item';
+
+export interface CatalogItemFormProps {
+  form: CatalogForm;
+  onChange: (form: CatalogForm) => void;
+  onSubmit: (event: FormEvent<HTMLFormElement>) => void;
+  onCancel: () => void;
+  saving: boolean;
+}
+
+export function CatalogItemForm({
+  form,
+  onChange,
+  onSubmit,
+  onCancel,
+  saving,
+}: CatalogItemFormProps) {
+  const set = <K extends keyof CatalogForm>(key: K, value: CatalogForm[K]) =>
+    onChange({ ...form, [key]: value });
+
+  return (
+    <form className="sales-form" onSubmit={onSubmit}>
+      <label className="sales-form-field">
+        <span>Name</span>
+        <input
+          className="input-field"
+          required
+          value={form.name}
+          onChange={(event) => set('name', event.target.value)}
+        />
+      </label>
+      <label className="sales-form-field">
+        <span>Description (optional)</span>
+        <textarea
+          className="input-field catalog-description"
+          rows={2}
+          value={form.description}
+          onChange={(event) => set('description', event.target.value)}
+        />
+      </label>
+      <div className="catalog-types" role="group" aria-label="Type">
+        {catalogItemTypes.map((type) => (
+          <button
+            key={type}
+            type="button"
+            className={form.type === type ? 'toolbar-btn toolbar-btn-primary' : 'toolbar-btn'}
+            aria-pressed={form.type === type}
+            onClick={() => set('type', type)}
+          >
+            {capitalised(type)}
+          </button>
+        ))}
+      </div>
+      <div className="catalog-row">
+        <label className="sales-form-field">
+          <span>Price</span>
+          <input
+            className="input-field"
+            type="number"
+            step="any"
+            min="0"
+            required
+            value={form.price}
+            onChange={(event) => set('price', event.target.value)}
+          />
+        </label>
+        <label className="sales-form-field">
+          <span>Unit (e.g. piece, hour)</span>
+          <input
+            className="input-field"
+            value={form.unit}
+            onChange={(event) => set('unit', event.target.value)}
+          />
+        </label>
+        <label className="sales-form-field">
+          <span>Currency</span>
+          <input
+            className="input-field"
+            value={form.currency}
+            onChange={(event) => set('currency', event.target.value.toUpperCase())}
+          />
+        </label>
+      </div>
+      <div className="sales-form-buttons">
+        <button type="button" className="toolbar-btn" onClick={onCancel} disabled={saving}>
+          Cancel
+        </button>
+        <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>
+          {saving ? 'Saving…' : 'Save Item'}
+        </button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,224 @@
+import { useEffect, useMemo, useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { serviceMessage } from '../../core/api/api-client';
+import { readList } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { useRecordForm } from '../../inventory/use-record-form';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { Modal } from '../../shell/widgets/Modal';
+import { PaginationBar } from '../../shell/widgets/PaginationBar';
+
+import { CatalogItemForm } from './CatalogItemForm';
+import { CatalogApi } from './catalog-api';
+import {
+  catalogFormOf,
+  catalogInputOf,
+  catalogPriceText,
+  catalogTypeBadge,
+  emptyCatalogItem,
+  type CatalogItem,
+  type CatalogItemType,
+} from './catalog-item';
+import { catalogPage, filterCatalog } from './catalog-list';
+import '../list-screens.css';
+import './catalog.css';
+
+/** The business's products and services, filtered and paged on this side. */
+export function CatalogPage() {
+  const { hasPermission } = useAccess();
+  const canManage = hasPermission('manage_catalog');
+
+  const [items, setItems] = useState<CatalogItem[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [type, setType] = useState<'' | CatalogItemType>('');
+  const [search, setSearch] = useState('');
+  const [page, setPage] = useState(1);
+  const [limit, setLimit] = useState(20);
+  const [deleting, setDeleting] = useState<CatalogItem | null>(null);
+
+  // Bumped after every save and deletion: the catalog loads again.
+  const [version, setVersion] = useState(0);
+  const reload = () => setVersion((current) => current + 1);
+
+  useEffect(() => {
+    let live = true;
+    CatalogApi.getCatalogItems()
+      .then(
+        (body) => live && setItems(readList<CatalogItem>(body)),
+        (error: unknown) => {
+          console.error('Failed to load catalog', error);
+          toast.error('Failed to load catalog.');
+        },
+      )
+      .finally(() => live && setLoading(false));
+    return () => {
+      live = false;
+    };
+  }, [version]);
+
+  const filtered = useMemo(() => filterCatalog(items, { type, search }), [items, type, search]);
+  const { rows, meta } = catalogPage(filtered, page, limit);
+
+  const dialog = useRecordForm({
+    emptyForm: emptyCatalogItem,
+    formOf: catalogFormOf,
+    create: (form) => CatalogApi.createCatalogItem(catalogInputOf(form)),
+    update: (item: CatalogItem, form) =>
+      CatalogApi.updateCatalogItem(item._id, catalogInputOf(form)),
+    texts: {
+      added: 'Catalog item created.',
+      updated: 'Catalog item updated.',
+      failed: 'Failed to save catalog item.',
+    },
+    onSaved: reload,
+  });
+
+  const remove = async (item: CatalogItem) => {
+    try {
+      await CatalogApi.deleteCatalogItem(item._id);
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Failed to delete catalog item.');
+      throw error;
+    }
+    toast.success('Catalog item deleted.');
+    reload();
+  };
+
+  return (
+    <div className="page">
+      <div className="page-header">
+        <h1 className="page-title">Catalog</h1>
+        <div className="sales-list-controls">
+          <select
+            className="input-field"
+            aria-label="Type"
+            value={type}
+            onChange={(event) => {
+              setType(event.target.value as '' | CatalogItemType);
+              setPage(1);
+            }}
+          >
+            <option value="">All Types</option>
+            <option value="product">Product</option>
+            <option value="service">Service</option>
+          </select>
+          <input
+            type="search"
+            className="input-field sales-list-search"
+            placeholder="Search catalog…"
+            aria-label="Search catalog"
+            value={search}
+            onChange={(event) => {
+              setSearch(event.target.value);
+              setPage(1);
+            }}
+          />
+          {canManage && (
+            <button
+              type="button"
+              className="toolbar-btn toolbar-btn-primary"
+              onClick={dialog.openAdd}
+            >
+              + Add Item
+            </button>
+          )}
+        </div>
+      </div>
+
+      <div className="sales-list-body">
+        {loading ? (
+          <p className="sales-list-note">Loading…</p>
+        ) : rows.length === 0 ? (
+          <p className="sales-list-note">No catalog items found. Add one!</p>
+        ) : (
+          <table className="data-table">
+            <thead>
+              <tr>
+                <th>Name</th>
+                <th>Type</th>
+                <th>Unit</th>
+                <th className="sales-list-amount">Price</th>
+                {canManage && <th>Actions</th>}
+              </tr>
+            </thead>
+            <tbody>
+              {rows.map((item) => {
+                const badge = catalogTypeBadge(item.type);
+                return (
+                  <tr key={item._id}>
+                    <td>
+                      <div className="sales-list-strong">{item.name}</div>
+                      {item.description && <div className="sales-list-sub">{item.description}</div>}
+                    </td>
+                    <td>
+                      <span className={badge.className}>{badge.text}</span>
+                    </td>
+                    <td>{item.unit || '—'}</td>
+                    <td className="sales-list-amount">{catalogPriceText(item)}</td>
+                    {canManage && (
+                      <td>
+                        <div className="sales-list-actions">
+                          <button
+                            type="button"
+                            className="toolbar-btn"
+                            onClick={() => dialog.openEdit(item)}
+                          >
+                            Edit
+                          </button>
+                          <button
+                            type="button"
+                            className="toolbar-btn toolbar-btn-danger"
+                            onClick={() => setDeleting(item)}
+                          >
+                            Delete
+                          </button>
+                        </div>
+                      </td>
+                    )}
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        )}
+      </div>
+
+      <div className="sales-list-footer">
+        <PaginationBar
+          meta={meta}
+          itemsShown={rows.length}
+          onPageChange={setPage}
+          onLimitChange={(size) => {
+            setLimit(size);
+            setPage(1);
+          }}
+          itemLabel="items"
+        />
+      </div>
+
+      <Modal
+        open={dialog.open}
+        onClose={dialog.close}
+        title={dialog.editing ? 'Edit Catalog Item' : 'Add Catalog Item'}
+        width={420}
+      >
+        <CatalogItemForm
+          form={dialog.form}
+          onChange={dialog.setForm}
+          onSubmit={(event) => void dialog.submit(event)}
+          onCancel={dialog.close}
+          saving={dialog.saving}
+        />
+      </Modal>
+
+      <ConfirmDeleteDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => (deleting ? remove(deleting) : Promise.resolve())}
+        title="Delete catalog item"
+        message={`Delete "${deleting?.name ?? ''}"? This cannot be undone.`}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,99 @@
+import { useId, type FormEvent } from 'react';
+
+import type { DocumentForm, DocumentKind } from './document-kinds';
+
+export interface DocumentDialogProps {
+  kind: DocumentKind;
+  form: DocumentForm;
+  onChange: (form: DocumentForm) => void;
+  onSave: () => void;
+  onCancel: () => void;
+}
+
+/** The create dialog over the page (not the window); only "Cancel" or saving closes it. */
+export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: DocumentDialogProps) {
+  const titleId = useId();
+  const set = (key: keyof DocumentForm, value: string) => onChange({ ...form, [key]: value });
+  const submit = (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    onSave();
+  };
+
+  return (
+    <div className="document-layer">
+      <div className="document-panel" role="dialog" aria-modal="true" aria-labelledby={titleId}>
+        <h2 id={titleId} className="document-title">
+          {kind.dialogTitle}
+        </h2>
+        <form className="sales-form" onSubmit={submit}>
+          <label className="sales-form-field">
+            <span>Client Name</span>
+            <input
+              className="input-field"
+              required
+              value={form.client}
+              onChange={(event) => set('client', event.target.value)}
+            />
+          </label>
+          <label className="sales-form-field">
+            <span>Amount (₦)</span>
+            <input
+              className="input-field"
+              type="number"
+              step="any"
+              min="0"
+              required
+              value={form.amount}
+              onChange={(event) => set('amount', event.target.value)}
+            />
+          </label>
+          <div className="document-row">
+            <label className="sales-form-field">
+              <span>Date</span>
+              <input
+                className="input-field"
+                type="date"
+                required
+                value={form.date}
+                onChange={(event) => set('date', event.target.value)}
+              />
+            </label>
+            <label className="sales-form-field">
+              <span>{kind.term.label}</span>
+              <input
+                className="input-field"
+                type={kind.term.input}
+                required
+                placeholder={kind.term.placeholder}
+                value={form.term}
+                onChange={(event) => set('term', event.target.value)}
+              />
+            </label>
+          </div>
+          <label className="sales-form-field">
+            <span>Status</span>
+            <select
+              className="input-field"
+              value={form.status}
+              onChange={(event) => set('status', event.target.value)}
+            >
+              {kind.statuses.map((status) => (
+                <option key={status} value={status}>
+                  {status}
+                </option>
+              ))}
+            </select>
+          </label>
+          <div className="sales-form-buttons">
+            <button type="button" className="toolbar-btn" onClick={onCancel}>
+              Cancel
+            </button>
+            <button type="submit" className="toolbar-btn toolbar-btn-primary">
+              {kind.saveLabel}
+            </button>
+          </div>
+        </form>
+      </div>
+    </div>
+  );
+}

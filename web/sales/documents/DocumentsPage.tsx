@@ -1,0 +1,146 @@
+import { useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { nairaText, readAmount } from '../../core/money/money';
+import { useCollectionStore, type CollectionDoc } from '../../core/offline/collection-store';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+
+import { DocumentDialog } from './DocumentDialog';
+import {
+  emptyDocumentForm,
+  matchesDocumentSearch,
+  newDocument,
+  type DocumentKind,
+} from './document-kinds';
+import '../list-screens.css';
+import './documents.css';
+
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
+const noDocuments: CollectionDoc[] = [];
+
+/**
+ * Invoices or estimates kept on this machine: each new one and each deletion is posted to the
+ * service through the collection store, which never reads them back.
+ */
+export function DocumentsPage({ kind }: { kind: DocumentKind }) {
+  const { hasPermission } = useAccess();
+  const canManage = hasPermission(kind.managePermission);
+  const documents = useCollectionStore(
+    (state) => state.collections[kind.collection] ?? noDocuments,
+  );
+  const addDoc = useCollectionStore((state) => state.addDoc);
+  const deleteDoc = useCollectionStore((state) => state.deleteDoc);
+
+  const [search, setSearch] = useState('');
+  const [dialogOpen, setDialogOpen] = useState(false);
+  const [form, setForm] = useState(() => emptyDocumentForm(kind));
+  const [deleting, setDeleting] = useState<CollectionDoc | null>(null);
+
+  const shown = documents.filter((doc) => matchesDocumentSearch(doc, search));
+
+  const save = () => {
+    addDoc(kind.collection, newDocument(kind, form));
+    setDialogOpen(false);
+    setForm(emptyDocumentForm(kind));
+  };
+
+  const remove = async (doc: CollectionDoc) => {
+    if (typeof doc.id === 'string') deleteDoc(kind.collection, doc.id);
+  };
+
+  return (
+    <div className="page documents-page">
+      <div className="page-header">
+        <h1 className="page-title">{kind.title}</h1>
+        <div className="sales-list-controls">
+          <input
+            type="search"
+            className="input-field sales-list-search"
+            placeholder={kind.searchPlaceholder}
+            aria-label={kind.searchPlaceholder.replace(/…$/, '')}
+            value={search}
+            onChange={(event) => setSearch(event.target.value)}
+          />
+          {canManage && (
+            <button
+              type="button"
+              className="toolbar-btn toolbar-btn-primary"
+              onClick={() => setDialogOpen(true)}
+            >
+              {kind.createLabel}
+            </button>
+          )}
+        </div>
+      </div>
+
+      <div className="sales-list-body">
+        {shown.length === 0 ? (
+          <p className="sales-list-note">{kind.emptyText}</p>
+        ) : (
+          <table className="data-table">
+            <thead>
+              <tr>
+                <th>{kind.idColumn}</th>
+                <th>Client</th>
+                <th>Amount</th>
+                <th>Date</th>
+                <th>{kind.term.column}</th>
+                <th>Status</th>
+                {canManage && <th>Actions</th>}
+              </tr>
+            </thead>
+            <tbody>
+              {shown.map((doc, index) => {
+                const badge = kind.badge(text(doc.status));
+                return (
+                  <tr key={text(doc.id) || index}>
+                    <td className="sales-list-accent documents-id">{text(doc.id)}</td>
+                    <td>{text(doc.client)}</td>
+                    <td>{nairaText(readAmount(doc.amount))}</td>
+                    <td className="documents-date">{text(doc.date)}</td>
+                    <td className={kind.term.input === 'date' ? 'documents-date' : undefined}>
+                      {text(doc[kind.term.key])}
+                    </td>
+                    <td>
+                      <span className={badge.className}>{badge.text}</span>
+                    </td>
+                    {canManage && (
+                      <td>
+                        <div className="sales-list-actions">
+                          <button
+                            type="button"
+                            className="toolbar-btn toolbar-btn-danger"
+                            onClick={() => setDeleting(doc)}
+                          >
+                            Delete
+                          </button>
+                        </div>
+                      </td>
+                    )}
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        )}
+      </div>
+
+      {dialogOpen && (
+        <DocumentDialog
+          kind={kind}
+          form={form}
+          onChange={setForm}
+          onSave={save}
+          onCancel={() => setDialogOpen(false)}
+        />
+      )}
+      <ConfirmDeleteDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => (deleting ? remove(deleting) : Promise.resolve())}
+        title={`Delete ${kind.noun}`}
+        message={`Delete ${kind.noun} ${text(deleting?.id)}? This cannot be undone.`}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,6 @@
+import { DocumentsPage } from './DocumentsPage';
+import { estimateKind } from './document-kinds';
+
+export function EstimatesPage() {
+  return <DocumentsPage kind={estimateKind} />;
+}

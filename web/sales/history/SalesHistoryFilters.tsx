@@ -1,0 +1,147 @@
+import { branchId, type Branch } from '../../core/records/branch';
+import type { Category } from '../../core/records/category';
+import { firstText } from '../../core/records/readers';
+
+import {
+  clearedFilters,
+  dateModes,
+  hasClearableFilters,
+  type DateMode,
+  type SalesFilters,
+} from './sales-history-state';
+
+const months = Array.from({ length: 12 }, (_, index) => String(index + 1));
+
+export interface SalesHistoryFiltersProps {
+  filters: SalesFilters;
+  onChange: (filters: SalesFilters) => void;
+  branches: Branch[];
+  categories: Category[];
+}
+
+/** Search, branch, category and the date filter of the chosen mode. */
+export function SalesHistoryFilters({
+  filters,
+  onChange,
+  branches,
+  categories,
+}: SalesHistoryFiltersProps) {
+  const set = <K extends keyof SalesFilters>(key: K, value: SalesFilters[K]) =>
+    onChange({ ...filters, [key]: value });
+
+  return (
+    <div className="sales-history-filters">
+      <input
+        type="search"
+        className="input-field sales-list-search"
+        placeholder="Search invoice, customer, item…"
+        aria-label="Search invoice, customer, item"
+        value={filters.search}
+        onChange={(event) => set('search', event.target.value)}
+      />
+      <select
+        className="input-field"
+        aria-label="Branch"
+        value={filters.branchId}
+        onChange={(event) => set('branchId', event.target.value)}
+      >
+        <option value="">All Branches</option>
+        {branches.map((branch) => {
+          const id = branchId(branch) ?? '';
+          return (
+            <option key={id} value={id}>
+              {firstText(branch.branchName, (branch as { name?: unknown }).name) ?? id}
+            </option>
+          );
+        })}
+      </select>
+      <select
+        className="input-field"
+        aria-label="Category"
+        value={filters.category}
+        onChange={(event) => set('category', event.target.value)}
+      >
+        <option value="">All Categories</option>
+        {categories.map((category) => (
+          <option key={category._id} value={category._id}>
+            {category.name}
+          </option>
+        ))}
+      </select>
+      <select
+        className="input-field"
+        aria-label="Date filter"
+        value={filters.dateMode}
+        onChange={(event) => set('dateMode', event.target.value as DateMode)}
+      >
+        {dateModes.map((mode) => (
+          <option key={mode.value} value={mode.value}>
+            {mode.label}
+          </option>
+        ))}
+      </select>
+      {filters.dateMode === 'date' && (
+        <input
+          type="date"
+          className="input-field"
+          aria-label="Day"
+          value={filters.date}
+          onChange={(event) => set('date', event.target.value)}
+        />
+      )}
+      {filters.dateMode === 'range' && (
+        <>
+          <input
+            type="date"
+            className="input-field"
+            aria-label="Start date"
+            value={filters.startDate}
+            onChange={(event) => set('startDate', event.target.value)}
+          />
+          <input
+            type="date"
+            className="input-field"
+            aria-label="End date"
+            value={filters.endDate}
+            onChange={(event) => set('endDate', event.target.value)}
+          />
+        </>
+      )}
+      {filters.dateMode === 'month' && (
+        <>
+          <select
+            className="input-field"
+            aria-label="Month"
+            value={filters.month}
+            onChange={(event) => set('month', event.target.value)}
+          >
+            <option value="">Month</option>
+            {months.map((month) => (
+              <option key={month} value={month}>
+                {month}
+              </option>
+            ))}
+          </select>
+          <input
+            type="text"
+            inputMode="numeric"
+            className="input-field sales-history-year"
+            placeholder="Year"
+            aria-label="Year"
+            value={filters.year}
+            onChange={(event) => set('year', event.target.value)}
+          />
+        </>
+      )}
+      {hasClearableFilters(filters) && (
+        <button
+          type="button"
+          className="toolbar-btn"
+          onClick={() => onChange(clearedFilters(filters))}
+        >
+          Clear filters
+        </button>
+      )}
+    </div>
+  );
+}

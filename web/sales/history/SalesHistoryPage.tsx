@@ -1,0 +1,223 @@
+import { useEffect, useMemo, useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { serviceMessage } from '../../core/api/api-client';
+import { BranchesApi } from '../../core/domain/branches-api';
+import { CategoriesApi } from '../../core/domain/categories-api';
+import { nairaText } from '../../core/money/money';
+import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
+import { useMutationQueue, type DisplaySnapshot } from '../../core/offline/mutation-queue';
+import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
+import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
+import type { Branch } from '../../core/records/branch';
+import type { Category } from '../../core/records/category';
+import { readList, readMeta } from '../../core/records/list-response';
+import { saleInvoiceNo, type Sale } from '../../core/records/sale';
+import { toast } from '../../core/toast/toast-store';
+import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
+import { ReceiptModal } from '../receipt/ReceiptModal';
+
+import { SalesHistoryFilters } from './SalesHistoryFilters';
+import { SalesHistoryFooter } from './SalesHistoryFooter';
+import { SalesHistoryTable } from './SalesHistoryTable';
+import { exportSales, type ExportFormat } from './sales-export';
+import {
+  emptySalesFilters,
+  loadSalesPage,
+  pendingSaleRow,
+  salesPageQuery,
+  type PendingSaleRow,
+} from './sales-history-state';
+import '../list-screens.css';
+import './sales-history.css';
+
+type DeleteTarget = { kind: 'sale'; sale: Sale } | { kind: 'pending'; row: PendingSaleRow };
+
+function deleteMessage(target: DeleteTarget | null): string {
+  if (target?.kind === 'pending') {
+    return `Delete transaction ${target.row.tempId}? It has not been uploaded yet and never will be. This cannot be undone.`;
+  }
+  const id = target ? saleInvoiceNo(target.sale) : '';
+  return `Delete transaction ${id}? This reverses the stock deduction and cannot be undone.`;
+}
+
+/** The business's sales a page at a time, with the sales still waiting offline on top. */
+export function SalesHistoryPage() {
+  const { hasPermission } = useAccess();
+  const canDelete = hasPermission('process_refund');
+  const openTab = useWorkspaceStore((state) => state.openTab);
+  const pendingSales = useOfflineSalesQueue((state) => state.pendingSales);
+
+  const [filters, setFilters] = useState(emptySalesFilters);
+  const [branches, setBranches] = useState<Branch[]>([]);
+  const [categories, setCategories] = useState<Category[]>([]);
+  const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
+  const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
+
+  useEffect(() => {
+    let live = true;
+    // A failure has been toasted by the client; the choice then offers only "All …".
+    BranchesApi.getBranches().then(
+      (body) => live && setBranches(readList<Branch>(body)),
+      () => {},
+    );
+    CategoriesApi.getBusinessCategories().then(
+      (body) => live && setCategories(readList<Category>(body)),
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const list = usePagedList({
+    filters,
+    load: ({ page, limit, filters: current }) =>
+      loadSalesPage(salesPageQuery(current, page, limit)).catch((error: unknown) => {
+        console.error('Failed to load sales history', error);
+        toast.error('Failed to load sales history.');
+        throw error;
+      }),
+  });
+  const loaded = list.data;
+  const rows = useOverlaidRows('sales', loaded?.rows ?? noRows);
+  const meta = loaded?.meta ?? readMeta(undefined, list.limit);
+  const pendingRows = useMemo(() => pendingSales.map(pendingSaleRow), [pendingSales]);
+
+  const viewDetails = (sale: Sale) =>
+    openTab(`sale_detail:${sale._id}`, {
+      title: sale.invoiceNo || 'Order',
+      params: { saleId: sale._id },
+    });
+
+  const exportPage = (format: ExportFormat) => {
+    try {
+      exportSales(rows, format);
+    } catch (error) {
+      console.error('Failed to export sales history', error);
+      toast.error('Failed to export sales history.');
+    }
+  };
+
+  const deleteSale = async (sale: Sale) => {
+    let pending: boolean;
+    try {
+      const descriptor = mutationDescriptors.sales.delete({ ...sale } as Sale & DisplaySnapshot);
+      ({ pending } = await useMutationQueue.getState().run(descriptor));
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Failed to delete sale.');
+      throw error;
+    }
+    if (pending) toast.info('Deletion queued — stock will reverse once back online.');
+    else toast.success('Sale deleted and stock reversed.');
+    list.reload();
+  };
+
+  // A sale that never reached the service is only taken out of the queue: nothing is sent.
+  const deletePending = (row: PendingSaleRow) => {
+    const outcome = useOfflineSalesQueue.getState().discardSale(row.tempId);
+    if (outcome === 'discarded') {
+      toast.success(`Pending sale ${row.tempId} deleted — it will not be uploaded.`);
+    } else if (outcome === 'sending') {
+      toast.info('This sale is being uploaded right now; delete it once it shows in the list.');
+    } else if (outcome === 'not-saved') {
+      toast.error('Could not delete the pending sale: storage is full. It is still queued.');
+    } else {
+      toast.info('This sale has already been uploaded.');
+    }
+    list.reload();
+  };
+
+  const confirmDelete = async () => {
+    if (!deleting) return;
+    if (deleting.kind === 'pending') deletePending(deleting.row);
+    else await deleteSale(deleting.sale);
+  };
+
+  const empty = rows.length === 0 && pendingRows.length === 0;
+
+  return (
+    <div className="page sales-history">
+      <div className="page-header">
+        <h1 className="page-title">Sales History</h1>
+        <div className="sales-list-controls">
+          <button type="button" className="toolbar-btn" onClick={() => exportPage('xlsx')}>
+            Export XLSX
+          </button>
+          <button type="button" className="toolbar-btn" onClick={() => exportPage('csv')}>
+            Export CSV
+          </button>
+        </div>
+      </div>
+
+      {pendingRows.length > 0 && (
+        <p className="sales-history-awaiting" role="status">
+          {pendingRows.length} sale(s) awaiting sync — they&apos;ll upload automatically once
+          you&apos;re back online.
+        </p>
+      )}
+      {loaded?.fromCache && <OfflineBanner />}
+
+      <div className="sales-history-cards">
+        <div className="finance-card primary">
+          <div className="finance-card-label">Today Revenue</div>
+          <div className="finance-card-value">{nairaText(loaded?.todayRevenue ?? 0)}</div>
+        </div>
+        <div className="finance-card success">
+          <div className="finance-card-label">Today Transactions</div>
+          <div className="finance-card-value">{loaded?.todayTransactions ?? 0}</div>
+        </div>
+      </div>
+
+      <SalesHistoryFilters
+        filters={filters}
+        onChange={setFilters}
+        branches={branches}
+        categories={categories}
+      />
+
+      <div className="sales-list-body">
+        {list.loading ? (
+          <p className="sales-list-note">Loading…</p>
+        ) : empty ? (
+          <p className="sales-list-note">No sales recorded yet. Process a sale in POS!</p>
+        ) : (
+          <SalesHistoryTable
+            pending={pendingRows}
+            rows={rows}
+            canDelete={canDelete}
+            onDetails={viewDetails}
+            onReceipt={setReceiptSale}
+            onDelete={(sale) => setDeleting({ kind: 'sale', sale })}
+            onDeletePending={(row) => setDeleting({ kind: 'pending', row })}
+          />
+        )}
+      </div>
+
+      <div className="sales-list-footer">
+        <SalesHistoryFooter
+          meta={meta}
+          requestedPage={list.page}
+          rowsShown={rows.length}
+          limit={list.limit}
+          onPageChange={list.setPage}
+          onLimitChange={list.setLimit}
+        />
+      </div>
+
+      <ReceiptModal sale={receiptSale} onClose={() => setReceiptSale(null)} />
+      <ConfirmDeleteDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={confirmDelete}
+        title="Delete sale"
+        message={deleteMessage(deleting)}
+      />
+    </div>
+  );
+}
+
+const noRows: Sale[] = [];

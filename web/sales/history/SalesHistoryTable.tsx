@@ -1,0 +1,122 @@
+import { nairaText } from '../../core/money/money';
+import { firstNumber, firstText } from '../../core/records/readers';
+import { paymentMethodLabel, saleInvoiceNo, type Sale } from '../../core/records/sale';
+import { capitalised, localeDateTime } from '../../inventory/customers/customer-history';
+
+import { saleStatusBadge } from './sale-badges';
+import type { PendingSaleRow } from './sales-history-state';
+
+export interface SalesHistoryTableProps {
+  pending: readonly PendingSaleRow[];
+  rows: readonly Sale[];
+  /** Whether the user may delete sales (process_refund). */
+  canDelete: boolean;
+  onDetails: (sale: Sale) => void;
+  onReceipt: (sale: Sale) => void;
+  onDelete: (sale: Sale) => void;
+  onDeletePending: (row: PendingSaleRow) => void;
+}
+
+function customerText(sale: Sale): string {
+  const name = firstText(sale.customerName) ?? 'Walk-in Customer';
+  return sale.customerPhone ? `${name} · ${sale.customerPhone}` : name;
+}
+
+/** The sales still waiting to be uploaded on top, then the service's page. */
+export function SalesHistoryTable({
+  pending,
+  rows,
+  canDelete,
+  onDetails,
+  onReceipt,
+  onDelete,
+  onDeletePending,
+}: SalesHistoryTableProps) {
+  return (
+    <table className="data-table">
+      <thead>
+        <tr>
+          <th>Transaction ID</th>
+          <th>Date &amp; Time</th>
+          <th>Customer</th>
+          <th>Items</th>
+          <th>Total Amount</th>
+          <th>Payment</th>
+          <th>Status</th>
+          <th>Actions</th>
+        </tr>
+      </thead>
+      <tbody>
+        {pending.map((row) => (
+          <tr key={row.tempId} className="sales-history-pending">
+            <td className="sales-list-strong sales-history-id">{row.tempId}</td>
+            <td className="sales-history-when">{localeDateTime(row.createdAt)}</td>
+            <td className="sales-history-customer">{row.customerName}</td>
+            <td>{row.itemCount} items</td>
+            <td className="sales-list-strong">{nairaText(row.amount)}</td>
+            <td>{row.payment}</td>
+            <td>
+              <span className="badge badge-warning">Pending Sync</span>
+            </td>
+            <td>
+              {canDelete && (
+                <div className="sales-list-actions">
+                  <button
+                    type="button"
+                    className="toolbar-btn toolbar-btn-danger"
+                    onClick={() => onDeletePending(row)}
+                  >
+                    Delete
+                  </button>
+                </div>
+              )}
+            </td>
+          </tr>
+        ))}
+        {rows.map((sale) => {
+          const balance = firstNumber(sale.balanceAmount) ?? 0;
+          const badge = saleStatusBadge(sale);
+          return (
+            <tr key={sale._id}>
+              <td className="sales-list-accent sales-history-id">{saleInvoiceNo(sale)}</td>
+              <td className="sales-history-when">{localeDateTime(sale.createdAt)}</td>
+              <td className="sales-history-customer">{customerText(sale)}</td>
+              <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
+              <td>
+                <div className="sales-list-strong">
+                  {nairaText(firstNumber(sale.totalAmount) ?? 0)}
+                </div>
+                {balance > 0 && (
+                  <div className="sales-history-balance">Bal: {nairaText(balance)}</div>
+                )}
+              </td>
+              <td>{capitalised(paymentMethodLabel(sale.paymentMethod))}</td>
+              <td>
+                <span className={badge.className}>{badge.text}</span>
+              </td>
+              <td>
+                <div className="sales-list-actions">
+                  <button type="button" className="toolbar-btn" onClick={() => onDetails(sale)}>
+                    Details
+                  </button>
+                  <button type="button" className="toolbar-btn" onClick={() => onReceipt(sale)}>
+                    View / Print
+                  </button>
+                  {canDelete && (
+                    <button
+                      type="button"
+                      className="toolbar-btn toolbar-btn-danger"
+                      onClick={() => onDelete(sale)}
+                    >
+                      Delete
+                    </button>
+                  )}
+                </div>
+              </td>
+            </tr>
+          );
+        })}
+      </tbody>
+    </table>
+  );
+}

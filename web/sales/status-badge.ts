@@ -1,0 +1,21 @@
+export type BadgeTone = 'success' | 'warning' | 'danger' | 'info';
+
+export interface BadgeLook {
+  text: string;
+  className: string;
+}
+
+/**
+ * A badge reader over a table of known values and their tones; a value the table does not know
+ * shows as it came in the fallback tone.
+ */
+export function badgeOf(
+  tones: Readonly<Record<string, BadgeTone>>,
+  fallback: BadgeTone,
+  text: (value: string) => string = (value) => value,
+): (value: string) => BadgeLook {
+  return (value) => {
+    const tone = Object.hasOwn(tones, value) ? tones[value] : fallback;
+    return { text: text(value), className: `badge badge-${tone ?? fallback}` };
+  };
+}
