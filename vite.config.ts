@@ -13,6 +13,10 @@ export default defineConfig({
     // The logo must stay a file of its own: the host serves it and the receipt prints it.
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 4096,
+    // Terser with two passes writes the smallest script of the minifiers at hand: the whole
+    // front end is embedded in the executable, so every kilobyte counts twice.
+    minify: 'terser',
+    terserOptions: { compress: { passes: 2 }, format: { comments: false } },
   },
   server: { port: 5173, strictPort: true },
   test: {
