@@ -28,6 +28,9 @@ const EstimatesPage = lazyScreen(() =>
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
+const StockListPage = lazyScreen(() =>
+  import('./inventory/stock/StockListPage').then((m) => m.StockListPage),
+);
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
 );
@@ -99,7 +102,7 @@ export const pageRegistry: PageRegistry = {
     estimates: () => <EstimatesPage />,
     customers: () => <CustomersPage />,
     referrals: () => <ReferralsPage />,
-    inventory_main: wip('inventory_main'),
+    inventory_main: () => <StockListPage />,
     category_management: wip('category_management'),
     barcode_management: wip('barcode_management'),
     expiry_management: wip('expiry_management'),

@@ -1,0 +1,132 @@
+import type { ReactNode } from 'react';
+
+import type { Option } from './stock-lookups';
+
+import './stock-screens.css';
+
+export interface OptionSelectProps {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+  options: readonly Option[];
+  /** The first choice, valued "" ("All Branches", "Select Category"…). */
+  first?: string;
+  required?: boolean;
+}
+
+/** A select over fixed or loaded choices, named for screen readers by `label`. */
+export function OptionSelect({
+  label,
+  value,
+  onChange,
+  options,
+  first,
+  required,
+}: OptionSelectProps) {
+  return (
+    <select
+      className="input-field"
+      aria-label={label}
+      value={value}
+      required={required}
+      onChange={(event) => onChange(event.target.value)}
+    >
+      {first !== undefined && <option value="">{first}</option>}
+      {options.map((option) => (
+        <option key={option.value} value={option.value}>
+          {option.label}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+/** A labelled control of a dialog's form. */
+export function Field({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <label className="stock-field">
+      <span className="stock-field-label">{label}</span>
+      {children}
+    </label>
+  );
+}
+
+export interface ChoiceButtonsProps<V extends string> {
+  label: string;
+  choices: readonly { value: V; label: string }[];
+  value: V;
+  onChange: (value: V) => void;
+}
+
+/** A row of buttons of which one is chosen (a mode, an adjustment type). */
+export function ChoiceButtons<V extends string>({
+  label,
+  choices,
+  value,
+  onChange,
+}: ChoiceButtonsProps<V>) {
+  return (
+    <div className="stock-choices" role="group" aria-label={label}>
+      {choices.map((choice) => (
+        <button
+          key={choice.value}
+          type="button"
+          className={`toolbar-btn stock-choice-${choice.value}`}
+          aria-pressed={choice.value === value}
+          onClick={() => onChange(choice.value)}
+        >
+          {choice.label}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+export interface FigureCard {
+  label: string;
+  value: ReactNode;
+  /** Colours the figure: the light brand blue, or the success colour. */
+  tone?: 'brand' | 'success';
+}
+
+/** The figures over a screen's table, in one row of equal columns. */
+export function FigureCards({
+  cards,
+  active,
+  onPick,
+}: {
+  cards: readonly FigureCard[];
+  /** With `onPick`, the cards are buttons and the one at `active` is outlined. */
+  active?: number;
+  onPick?: (index: number) => void;
+}) {
+  return (
+    <div className="stock-cards" style={{ gridTemplateColumns: `repeat(${cards.length}, 1fr)` }}>
+      {cards.map((card, index) => {
+        const body = (
+          <>
+            <span className="finance-card-label">{card.label}</span>
+            <span className={`finance-card-value stock-figure-${card.tone ?? 'plain'}`}>
+              {card.value}
+            </span>
+          </>
+        );
+        return onPick ? (
+          <button
+            key={card.label}
+            type="button"
+            className="finance-card stock-card"
+            aria-pressed={index === active}
+            onClick={() => onPick(index)}
+          >
+            {body}
+          </button>
+        ) : (
+          <div key={card.label} className="finance-card stock-card">
+            {body}
+          </div>
+        );
+      })}
+    </div>
+  );
+}
