@@ -31,6 +31,24 @@ const SuppliersPage = lazyScreen(() =>
 const StockListPage = lazyScreen(() =>
   import('./inventory/stock/StockListPage').then((m) => m.StockListPage),
 );
+const ItemDetailPage = lazyScreen(() =>
+  import('./inventory/items/ItemDetailPage').then((m) => m.ItemDetailPage),
+);
+const CategoriesPage = lazyScreen(() =>
+  import('./inventory/categories/CategoriesPage').then((m) => m.CategoriesPage),
+);
+const BarcodeManagementPage = lazyScreen(() =>
+  import('./inventory/barcodes/BarcodeManagementPage').then((m) => m.BarcodeManagementPage),
+);
+const ExpiryManagementPage = lazyScreen(() =>
+  import('./inventory/expiry/ExpiryManagementPage').then((m) => m.ExpiryManagementPage),
+);
+const BuyingAnalyticsPage = lazyScreen(() =>
+  import('./inventory/analytics/BuyingAnalyticsPage').then((m) => m.BuyingAnalyticsPage),
+);
+const SalesAnalyticsPage = lazyScreen(() =>
+  import('./inventory/analytics/SalesAnalyticsPage').then((m) => m.SalesAnalyticsPage),
+);
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
 );
@@ -103,11 +121,11 @@ export const pageRegistry: PageRegistry = {
     customers: () => <CustomersPage />,
     referrals: () => <ReferralsPage />,
     inventory_main: () => <StockListPage />,
-    category_management: wip('category_management'),
-    barcode_management: wip('barcode_management'),
-    expiry_management: wip('expiry_management'),
-    stock_analytics: wip('stock_analytics'),
-    sales_analytics: wip('sales_analytics'),
+    category_management: () => <CategoriesPage />,
+    barcode_management: () => <BarcodeManagementPage />,
+    expiry_management: () => <ExpiryManagementPage />,
+    stock_analytics: () => <BuyingAnalyticsPage />,
+    sales_analytics: () => <SalesAnalyticsPage />,
     suppliers: () => <SuppliersPage />,
     wallet: () => <WalletPage />,
     expenses: () => <ExpensesPage />,
@@ -126,7 +144,7 @@ export const pageRegistry: PageRegistry = {
     fashion_designs: () => <CatalogPage />,
     fashion_measurements: () => <FashionClientsPage />,
     fashion_inventory: () => <FashionStockPage />,
-    fashion_analytics: wip('fashion_analytics'),
+    fashion_analytics: () => <SalesAnalyticsPage />,
   },
   details: {
     'customer_detail:': (params) => (
@@ -142,6 +160,8 @@ export const pageRegistry: PageRegistry = {
       />
     ),
     'sale_detail:': (params) => <SaleDetailPage saleId={textParam(params.saleId)} />,
-    'item_detail:': wip('item_detail'),
+    'item_detail:': (params) => (
+      <ItemDetailPage itemId={textParam(params.itemId)} itemName={textParam(params.itemName)} />
+    ),
   },
 };

@@ -9,13 +9,13 @@ export interface ContactListHeaderProps {
   search: string;
   onSearch: (text: string) => void;
   /** The add button's label; without `onAdd` (no right to add) there is no button. */
-  addLabel: string;
+  addLabel?: string;
   onAdd?: () => void;
   /** Filters shown before the search box. */
   children?: ReactNode;
 }
 
-/** The title, filters, search box and add button of the customer and supplier lists. */
+/** The title, filters, search box and add button of the customer, supplier and stock lists. */
 export function ContactListHeader({
   title,
   searchPlaceholder,

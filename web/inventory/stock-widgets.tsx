@@ -85,8 +85,8 @@ export function ChoiceButtons<V extends string>({
 export interface FigureCard {
   label: string;
   value: ReactNode;
-  /** Colours the figure: the light brand blue, or the success colour. */
-  tone?: 'brand' | 'success';
+  /** Colours the figure: the light brand blue, or a state colour. */
+  tone?: 'brand' | 'success' | 'danger';
 }
 
 /** The figures over a screen's table, in one row of equal columns. */

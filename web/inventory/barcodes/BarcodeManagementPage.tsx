@@ -1,0 +1,162 @@
+import { useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { InventoryApi } from '../../core/domain/inventory-api';
+import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-item';
+import { readList, readMeta } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { ContactListBody, ContactListHeader } from '../ContactList';
+import { categoryNameOf, categoryOptions, useCategories } from '../stock-lookups';
+import { OptionSelect } from '../stock-widgets';
+
+import { BarcodeDialog } from './BarcodeDialog';
+import { PrintLabelDialog } from './PrintLabelDialog';
+import { barcodeSourceLabel } from './barcode-source';
+
+const statusOptions = [
+  { value: 'added', label: 'Barcode Added' },
+  { value: 'missing', label: 'Barcode Missing' },
+];
+const sourceOptions = [
+  { value: 'MANUFACTURER', label: 'Manufacturer' },
+  { value: 'NORVANE_GENERATED', label: 'Norvane Generated' },
+];
+
+/** Every item with its barcode; managers change codes, anyone prints labels. */
+export function BarcodeManagementPage() {
+  const { hasPermission } = useAccess();
+  const canManage = hasPermission('manage_inventory');
+  const categories = useCategories();
+
+  const [search, setSearch] = useState('');
+  const [category, setCategory] = useState('');
+  const [barcodeStatus, setBarcodeStatus] = useState('');
+  const [barcodeSource, setBarcodeSource] = useState('');
+  const list = usePagedList({
+    filters: { search, category, barcodeStatus, barcodeSource },
+    load: ({ page, limit, filters }) =>
+      InventoryApi.getItems({
+        page,
+        limit,
+        ...filters,
+        barcodeSource: (filters.barcodeSource || undefined) as BarcodeSource | undefined,
+      }).catch((error: unknown) => {
+        console.error('Failed to load items', error);
+        toast.error('Failed to load items.');
+        throw error;
+      }),
+  });
+  const rows = readList<InventoryItem>(list.data);
+
+  const [editing, setEditing] = useState<InventoryItem | null>(null);
+  const [printing, setPrinting] = useState<InventoryItem | null>(null);
+
+  return (
+    <div className="page">
+      <ContactListHeader
+        title="Barcode Management"
+        searchPlaceholder="Search items…"
+        search={search}
+        onSearch={setSearch}
+      >
+        <OptionSelect
+          label="Category"
+          first="All Categories"
+          options={categoryOptions(categories)}
+          value={category}
+          onChange={setCategory}
+        />
+        <OptionSelect
+          label="Barcode status"
+          first="All Statuses"
+          options={statusOptions}
+          value={barcodeStatus}
+          onChange={setBarcodeStatus}
+        />
+        <OptionSelect
+          label="Barcode source"
+          first="All Sources"
+          options={sourceOptions}
+          value={barcodeSource}
+          onChange={setBarcodeSource}
+        />
+      </ContactListHeader>
+
+      <ContactListBody
+        loading={list.loading}
+        empty={rows.length === 0}
+        emptyText="No items found matching the current filters."
+      >
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>Product</th>
+              <th>Barcode</th>
+              <th>Source</th>
+              <th>Status</th>
+              <th>Actions</th>
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((item) => (
+              <tr key={item._id}>
+                <td className="stock-item-info">
+                  <strong>{item.name}</strong>
+                  <span className="stock-item-sub">
+                    {categoryNameOf(item.category, categories) || 'Uncategorized'}
+                  </span>
+                </td>
+                <td className="stock-mono">{item.barcode || '—'}</td>
+                <td>{barcodeSourceLabel(item.barcodeSource)}</td>
+                <td>
+                  {item.barcode ? (
+                    <span className="badge badge-success">Added</span>
+                  ) : (
+                    <span className="badge badge-warning">Not Added</span>
+                  )}
+                </td>
+                <td>
+                  <div className="contact-list-actions">
+                    {canManage && (
+                      <button
+                        type="button"
+                        className="toolbar-btn"
+                        onClick={() => setEditing(item)}
+                      >
+                        {item.barcode ? 'Edit Barcode' : 'Add Barcode'}
+                      </button>
+                    )}
+                    {item.barcode && (
+                      <button
+                        type="button"
+                        className="toolbar-btn"
+                        onClick={() => setPrinting(item)}
+                      >
+                        Print Label
+                      </button>
+                    )}
+                  </div>
+                </td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </ContactListBody>
+
+      <div className="contact-list-footer">
+        <PaginationBar
+          meta={readMeta(list.data, list.limit)}
+          itemsShown={rows.length}
+          onPageChange={list.setPage}
+          onLimitChange={list.setLimit}
+          itemLabel="items"
+        />
+      </div>
+
+      <BarcodeDialog item={editing} onClose={() => setEditing(null)} onSaved={list.reload} />
+      <PrintLabelDialog item={printing} onClose={() => setPrinting(null)} />
+    </div>
+  );
+}

@@ -1,0 +1,256 @@
+import { useEffect, useRef, useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { serviceMessage } from '../../core/api/api-client';
+import { createLatestGate } from '../../core/api/latest-request';
+import { InventoryApi } from '../../core/domain/inventory-api';
+import { readList, readMeta } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { Modal } from '../../shell/widgets/Modal';
+import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { ContactListBody, ContactListHeader } from '../ContactList';
+import {
+  branchNameOf,
+  branchOptions,
+  categoryNameOf,
+  categoryOptions,
+  useBranches,
+  useCategories,
+} from '../stock-lookups';
+import { FigureCards, OptionSelect } from '../stock-widgets';
+
+import {
+  daysRemainingText,
+  expiryRanges,
+  expiryStatusBadge,
+  expirySummaryCards,
+  type ExpiryRange,
+  type ExpirySummary,
+} from './expiry-status';
+
+interface ExpiryRecord {
+  _id: string;
+  name: string;
+  category?: unknown;
+  branchId?: unknown;
+  barcode?: string;
+  batchNumber?: string;
+  expiryDate?: string | null;
+  daysRemaining?: number | null;
+  totalQuantity?: number;
+}
+
+/** A calendar date as the locale writes it; the day stays the day the service sent. */
+function expiryDateText(date: string | null | undefined): string {
+  const parsed = date ? new Date(date) : undefined;
+  return parsed && !Number.isNaN(parsed.getTime())
+    ? parsed.toLocaleDateString(undefined, { timeZone: 'UTC' })
+    : '—';
+}
+
+/** The expiry summary of the chosen branch, kept as it was when a reload fails. */
+function useExpirySummary(branchId: string) {
+  const [summary, setSummary] = useState<ExpirySummary | null>(null);
+  const gate = useRef(createLatestGate());
+  useEffect(() => {
+    const ticket = gate.current.next();
+    InventoryApi.getExpirySummary<ExpirySummary>({ branchId })
+      .then((body) => gate.current.isCurrent(ticket) && setSummary(body))
+      .catch(() => {});
+  }, [branchId]);
+  return summary;
+}
+
+/** The items whose expiry the service watches, by window; write-offs of expired goods. */
+export function ExpiryManagementPage() {
+  const { hasPermission } = useAccess();
+  const canRemove = hasPermission('manage_expiry');
+  const branches = useBranches();
+  const categories = useCategories();
+
+  const [search, setSearch] = useState('');
+  const [branchId, setBranchId] = useState('');
+  const [category, setCategory] = useState('');
+  const [range, setRange] = useState<ExpiryRange>('all');
+  const summary = useExpirySummary(branchId);
+  const list = usePagedList({
+    filters: { search, branchId, category, range },
+    load: ({ page, limit, filters }) =>
+      InventoryApi.getExpiryList<ExpiryRecord>({
+        page,
+        limit,
+        ...filters,
+        range: filters.range === 'all' ? undefined : filters.range,
+      }).catch((error: unknown) => {
+        console.error('Failed to load expiry data', error);
+        toast.error('Failed to load expiry data.');
+        throw error;
+      }),
+  });
+  const rows = readList<ExpiryRecord>(list.data);
+
+  const [removing, setRemoving] = useState<ExpiryRecord | null>(null);
+  const [busy, setBusy] = useState(false);
+  const confirmRemoval = async (item: ExpiryRecord) => {
+    setBusy(true);
+    try {
+      await InventoryApi.adjustStockWithLog(item._id, {
+        adjustmentType: 'reset',
+        quantity: 0,
+        reason: 'Marked as removed (expired)',
+      });
+      toast.success('Item marked as removed from stock.');
+      setRemoving(null);
+      list.reload();
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Failed to update stock.');
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <div className="page">
+      <ContactListHeader
+        title="Expiry Management"
+        searchPlaceholder="Search name/batch/barcode…"
+        search={search}
+        onSearch={setSearch}
+      >
+        <OptionSelect
+          label="Branch"
+          first="All Branches"
+          options={branchOptions(branches)}
+          value={branchId}
+          onChange={setBranchId}
+        />
+        <OptionSelect
+          label="Category"
+          first="All Categories"
+          options={categoryOptions(categories)}
+          value={category}
+          onChange={setCategory}
+        />
+      </ContactListHeader>
+
+      {summary && (
+        <FigureCards
+          cards={expirySummaryCards.map((card) => ({
+            label: card.label,
+            value: summary[card.count] ?? 0,
+          }))}
+          active={expirySummaryCards.findIndex((card) => card.range === range)}
+          onPick={(index) => setRange(expirySummaryCards[index]?.range ?? 'all')}
+        />
+      )}
+      <div className="stock-toolbar">
+        <OptionSelect
+          label="Range"
+          options={expiryRanges}
+          value={range}
+          onChange={(value) => setRange(value as ExpiryRange)}
+        />
+      </div>
+
+      <ContactListBody
+        loading={list.loading}
+        empty={rows.length === 0}
+        emptyText="No items found matching the current filters."
+      >
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>Product</th>
+              <th>Barcode</th>
+              <th>Batch No.</th>
+              <th>Expiry Date</th>
+              <th>Remaining</th>
+              <th>Stock Qty</th>
+              <th>Branch</th>
+              <th>Status</th>
+              {canRemove && <th>Actions</th>}
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((item) => {
+              const badge = expiryStatusBadge(item.daysRemaining);
+              return (
+                <tr key={item._id}>
+                  <td className="stock-item-info">
+                    <strong>{item.name}</strong>
+                    <span className="stock-item-sub">
+                      {categoryNameOf(item.category, categories) || 'Uncategorized'}
+                    </span>
+                  </td>
+                  <td className="stock-mono stock-item-sub">{item.barcode || '—'}</td>
+                  <td>{item.batchNumber || '—'}</td>
+                  <td>{expiryDateText(item.expiryDate)}</td>
+                  <td>{daysRemainingText(item.daysRemaining)}</td>
+                  <td>{item.totalQuantity ?? 0}</td>
+                  <td>{branchNameOf(item.branchId, branches)}</td>
+                  <td>
+                    <span className={badge.className}>{badge.text}</span>
+                  </td>
+                  {canRemove && (
+                    <td>
+                      <button
+                        type="button"
+                        className="toolbar-btn toolbar-btn-danger"
+                        onClick={() => setRemoving(item)}
+                      >
+                        Mark as Removed
+                      </button>
+                    </td>
+                  )}
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </ContactListBody>
+
+      <div className="contact-list-footer">
+        <PaginationBar
+          meta={readMeta(list.data, list.limit)}
+          itemsShown={rows.length}
+          onPageChange={list.setPage}
+          onLimitChange={list.setLimit}
+          itemLabel="items"
+        />
+      </div>
+
+      {/* Only "Cancel" closes the confirmation: a stray click beside it writes nothing off. */}
+      <Modal
+        open={removing !== null}
+        title="Mark as Removed"
+        width={380}
+        footer={
+          <>
+            <button
+              type="button"
+              className="toolbar-btn"
+              onClick={() => setRemoving(null)}
+              disabled={busy}
+            >
+              Cancel
+            </button>
+            <button
+              type="button"
+              className="toolbar-btn toolbar-btn-danger"
+              onClick={() => removing && void confirmRemoval(removing)}
+              disabled={busy}
+            >
+              {busy ? 'Removing…' : 'Confirm Removal'}
+            </button>
+          </>
+        }
+      >
+        <p>
+          This will reset stock for <strong>{removing?.name}</strong> to 0 (expired/write-off). This
+          cannot be undone.
+        </p>
+      </Modal>
+    </div>
+  );
+}
