@@ -5,6 +5,7 @@ import { requirePermission } from '../permissions';
 import { packageTypes, paymentMethods, type SaleRecord } from '../records';
 import { inPeriod, salesAnalytics, todayFigures } from '../reports';
 import { deleteSale, recordSale, walkInName, type SaleInput } from '../sales';
+import { logStockChanges, stockTotals } from '../stock-log';
 import { BodyReader, QueryReader } from '../validate';
 import { saleView } from '../views';
 
@@ -101,7 +102,19 @@ export const salesRoutes: Routes = (app, state) => {
   app.post('/sales', async (request, reply) => {
     const { user } = actorOf(request);
     requirePermission(user, 'create_sales');
-    const sale = recordSale(state.db, user, readSale(BodyReader.of(request.body)), state.now());
+    const input = readSale(BodyReader.of(request.body));
+    const before = stockTotals(
+      state.db,
+      input.items.map((line) => line.itemId),
+    );
+    const sale = recordSale(state.db, user, input, state.now());
+    logStockChanges(state.db, before, {
+      businessId: sale.businessId,
+      adjustmentType: 'decrease',
+      reason: `Sold on ${sale.invoiceNo}`,
+      by: user._id,
+      at: sale.createdAt,
+    });
     reply.code(201);
     return saleView(state.db, sale);
   });
@@ -141,7 +154,19 @@ export const salesRoutes: Routes = (app, state) => {
   app.delete<IdParams>('/sales/:id', async (request) => {
     const actor = actorOf(request);
     requirePermission(actor.user, 'process_refund');
-    deleteSale(state.db, ownedOr404(state.db.sales, request.params.id, actor, 'Sale'), state.now());
+    const sale = ownedOr404(state.db.sales, request.params.id, actor, 'Sale');
+    const before = stockTotals(
+      state.db,
+      sale.items.map((line) => line.itemId),
+    );
+    deleteSale(state.db, sale, state.now());
+    logStockChanges(state.db, before, {
+      businessId: sale.businessId,
+      adjustmentType: 'increase',
+      reason: `Sale ${sale.invoiceNo} deleted`,
+      by: actor.user._id,
+      at: state.nowIso(),
+    });
     return deleted('Sale');
   });
 };
