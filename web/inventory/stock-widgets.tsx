@@ -94,14 +94,17 @@ export function FigureCards({
   cards,
   active,
   onPick,
+  narrow = false,
 }: {
   cards: readonly FigureCard[];
+  /** Small counts: the cards may be narrower, so more of them fit a row. */
+  narrow?: boolean;
   /** With `onPick`, the cards are buttons and the one at `active` is outlined. */
   active?: number;
   onPick?: (index: number) => void;
 }) {
   return (
-    <div className="stock-cards" style={{ gridTemplateColumns: `repeat(${cards.length}, 1fr)` }}>
+    <div className={narrow ? 'stock-cards stock-cards-narrow' : 'stock-cards'}>
       {cards.map((card, index) => {
         const body = (
           <>

@@ -136,6 +136,7 @@ export function ExpiryManagementPage() {
 
       {summary && (
         <FigureCards
+          narrow
           cards={expirySummaryCards.map((card) => ({
             label: card.label,
             value: summary[card.count] ?? 0,
