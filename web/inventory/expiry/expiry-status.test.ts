@@ -11,7 +11,7 @@ describe('the expiry badge and the days left', () => {
     [31, 'OK', 'badge badge-success', '31d'],
     [null, 'No Date', 'badge badge-info', '—'],
     [undefined, 'No Date', 'badge badge-info', '—'],
-  ])('read %s days as %s, "%s"', (days, text, className, remaining) => {
+  ])('reads %s days left as %s and "%s"', (days, text, className, remaining) => {
     expect(expiryStatusBadge(days)).toEqual({ text, className });
     expect(daysRemainingText(days)).toBe(remaining);
   });

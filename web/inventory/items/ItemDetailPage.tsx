@@ -84,7 +84,7 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
         ]}
       />
 
-      <section className="dashboard-panel item-detail-panel">
+      <section className="dashboard-panel item-detail-panel" aria-label="Packaging & Pricing">
         <h2 className="panel-title">Packaging &amp; Pricing</h2>
         <table className="data-table">
           <thead>
@@ -108,7 +108,7 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
         </table>
       </section>
 
-      <section className="dashboard-panel item-detail-panel">
+      <section className="dashboard-panel item-detail-panel" aria-label="Stock Adjustment History">
         <h2 className="panel-title">Stock Adjustment History</h2>
         {history.length === 0 ? (
           <p className="contact-list-note">No adjustments recorded for this item.</p>
