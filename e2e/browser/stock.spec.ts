@@ -110,17 +110,23 @@ async function stored(control: ServiceControl, name: string): Promise<StoredItem
 
 const dialog = (page: Page, name: string | RegExp) => page.getByRole('dialog', { name });
 
+/** The add dialog of the stock list, filled with a drink's name, branch and category. */
+async function newItemForm(page: Page, name: string) {
+  await openPage(page, 'Stock List', 'Inventory');
+  await panel(page).getByRole('button', { name: '+ Add Item' }).click();
+  const form = dialog(page, 'Add New Item');
+  await form.getByLabel('Product Name').fill(name);
+  await form.getByRole('combobox', { name: 'Branch' }).selectOption({ label: 'Yaba Branch' });
+  await form.getByRole('combobox', { name: 'Category' }).selectOption({ label: 'Beverages' });
+  return form;
+}
+
 test('an item added in cartons and pieces and sold by the carton shows its new stock and history', async ({
   page,
   control,
 }) => {
   await open(page, control);
-  await openPage(page, 'Stock List', 'Inventory');
-  await panel(page).getByRole('button', { name: '+ Add Item' }).click();
-  const form = dialog(page, 'Add New Item');
-  await form.getByLabel('Product Name').fill('Kunu Drink 35cl');
-  await form.getByRole('combobox', { name: 'Branch' }).selectOption({ label: 'Yaba Branch' });
-  await form.getByRole('combobox', { name: 'Category' }).selectOption({ label: 'Beverages' });
+  const form = await newItemForm(page, 'Kunu Drink 35cl');
   await form.getByLabel('Has Cartons').check();
   await form.getByLabel('Qty in Cartons').fill('3');
   await form.getByLabel('Items per Carton').fill('12');
@@ -195,12 +201,7 @@ test('a new item gets a Norvane barcode, and its labels download as PDFs that op
   control,
 }) => {
   await open(page, control);
-  await openPage(page, 'Stock List', 'Inventory');
-  await panel(page).getByRole('button', { name: '+ Add Item' }).click();
-  const form = dialog(page, 'Add New Item');
-  await form.getByLabel('Product Name').fill('Zobo / Hibiscus 50cl: "chilled"');
-  await form.getByRole('combobox', { name: 'Branch' }).selectOption({ label: 'Yaba Branch' });
-  await form.getByRole('combobox', { name: 'Category' }).selectOption({ label: 'Beverages' });
+  const form = await newItemForm(page, 'Zobo / Hibiscus 50cl: "chilled"');
   await form.getByRole('button', { name: 'Generate Norvane Barcode' }).click();
   await expect(
     form.getByText(/A unique Norvane barcode will be generated automatically/),

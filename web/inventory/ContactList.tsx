@@ -1,5 +1,7 @@
 import type { ReactNode } from 'react';
 
+import { PaginationBar, type PaginationBarProps } from '../shell/widgets/PaginationBar';
+
 import './contact-lists.css';
 
 export interface ContactListHeaderProps {
@@ -67,6 +69,15 @@ export function ContactListBody({ loading, empty, emptyText, children }: Contact
       ) : (
         children
       )}
+    </div>
+  );
+}
+
+/** The pager under a list; it keeps clear of the quick-action button in the corner. */
+export function ContactListFooter(props: PaginationBarProps) {
+  return (
+    <div className="contact-list-footer">
+      <PaginationBar {...props} />
     </div>
   );
 }

@@ -1,6 +1,9 @@
 import type { ReactNode } from 'react';
 
-import type { Option } from './stock-lookups';
+import type { Branch } from '../core/records/branch';
+import type { Category } from '../core/records/category';
+
+import { branchOptions, categoryOptions, type Option } from './stock-lookups';
 
 import './stock-screens.css';
 
@@ -38,6 +41,41 @@ export function OptionSelect({
         </option>
       ))}
     </select>
+  );
+}
+
+interface FilterProps {
+  value: string;
+  onChange: (value: string) => void;
+}
+
+/** "All Branches", then each branch. */
+export function BranchFilter({
+  branches,
+  ...props
+}: FilterProps & { branches: readonly Branch[] }) {
+  return (
+    <OptionSelect
+      label="Branch"
+      first="All Branches"
+      options={branchOptions(branches)}
+      {...props}
+    />
+  );
+}
+
+/** "All Categories", then each category. */
+export function CategoryFilter({
+  categories,
+  ...props
+}: FilterProps & { categories: readonly Category[] }) {
+  return (
+    <OptionSelect
+      label="Category"
+      first="All Categories"
+      options={categoryOptions(categories)}
+      {...props}
+    />
   );
 }
 

@@ -3,9 +3,8 @@ import type { ReactNode } from 'react';
 import { nairaText } from '../../core/money/money';
 import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { branchOptions } from '../stock-lookups';
-import { FigureCards, OptionSelect, type FigureCard } from '../stock-widgets';
+import { ContactListFooter } from '../ContactList';
+import { BranchFilter, FigureCards, type FigureCard } from '../stock-widgets';
 
 export interface AnalyticsColumn<R> {
   header: string;
@@ -58,13 +57,7 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
       <div className="page-header">
         <h1 className="page-title">{title}</h1>
         <div className="contact-list-filters">
-          <OptionSelect
-            label="Branch"
-            first="All Branches"
-            options={branchOptions(branches)}
-            value={branchId}
-            onChange={onBranch}
-          />
+          <BranchFilter branches={branches} value={branchId} onChange={onBranch} />
           {filters}
         </div>
       </div>
@@ -99,15 +92,12 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
               </table>
             )}
           </div>
-          <div className="contact-list-footer">
-            <PaginationBar
-              meta={meta}
-              itemsShown={rows.length}
-              onPageChange={onPage}
-              onLimitChange={onLimit}
-              itemLabel="items"
-            />
-          </div>
+          <ContactListFooter
+            meta={meta}
+            itemsShown={rows.length}
+            onPageChange={onPage}
+            onLimitChange={onLimit}
+          />
         </>
       )}
     </div>

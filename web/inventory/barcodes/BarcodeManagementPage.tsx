@@ -6,10 +6,9 @@ import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody, ContactListHeader } from '../ContactList';
-import { categoryNameOf, categoryOptions, useCategories } from '../stock-lookups';
-import { OptionSelect } from '../stock-widgets';
+import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { categoryNameOf, useCategories } from '../stock-lookups';
+import { CategoryFilter, OptionSelect } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';
@@ -61,13 +60,7 @@ export function BarcodeManagementPage() {
         search={search}
         onSearch={setSearch}
       >
-        <OptionSelect
-          label="Category"
-          first="All Categories"
-          options={categoryOptions(categories)}
-          value={category}
-          onChange={setCategory}
-        />
+        <CategoryFilter categories={categories} value={category} onChange={setCategory} />
         <OptionSelect
           label="Barcode status"
           first="All Statuses"
@@ -145,15 +138,13 @@ export function BarcodeManagementPage() {
         </table>
       </ContactListBody>
 
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={readMeta(list.data, list.limit)}
-          itemsShown={rows.length}
-          onPageChange={list.setPage}
-          onLimitChange={list.setLimit}
-          itemLabel="items"
-        />
-      </div>
+      <ContactListFooter
+        meta={readMeta(list.data, list.limit)}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="items"
+      />
 
       <BarcodeDialog item={editing} onClose={() => setEditing(null)} onSaved={list.reload} />
       <PrintLabelDialog item={printing} onClose={() => setPrinting(null)} />

@@ -11,8 +11,7 @@ import { DialogButtons } from '../../finance/wallet/DialogButtons';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody, ContactListHeader } from '../ContactList';
+import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
 import { Field } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
 
@@ -149,15 +148,13 @@ export function CategoriesPage() {
           </tbody>
         </table>
       </ContactListBody>
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={list.data?.meta ?? readMeta(undefined, list.limit)}
-          itemsShown={rows.length}
-          onPageChange={list.setPage}
-          onLimitChange={list.setLimit}
-          itemLabel="categories"
-        />
-      </div>
+      <ContactListFooter
+        meta={list.data?.meta ?? readMeta(undefined, list.limit)}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="categories"
+      />
 
       <Modal
         open={dialog.open}

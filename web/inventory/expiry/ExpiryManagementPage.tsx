@@ -8,17 +8,9 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { Modal } from '../../shell/widgets/Modal';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody, ContactListHeader } from '../ContactList';
-import {
-  branchNameOf,
-  branchOptions,
-  categoryNameOf,
-  categoryOptions,
-  useBranches,
-  useCategories,
-} from '../stock-lookups';
-import { FigureCards, OptionSelect } from '../stock-widgets';
+import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
+import { BranchFilter, CategoryFilter, FigureCards, OptionSelect } from '../stock-widgets';
 
 import {
   daysRemainingText,
@@ -118,20 +110,8 @@ export function ExpiryManagementPage() {
         search={search}
         onSearch={setSearch}
       >
-        <OptionSelect
-          label="Branch"
-          first="All Branches"
-          options={branchOptions(branches)}
-          value={branchId}
-          onChange={setBranchId}
-        />
-        <OptionSelect
-          label="Category"
-          first="All Categories"
-          options={categoryOptions(categories)}
-          value={category}
-          onChange={setCategory}
-        />
+        <BranchFilter branches={branches} value={branchId} onChange={setBranchId} />
+        <CategoryFilter categories={categories} value={category} onChange={setCategory} />
       </ContactListHeader>
 
       {summary && (
@@ -211,15 +191,13 @@ export function ExpiryManagementPage() {
         </table>
       </ContactListBody>
 
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={readMeta(list.data, list.limit)}
-          itemsShown={rows.length}
-          onPageChange={list.setPage}
-          onLimitChange={list.setLimit}
-          itemLabel="items"
-        />
-      </div>
+      <ContactListFooter
+        meta={readMeta(list.data, list.limit)}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="items"
+      />
 
       {/* Only "Cancel" closes the confirmation: a stray click beside it writes nothing off. */}
       <Modal

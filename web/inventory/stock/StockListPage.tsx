@@ -15,17 +15,9 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody, ContactListHeader } from '../ContactList';
-import {
-  branchNameOf,
-  branchOptions,
-  categoryNameOf,
-  categoryOptions,
-  useBranches,
-  useCategories,
-} from '../stock-lookups';
-import { OptionSelect } from '../stock-widgets';
+import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
+import { BranchFilter, CategoryFilter } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
@@ -136,20 +128,8 @@ export function StockListPage() {
         addLabel="+ Add Item"
         onAdd={canManage ? dialog.openAdd : undefined}
       >
-        <OptionSelect
-          label="Branch"
-          first="All Branches"
-          options={branchOptions(branches)}
-          value={branchId}
-          onChange={setBranchId}
-        />
-        <OptionSelect
-          label="Category"
-          first="All Categories"
-          options={categoryOptions(categories)}
-          value={category}
-          onChange={setCategory}
-        />
+        <BranchFilter branches={branches} value={branchId} onChange={setBranchId} />
+        <CategoryFilter categories={categories} value={category} onChange={setCategory} />
       </ContactListHeader>
       {list.data?.fromCache && <OfflineBanner />}
 
@@ -244,15 +224,13 @@ export function StockListPage() {
         </table>
       </ContactListBody>
 
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={meta}
-          itemsShown={rows.length}
-          onPageChange={list.setPage}
-          onLimitChange={list.setLimit}
-          itemLabel="items"
-        />
-      </div>
+      <ContactListFooter
+        meta={meta}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="items"
+      />
 
       <ItemDialog
         open={dialog.open}
