@@ -1,5 +1,10 @@
 import { readAmount } from '../../core/money/money';
-import type { InventoryItem } from '../../core/records/inventory-item';
+import {
+  packageTypeLabels,
+  packageTypes,
+  packageUnitFields,
+  type InventoryItem,
+} from '../../core/records/inventory-item';
 import { isRecord, refText } from '../../core/records/readers';
 import { branchNameOf } from '../stock-lookups';
 
@@ -29,17 +34,18 @@ export interface UnitRow {
   sellingPrice: number;
 }
 
-const units = ['Carton', 'Roll', 'Pack', 'Piece'] as const;
-
 /** The units the item is kept or priced in; box prices are left to the stock form. */
 export function itemUnitRows(item: InventoryItem): UnitRow[] {
-  return units
-    .map((unit) => ({
-      unit,
-      quantity: readAmount(item[`quantityIn${unit}`]),
-      buyingPrice: readAmount(item[`buyingPricePer${unit}`]),
-      sellingPrice: readAmount(item[`sellingPricePer${unit}`]),
-    }))
+  return packageTypes
+    .map((unit) => {
+      const fields = packageUnitFields(unit);
+      return {
+        unit: packageTypeLabels[unit],
+        quantity: readAmount(item[fields.quantity]),
+        buyingPrice: readAmount(item[fields.buyingPrice]),
+        sellingPrice: readAmount(item[fields.sellingPrice]),
+      };
+    })
     .filter((row) => row.quantity !== 0 || row.buyingPrice !== 0 || row.sellingPrice !== 0);
 }
 

@@ -7,7 +7,12 @@ import { loadCached } from '../../core/offline/cached-load';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { inventoryQueryKey } from '../../core/offline/query-keys';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
-import type { InventoryItem } from '../../core/records/inventory-item';
+import {
+  packageTypeLabels,
+  packageTypes,
+  packageUnitFields,
+  type InventoryItem,
+} from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
@@ -35,12 +40,7 @@ import { stockStatus, stockStatusBadge } from './stock-status';
 
 type Row = PendingRow<InventoryItem>;
 
-const unitColumns = [
-  'quantityInCarton',
-  'quantityInRoll',
-  'quantityInPack',
-  'quantityInPiece',
-] as const;
+const unitColumns = packageTypes.map((unit) => packageUnitFields(unit).quantity);
 
 /** The business's stock items a page at a time, with the changes still waiting to be sent. */
 export function StockListPage() {
@@ -142,10 +142,9 @@ export function StockListPage() {
           <thead>
             <tr>
               <th>Item Info</th>
-              <th>Carton</th>
-              <th>Roll</th>
-              <th>Pack</th>
-              <th>Piece</th>
+              {packageTypes.map((unit) => (
+                <th key={unit}>{packageTypeLabels[unit]}</th>
+              ))}
               <th>Total Stock</th>
               <th>Branch</th>
               <th>Actions</th>
