@@ -6,7 +6,7 @@ import type { ServiceControl } from '../service/control-client';
 import { pdfCheck } from '../service/pdf-check';
 
 import { expect, test } from './fixtures';
-import { signIn } from './sign-in';
+import { rail, screenshotsInBothThemes, signIn } from './workspace';
 
 // The stock screens against the stand-in: an item added in cartons and pieces and sold at the
 // counter, labels, the write-off of expired goods, and item changes made without a connection.
@@ -14,10 +14,6 @@ import { signIn } from './sign-in';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/stock';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 interface StoredItem {
   _id: string;
@@ -32,7 +28,6 @@ interface StoredItem {
   totalQuantity: number;
 }
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
@@ -51,24 +46,8 @@ async function openPage(page: Page, menuItem: string, heading: string) {
   await expect(panel(page).getByRole('heading', { name: heading })).toBeVisible();
 }
 
-/** Screenshots of what is on screen at both window sizes and in both themes. */
-async function screenshots(page: Page, name: string) {
-  for (const theme of ['light', 'dark']) {
-    await page.evaluate(
-      (value) => document.documentElement.setAttribute('data-theme', value),
-      theme,
-    );
-    await page.waitForTimeout(400);
-    for (const size of windowSizes) {
-      await page.setViewportSize(size);
-      await page.screenshot({
-        path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-      });
-    }
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  await page.setViewportSize({ width: 1280, height: 800 });
-}
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 test('every stock screen in both themes and window sizes', async ({ page, control }) => {
   await open(page, control);
@@ -331,6 +310,11 @@ test('items edited and deleted offline show as waiting, then each change is sent
   await context.setOffline(false);
   await expect(page.getByText('Pending changes synced.')).toBeVisible();
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
+  // The list loads again and shows what the service now holds.
+  await expect(page.getByText(/Offline — showing last-loaded data/)).toBeHidden();
+  await expect(edited.getByText('Pending Sync')).toBeHidden();
+  await expect(edited).toBeVisible();
+  await expect(soap).toHaveCount(0);
 
   const patches = await control.requests({ method: 'PATCH', path: `/inventory/${salted._id}` });
   const deletes = await control.requests({ method: 'DELETE', path: `/inventory/${soapId}` });

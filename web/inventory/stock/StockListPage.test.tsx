@@ -55,7 +55,8 @@ const sugar = () =>
     totalQuantity: 12,
   });
 
-function renderPage(items: InventoryItem[] = [malt(), sugar()]) {
+/** The mock service: the items, two categories and two branches. */
+function renderService(items: InventoryItem[] = [malt(), sugar()]) {
   const inventory = inventoryHandlers(items);
   server.use(
     ...inventory.handlers,
@@ -68,8 +69,13 @@ function renderPage(items: InventoryItem[] = [malt(), sugar()]) {
       buildBranch({ _id: 'branch-x', branchName: 'Ikeja' }),
     ]).handlers,
   );
+  return inventory.records;
+}
+
+function renderPage(items?: InventoryItem[]) {
+  const records = renderService(items);
   render(<StockListPage />);
-  return { user: userEvent.setup(), records: inventory.records };
+  return { user: userEvent.setup(), records };
 }
 
 const sent = async (method: string, path: string) =>
@@ -258,6 +264,14 @@ describe('saving an item', () => {
     expect(useMutationQueue.getState().mutations).toMatchObject([
       { operation: 'update', path: '/inventory/item-malt', entityId: 'item-malt' },
     ]);
+
+    // Once the change is sent, the list shows what the service holds.
+    server.resetHandlers();
+    renderService();
+    await useMutationQueue.getState().processQueue();
+    await waitFor(() => expect(rowOf('Malt 50cl')).not.toHaveClass('stock-row-pending'));
+    expect(within(rowOf('Malt 50cl')).queryByText('Pending Sync')).not.toBeInTheDocument();
+    expect(await sent('PATCH', '/inventory/item-malt')).toHaveLength(2);
   });
 
   it("keeps the dialog open with the service's message when the save is refused", async () => {

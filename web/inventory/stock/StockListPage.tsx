@@ -7,6 +7,7 @@ import { loadCached } from '../../core/offline/cached-load';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { inventoryQueryKey } from '../../core/offline/query-keys';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
+import { useReloadWhenSent } from '../../core/offline/use-reload-when-sent';
 import {
   packageTypeLabels,
   packageTypes,
@@ -65,6 +66,7 @@ export function StockListPage() {
       }),
   });
   const rows = useOverlaidRows('inventory', readList<InventoryItem>(list.data?.body));
+  useReloadWhenSent('inventory', list.reload);
   const meta = readMeta(list.data?.body, list.limit);
 
   const [notice, setNotice] = useState<GeneratedBarcode | null>(null);
