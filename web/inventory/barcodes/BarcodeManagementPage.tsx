@@ -6,7 +6,7 @@ import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
-import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
 import { categoryNameOf, useCategories } from '../stock-lookups';
 import { CategoryFilter, OptionSelect } from '../stock-widgets';
 
@@ -111,26 +111,15 @@ export function BarcodeManagementPage() {
                   )}
                 </td>
                 <td>
-                  <div className="contact-list-actions">
-                    {canManage && (
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => setEditing(item)}
-                      >
-                        {item.barcode ? 'Edit Barcode' : 'Add Barcode'}
-                      </button>
-                    )}
-                    {item.barcode && (
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => setPrinting(item)}
-                      >
-                        Print Label
-                      </button>
-                    )}
-                  </div>
+                  <RowActions
+                    actions={[
+                      canManage && {
+                        label: item.barcode ? 'Edit Barcode' : 'Add Barcode',
+                        onClick: () => setEditing(item),
+                      },
+                      !!item.barcode && { label: 'Print Label', onClick: () => setPrinting(item) },
+                    ]}
+                  />
                 </td>
               </tr>
             ))}

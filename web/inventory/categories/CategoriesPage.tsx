@@ -11,7 +11,7 @@ import { DialogButtons } from '../../finance/wallet/DialogButtons';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
 import { Field } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
 
@@ -125,22 +125,12 @@ export function CategoriesPage() {
                 </td>
                 {canManage && (
                   <td>
-                    <div className="contact-list-actions">
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => dialog.openEdit(category)}
-                      >
-                        Edit
-                      </button>
-                      <button
-                        type="button"
-                        className="toolbar-btn toolbar-btn-danger"
-                        onClick={() => setDeleting(category)}
-                      >
-                        Delete
-                      </button>
-                    </div>
+                    <RowActions
+                      actions={[
+                        { label: 'Edit', onClick: () => dialog.openEdit(category) },
+                        { label: 'Delete', onClick: () => setDeleting(category), danger: true },
+                      ]}
+                    />
                   </td>
                 )}
               </tr>

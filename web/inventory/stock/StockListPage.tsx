@@ -21,7 +21,7 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import { BranchFilter, CategoryFilter } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
@@ -187,36 +187,18 @@ export function StockListPage() {
                   </td>
                   <td>{branchNameOf(item.branchId, branches)}</td>
                   <td>
-                    <div className="contact-list-actions">
-                      <button type="button" className="toolbar-btn" onClick={() => view(item)}>
-                        View
-                      </button>
-                      {canManage && (
-                        <>
-                          <button
-                            type="button"
-                            className="toolbar-btn"
-                            onClick={() => setAdjusting(item)}
-                          >
-                            Adjust Stock
-                          </button>
-                          <button
-                            type="button"
-                            className="toolbar-btn"
-                            onClick={() => dialog.openEdit(item)}
-                          >
-                            Edit
-                          </button>
-                          <button
-                            type="button"
-                            className="toolbar-btn toolbar-btn-danger"
-                            onClick={() => setDeleting(item)}
-                          >
-                            Delete
-                          </button>
-                        </>
-                      )}
-                    </div>
+                    <RowActions
+                      actions={[
+                        { label: 'View', onClick: () => view(item) },
+                        canManage && { label: 'Adjust Stock', onClick: () => setAdjusting(item) },
+                        canManage && { label: 'Edit', onClick: () => dialog.openEdit(item) },
+                        canManage && {
+                          label: 'Delete',
+                          onClick: () => setDeleting(item),
+                          danger: true,
+                        },
+                      ]}
+                    />
                   </td>
                 </tr>
               );
