@@ -449,3 +449,37 @@ describe('analytics', () => {
     });
   });
 });
+
+describe("a fashion studio's sales analytics", () => {
+  it('counts the studio counter sales, which belong to no branch', async () => {
+    const { accessToken: token } = await signIn('fashion');
+    const stock = (await call('GET', '/fashion/inventory', token)).body.data as {
+      _id: string;
+      name: string;
+      sellingPrice: number;
+    }[];
+    const cap = stock.find((item) => item.name === 'Fila Cap (Abeti Aja)');
+    if (!cap) throw new Error('the studio has no cap');
+    const sold = await call('POST', '/fashion/sales', token, {
+      items: [{ inventoryId: cap._id, quantity: 2, sellingPrice: cap.sellingPrice, discount: 0 }],
+      totalAmount: 2 * cap.sellingPrice,
+      totalProfit: 0,
+      totalDiscount: 0,
+      paymentMethod: 'cash',
+    });
+    expect(sold.status).toBe(201);
+
+    const answer = (
+      await call('GET', '/sales/analytics/available-items?startDate=2026-03-10', token)
+    ).body;
+    expect(answer.items).toEqual([
+      expect.objectContaining({
+        _id: cap._id,
+        name: 'Fila Cap (Abeti Aja)',
+        quantitySold: 2,
+        sumAmount: 2 * cap.sellingPrice,
+      }),
+    ]);
+    expect(answer.summary).toMatchObject({ itemsCount: 1, totalQuantitySold: 2 });
+  });
+});

@@ -1,9 +1,10 @@
 import { badRequest } from '../errors';
+import { fashionSoldItems } from '../fashion-analytics';
 import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
 import { matchesSearch, pageOf, readPage } from '../paging';
 import { requirePermission } from '../permissions';
 import { packageTypes, paymentMethods, type SaleRecord } from '../records';
-import { inPeriod, salesAnalytics, todayFigures } from '../reports';
+import { inPeriod, salesAnalytics, soldItemsAnswer, todayFigures } from '../reports';
 import { deleteSale, recordSale, walkInName, type SaleInput } from '../sales';
 import { logStockChanges, stockTotals } from '../stock-log';
 import { BodyReader, QueryReader } from '../validate';
@@ -144,7 +145,10 @@ export const salesRoutes: Routes = (app, state) => {
     const branchId = query.text('branchId') || undefined;
     const period = { startDate: query.day('startDate'), endDate: query.day('endDate') };
     query.done();
-    return salesAnalytics(state.db, actorOf(request).business._id, branchId, period);
+    const { business } = actorOf(request);
+    const shop = salesAnalytics(state.db, business._id, branchId, period);
+    if (branchId) return shop;
+    return soldItemsAnswer([...shop.items, ...fashionSoldItems(state.db, business._id, period)]);
   });
 
   app.get<IdParams>('/sales/:id', async (request) =>
