@@ -328,3 +328,38 @@ test('items edited and deleted offline show as waiting, then each change is sent
   expect(items.find((item) => item._id === soapId)).toBeUndefined();
   expect(items.find((item) => item._id === salted._id)?.name).toBe('Iodized Salt 500g (new pack)');
 });
+
+test("the fashion menu's analytics shows the studio's own sales", async ({
+  page,
+  control,
+  request,
+  service,
+}) => {
+  const { fashion } = await control.demo();
+  const login = await request.post(`${service.apiUrl}/auth/login`, { data: fashion });
+  const { accessToken } = (await login.json()).data as { accessToken: string };
+  const headers = { authorization: `Bearer ${accessToken}` };
+  const stock = (
+    await (await request.get(`${service.apiUrl}/fashion/inventory`, { headers })).json()
+  ).data as { _id: string; name: string; sellingPrice: number }[];
+  const [item] = stock;
+  if (!item) throw new Error('the studio has no stock');
+  const sold = await request.post(`${service.apiUrl}/fashion/sales`, {
+    headers,
+    data: {
+      items: [{ inventoryId: item._id, quantity: 3, sellingPrice: item.sellingPrice, discount: 0 }],
+      totalAmount: 3 * item.sellingPrice,
+      totalProfit: 0,
+      totalDiscount: 0,
+      paymentMethod: 'cash',
+    },
+  });
+  expect(sold.status()).toBe(201);
+
+  await page.goto('/');
+  await signIn(page, fashion);
+  await rail(page).getByRole('button', { name: 'Fashion Analytics', exact: true }).click();
+  await expect(panel(page).getByRole('heading', { name: 'Sales Analytics' })).toBeVisible();
+  await expect(rowOf(page, item.name).getByRole('cell').nth(3)).toHaveText('3');
+  await screenshots(page, 'fashion-analytics');
+});
