@@ -35,7 +35,7 @@ async function loadCategoryPage(
   const received = readList<Category>(body);
   const wanted = search.toLowerCase();
   return {
-    rows: received.filter((category) => category.name.toLowerCase().includes(wanted)),
+    rows: received.filter((category) => (category.name ?? '').toLowerCase().includes(wanted)),
     meta:
       isRecord(body) && isRecord(body.meta)
         ? readMeta(body, limit)
