@@ -2,7 +2,8 @@ import { WorkInProgress } from './shell/router/WorkInProgress';
 import { lazyScreen } from './shell/router/lazy-screen';
 import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
 
-// Each screen's module is a chunk of its own, fetched when its page first opens.
+// Each screen's module is a chunk of its own, fetched when its page first opens; the stock
+// screens share one (web/inventory/stock-screens.ts).
 const PosPage = lazyScreen(() => import('./sales/pos/PosPage').then((m) => m.PosPage));
 const CustomersPage = lazyScreen(() =>
   import('./inventory/customers/CustomersPage').then((m) => m.CustomersPage),
@@ -29,25 +30,25 @@ const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
 const StockListPage = lazyScreen(() =>
-  import('./inventory/stock/StockListPage').then((m) => m.StockListPage),
+  import('./inventory/stock-screens').then((m) => m.StockListPage),
 );
 const ItemDetailPage = lazyScreen(() =>
-  import('./inventory/items/ItemDetailPage').then((m) => m.ItemDetailPage),
+  import('./inventory/stock-screens').then((m) => m.ItemDetailPage),
 );
 const CategoriesPage = lazyScreen(() =>
-  import('./inventory/categories/CategoriesPage').then((m) => m.CategoriesPage),
+  import('./inventory/stock-screens').then((m) => m.CategoriesPage),
 );
 const BarcodeManagementPage = lazyScreen(() =>
-  import('./inventory/barcodes/BarcodeManagementPage').then((m) => m.BarcodeManagementPage),
+  import('./inventory/stock-screens').then((m) => m.BarcodeManagementPage),
 );
 const ExpiryManagementPage = lazyScreen(() =>
-  import('./inventory/expiry/ExpiryManagementPage').then((m) => m.ExpiryManagementPage),
+  import('./inventory/stock-screens').then((m) => m.ExpiryManagementPage),
 );
 const BuyingAnalyticsPage = lazyScreen(() =>
-  import('./inventory/analytics/BuyingAnalyticsPage').then((m) => m.BuyingAnalyticsPage),
+  import('./inventory/stock-screens').then((m) => m.BuyingAnalyticsPage),
 );
 const SalesAnalyticsPage = lazyScreen(() =>
-  import('./inventory/analytics/SalesAnalyticsPage').then((m) => m.SalesAnalyticsPage),
+  import('./inventory/stock-screens').then((m) => m.SalesAnalyticsPage),
 );
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
