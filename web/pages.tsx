@@ -1,6 +1,5 @@
-import { WorkInProgress } from './shell/router/WorkInProgress';
 import { lazyScreen } from './shell/router/lazy-screen';
-import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
+import type { PageRegistry } from './shell/router/page-routes';
 
 // Each screen's module is a chunk of its own, fetched when its page first opens; the stock
 // screens share one (web/inventory/stock-screens.ts).
@@ -98,11 +97,6 @@ const FashionStockPage = lazyScreen(() =>
 const FashionClientsPage = lazyScreen(() =>
   import('./fashion/clients/FashionClientsPage').then((m) => m.FashionClientsPage),
 );
-
-// Screens not built yet show the work-in-progress note under their own id.
-const wip =
-  (id: string): ScreenRenderer =>
-  () => <WorkInProgress id={id} />;
 
 /** A text argument of a detail tab; tabs restored from storage may carry anything. */
 const textParam = (value: unknown) => (typeof value === 'string' ? value : '');
