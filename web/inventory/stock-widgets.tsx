@@ -171,3 +171,63 @@ export function FigureCards({
     </div>
   );
 }
+
+export interface Column<R> {
+  header: string;
+  cell: (row: R) => ReactNode;
+  className?: string;
+}
+
+export interface DataTableProps<R> {
+  /** A column that is `false` (the user has no right to it) is left out. */
+  columns: readonly (Column<R> | false)[];
+  rows: readonly R[];
+  rowKey: (row: R, index: number) => string | number;
+  rowClass?: (row: R) => string | undefined;
+}
+
+/** The rows of a screen under their column headings. */
+export function DataTable<R>({ columns, rows, rowKey, rowClass }: DataTableProps<R>) {
+  const shown = columns.filter((column): column is Column<R> => column !== false);
+  return (
+    <table className="data-table">
+      <thead>
+        <tr>
+          {shown.map((column) => (
+            <th key={column.header}>{column.header}</th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((row, index) => (
+          <tr key={rowKey(row, index)} className={rowClass?.(row)}>
+            {shown.map((column) => (
+              <td key={column.header} className={column.className}>
+                {column.cell(row)}
+              </td>
+            ))}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  );
+}
+
+/** The first cell of an item's row: its name in bold over a line about it. */
+export function ItemName({
+  name,
+  sub,
+  children,
+}: {
+  name: string;
+  sub: ReactNode;
+  children?: ReactNode;
+}) {
+  return (
+    <>
+      <strong>{name}</strong>
+      <span className="stock-item-sub">{sub}</span>
+      {children}
+    </>
+  );
+}

@@ -4,13 +4,13 @@ import { nairaText } from '../../core/money/money';
 import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
 import { ContactListFooter } from '../ContactList';
-import { BranchFilter, FigureCards, type FigureCard } from '../stock-widgets';
-
-export interface AnalyticsColumn<R> {
-  header: string;
-  cell: (row: R) => ReactNode;
-  className?: string;
-}
+import {
+  BranchFilter,
+  DataTable,
+  FigureCards,
+  type Column,
+  type FigureCard,
+} from '../stock-widgets';
 
 export interface AnalyticsScreenProps<R> {
   title: string;
@@ -21,7 +21,7 @@ export interface AnalyticsScreenProps<R> {
   filters?: ReactNode;
   loading: boolean;
   cards: readonly FigureCard[];
-  columns: readonly AnalyticsColumn<R>[];
+  columns: readonly Column<R>[];
   rows: readonly R[];
   emptyText: string;
   meta: PaginationMeta;
@@ -70,26 +70,7 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
             {rows.length === 0 ? (
               <p className="contact-list-note">{emptyText}</p>
             ) : (
-              <table className="data-table">
-                <thead>
-                  <tr>
-                    {columns.map((column) => (
-                      <th key={column.header}>{column.header}</th>
-                    ))}
-                  </tr>
-                </thead>
-                <tbody>
-                  {rows.map((row, index) => (
-                    <tr key={row._id ?? index}>
-                      {columns.map((column) => (
-                        <td key={column.header} className={column.className}>
-                          {column.cell(row)}
-                        </td>
-                      ))}
-                    </tr>
-                  ))}
-                </tbody>
-              </table>
+              <DataTable rows={rows} rowKey={(row, index) => row._id ?? index} columns={columns} />
             )}
           </div>
           <ContactListFooter

@@ -2,8 +2,9 @@ import { useState } from 'react';
 
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { useBranches } from '../stock-lookups';
+import type { Column } from '../stock-widgets';
 
-import { AnalyticsScreen, amountText, countText, type AnalyticsColumn } from './AnalyticsScreen';
+import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
 import { useAnalytics } from './use-analytics';
 
 interface StockRow {
@@ -21,7 +22,7 @@ interface StockSummary {
   totalBuyingValue?: number;
 }
 
-const columns: AnalyticsColumn<StockRow>[] = [
+const columns: Column<StockRow>[] = [
   { header: 'Item', cell: (row) => row.name, className: 'contact-list-name' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
   { header: 'Quantity', cell: (row) => countText(row.quantity) },

@@ -2,8 +2,9 @@ import { useState } from 'react';
 
 import { SalesApi } from '../../core/domain/sales-api';
 import { useBranches } from '../stock-lookups';
+import type { Column } from '../stock-widgets';
 
-import { AnalyticsScreen, amountText, countText, type AnalyticsColumn } from './AnalyticsScreen';
+import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
 import { useAnalytics } from './use-analytics';
 
 interface SoldRow {
@@ -23,7 +24,7 @@ interface SalesSummary {
   totalProfit?: number;
 }
 
-const columns: AnalyticsColumn<SoldRow>[] = [
+const columns: Column<SoldRow>[] = [
   { header: 'Item', cell: (row) => row.name, className: 'contact-list-name' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
   { header: 'Price', cell: (row) => amountText(row.sellingPrice) },

@@ -8,7 +8,7 @@ import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
 import { categoryNameOf, useCategories } from '../stock-lookups';
-import { CategoryFilter, OptionSelect } from '../stock-widgets';
+import { CategoryFilter, DataTable, ItemName, OptionSelect } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';
@@ -82,49 +82,47 @@ export function BarcodeManagementPage() {
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
       >
-        <table className="data-table">
-          <thead>
-            <tr>
-              <th>Product</th>
-              <th>Barcode</th>
-              <th>Source</th>
-              <th>Status</th>
-              <th>Actions</th>
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((item) => (
-              <tr key={item._id}>
-                <td className="stock-item-info">
-                  <strong>{item.name}</strong>
-                  <span className="stock-item-sub">
-                    {categoryNameOf(item.category, categories) || 'Uncategorized'}
-                  </span>
-                </td>
-                <td className="stock-mono">{item.barcode || '—'}</td>
-                <td>{barcodeSourceLabel(item.barcodeSource)}</td>
-                <td>
-                  {item.barcode ? (
-                    <span className="badge badge-success">Added</span>
-                  ) : (
-                    <span className="badge badge-warning">Not Added</span>
-                  )}
-                </td>
-                <td>
-                  <RowActions
-                    actions={[
-                      canManage && {
-                        label: item.barcode ? 'Edit Barcode' : 'Add Barcode',
-                        onClick: () => setEditing(item),
-                      },
-                      !!item.barcode && { label: 'Print Label', onClick: () => setPrinting(item) },
-                    ]}
-                  />
-                </td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
+        <DataTable
+          rows={rows}
+          rowKey={(item) => item._id}
+          columns={[
+            {
+              header: 'Product',
+              className: 'stock-item-info',
+              cell: (item) => (
+                <ItemName
+                  name={item.name}
+                  sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
+                />
+              ),
+            },
+            { header: 'Barcode', className: 'stock-mono', cell: (item) => item.barcode || '—' },
+            { header: 'Source', cell: (item) => barcodeSourceLabel(item.barcodeSource) },
+            {
+              header: 'Status',
+              cell: (item) =>
+                item.barcode ? (
+                  <span className="badge badge-success">Added</span>
+                ) : (
+                  <span className="badge badge-warning">Not Added</span>
+                ),
+            },
+            {
+              header: 'Actions',
+              cell: (item) => (
+                <RowActions
+                  actions={[
+                    canManage && {
+                      label: item.barcode ? 'Edit Barcode' : 'Add Barcode',
+                      onClick: () => setEditing(item),
+                    },
+                    !!item.barcode && { label: 'Print Label', onClick: () => setPrinting(item) },
+                  ]}
+                />
+              ),
+            },
+          ]}
+        />
       </ContactListBody>
 
       <ContactListFooter

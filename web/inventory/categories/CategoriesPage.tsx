@@ -12,7 +12,7 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
 import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
-import { Field } from '../stock-widgets';
+import { DataTable, Field } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
 
 export const emptyCategoryForm: CategoryInput = { name: '', description: '', isActive: true };
@@ -102,41 +102,34 @@ export function CategoriesPage() {
         empty={rows.length === 0}
         emptyText="No categories found. Add one!"
       >
-        <table className="data-table">
-          <thead>
-            <tr>
-              <th>Name</th>
-              <th>Description</th>
-              <th>Status</th>
-              {canManage && <th>Actions</th>}
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((category) => (
-              <tr key={category._id}>
-                <td className="contact-list-name">{category.name}</td>
-                <td>{category.description || '—'}</td>
-                <td>
-                  {isCategoryActive(category) ? (
-                    <span className="badge badge-success">Active</span>
-                  ) : (
-                    <span className="badge badge-warning">Inactive</span>
-                  )}
-                </td>
-                {canManage && (
-                  <td>
-                    <RowActions
-                      actions={[
-                        { label: 'Edit', onClick: () => dialog.openEdit(category) },
-                        { label: 'Delete', onClick: () => setDeleting(category), danger: true },
-                      ]}
-                    />
-                  </td>
-                )}
-              </tr>
-            ))}
-          </tbody>
-        </table>
+        <DataTable
+          rows={rows}
+          rowKey={(category) => category._id}
+          columns={[
+            { header: 'Name', className: 'contact-list-name', cell: (category) => category.name },
+            { header: 'Description', cell: (category) => category.description || '—' },
+            {
+              header: 'Status',
+              cell: (category) =>
+                isCategoryActive(category) ? (
+                  <span className="badge badge-success">Active</span>
+                ) : (
+                  <span className="badge badge-warning">Inactive</span>
+                ),
+            },
+            canManage && {
+              header: 'Actions',
+              cell: (category) => (
+                <RowActions
+                  actions={[
+                    { label: 'Edit', onClick: () => dialog.openEdit(category) },
+                    { label: 'Delete', onClick: () => setDeleting(category), danger: true },
+                  ]}
+                />
+              ),
+            },
+          ]}
+        />
       </ContactListBody>
       <ContactListFooter
         meta={list.data?.meta ?? readMeta(undefined, list.limit)}

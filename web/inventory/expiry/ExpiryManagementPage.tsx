@@ -10,7 +10,14 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { Modal } from '../../shell/widgets/Modal';
 import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
-import { BranchFilter, CategoryFilter, FigureCards, OptionSelect } from '../stock-widgets';
+import {
+  BranchFilter,
+  CategoryFilter,
+  DataTable,
+  FigureCards,
+  ItemName,
+  OptionSelect,
+} from '../stock-widgets';
 
 import {
   daysRemainingText,
@@ -139,56 +146,51 @@ export function ExpiryManagementPage() {
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
       >
-        <table className="data-table">
-          <thead>
-            <tr>
-              <th>Product</th>
-              <th>Barcode</th>
-              <th>Batch No.</th>
-              <th>Expiry Date</th>
-              <th>Remaining</th>
-              <th>Stock Qty</th>
-              <th>Branch</th>
-              <th>Status</th>
-              {canRemove && <th>Actions</th>}
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((item) => {
-              const badge = expiryStatusBadge(item.daysRemaining);
-              return (
-                <tr key={item._id}>
-                  <td className="stock-item-info">
-                    <strong>{item.name}</strong>
-                    <span className="stock-item-sub">
-                      {categoryNameOf(item.category, categories) || 'Uncategorized'}
-                    </span>
-                  </td>
-                  <td className="stock-mono stock-item-sub">{item.barcode || '—'}</td>
-                  <td>{item.batchNumber || '—'}</td>
-                  <td>{expiryDateText(item.expiryDate)}</td>
-                  <td>{daysRemainingText(item.daysRemaining)}</td>
-                  <td>{item.totalQuantity ?? 0}</td>
-                  <td>{branchNameOf(item.branchId, branches)}</td>
-                  <td>
-                    <span className={badge.className}>{badge.text}</span>
-                  </td>
-                  {canRemove && (
-                    <td>
-                      <button
-                        type="button"
-                        className="toolbar-btn toolbar-btn-danger"
-                        onClick={() => setRemoving(item)}
-                      >
-                        Mark as Removed
-                      </button>
-                    </td>
-                  )}
-                </tr>
-              );
-            })}
-          </tbody>
-        </table>
+        <DataTable
+          rows={rows}
+          rowKey={(item) => item._id}
+          columns={[
+            {
+              header: 'Product',
+              className: 'stock-item-info',
+              cell: (item) => (
+                <ItemName
+                  name={item.name}
+                  sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
+                />
+              ),
+            },
+            {
+              header: 'Barcode',
+              className: 'stock-mono stock-item-sub',
+              cell: (item) => item.barcode || '—',
+            },
+            { header: 'Batch No.', cell: (item) => item.batchNumber || '—' },
+            { header: 'Expiry Date', cell: (item) => expiryDateText(item.expiryDate) },
+            { header: 'Remaining', cell: (item) => daysRemainingText(item.daysRemaining) },
+            { header: 'Stock Qty', cell: (item) => item.totalQuantity ?? 0 },
+            { header: 'Branch', cell: (item) => branchNameOf(item.branchId, branches) },
+            {
+              header: 'Status',
+              cell: (item) => {
+                const badge = expiryStatusBadge(item.daysRemaining);
+                return <span className={badge.className}>{badge.text}</span>;
+              },
+            },
+            canRemove && {
+              header: 'Actions',
+              cell: (item) => (
+                <button
+                  type="button"
+                  className="toolbar-btn toolbar-btn-danger"
+                  onClick={() => setRemoving(item)}
+                >
+                  Mark as Removed
+                </button>
+              ),
+            },
+          ]}
+        />
       </ContactListBody>
 
       <ContactListFooter

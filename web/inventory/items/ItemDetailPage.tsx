@@ -8,7 +8,7 @@ import { isRecord, unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { stockStatus, stockStatusBadge } from '../stock/stock-status';
-import { FigureCards } from '../stock-widgets';
+import { DataTable, FigureCards } from '../stock-widgets';
 
 import {
   capitalised,
@@ -56,7 +56,6 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
 
   const badge = stockStatusBadge(stockStatus(item.totalQuantity));
   const stats = item.stats ?? {};
-  const units = itemUnitRows(item);
   return (
     <div className="page item-detail">
       <div className="page-header">
@@ -86,26 +85,16 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
 
       <section className="dashboard-panel item-detail-panel" aria-label="Packaging & Pricing">
         <h2 className="panel-title">Packaging &amp; Pricing</h2>
-        <table className="data-table">
-          <thead>
-            <tr>
-              <th>Unit</th>
-              <th>Quantity</th>
-              <th>Buy Price</th>
-              <th>Sell Price</th>
-            </tr>
-          </thead>
-          <tbody>
-            {units.map((row) => (
-              <tr key={row.unit}>
-                <td>{row.unit}</td>
-                <td>{row.quantity}</td>
-                <td>{nairaText(row.buyingPrice)}</td>
-                <td>{nairaText(row.sellingPrice)}</td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
+        <DataTable
+          rows={itemUnitRows(item)}
+          rowKey={(row) => row.unit}
+          columns={[
+            { header: 'Unit', cell: (row) => row.unit },
+            { header: 'Quantity', cell: (row) => row.quantity },
+            { header: 'Buy Price', cell: (row) => nairaText(row.buyingPrice) },
+            { header: 'Sell Price', cell: (row) => nairaText(row.sellingPrice) },
+          ]}
+        />
       </section>
 
       <section className="dashboard-panel item-detail-panel" aria-label="Stock Adjustment History">
@@ -113,32 +102,29 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
         {history.length === 0 ? (
           <p className="contact-list-note">No adjustments recorded for this item.</p>
         ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Date</th>
-                <th>Type</th>
-                <th>Previous</th>
-                <th>Updated</th>
-                <th>Reason</th>
-                <th>By</th>
-              </tr>
-            </thead>
-            <tbody>
-              {history.map((entry) => (
-                <tr key={entry._id}>
-                  <td>{entry.createdAt ? new Date(entry.createdAt).toLocaleString() : '—'}</td>
-                  <td>{capitalised(entry.adjustmentType)}</td>
-                  <td>{entry.previousQuantity ?? 0}</td>
-                  <td>
-                    <strong>{entry.updatedQuantity ?? 0}</strong>
-                  </td>
-                  <td>{entry.notes ? `${entry.reason ?? ''} — ${entry.notes}` : entry.reason}</td>
-                  <td>{(isRecord(entry.updatedBy) && entry.updatedBy.name) || '—'}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
+          <DataTable
+            rows={history}
+            rowKey={(entry) => entry._id}
+            columns={[
+              {
+                header: 'Date',
+                cell: (entry) =>
+                  entry.createdAt ? new Date(entry.createdAt).toLocaleString() : '—',
+              },
+              { header: 'Type', cell: (entry) => capitalised(entry.adjustmentType) },
+              { header: 'Previous', cell: (entry) => entry.previousQuantity ?? 0 },
+              { header: 'Updated', cell: (entry) => <strong>{entry.updatedQuantity ?? 0}</strong> },
+              {
+                header: 'Reason',
+                cell: (entry) =>
+                  entry.notes ? `${entry.reason ?? ''} — ${entry.notes}` : entry.reason,
+              },
+              {
+                header: 'By',
+                cell: (entry) => (isRecord(entry.updatedBy) && entry.updatedBy.name) || '—',
+              },
+            ]}
+          />
         )}
       </section>
     </div>

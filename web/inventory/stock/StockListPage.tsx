@@ -23,7 +23,7 @@ import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
 import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
-import { BranchFilter, CategoryFilter } from '../stock-widgets';
+import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
 import { useRecordForm } from '../use-record-form';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
@@ -40,8 +40,6 @@ import { stockChanges } from './stock-changes';
 import { stockStatus, stockStatusBadge } from './stock-status';
 
 type Row = PendingRow<InventoryItem>;
-
-const unitColumns = packageTypes.map((unit) => packageUnitFields(unit).quantity);
 
 /** The business's stock items a page at a time, with the changes still waiting to be sent. */
 export function StockListPage() {
@@ -140,29 +138,22 @@ export function StockListPage() {
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
       >
-        <table className="data-table">
-          <thead>
-            <tr>
-              <th>Item Info</th>
-              {packageTypes.map((unit) => (
-                <th key={unit}>{packageTypeLabels[unit]}</th>
-              ))}
-              <th>Total Stock</th>
-              <th>Branch</th>
-              <th>Actions</th>
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((item) => {
-              const badge = stockStatusBadge(stockStatus(item.totalQuantity));
-              return (
-                <tr key={item._id} className={item._pendingSync ? 'stock-row-pending' : undefined}>
-                  <td className="stock-item-info">
-                    <strong>{item.name}</strong>
-                    <span className="stock-item-sub">
-                      {categoryNameOf(item.category, categories) || 'Uncategorized'}
-                      {item.barcode ? ` • ${item.barcode}` : ''}
-                    </span>
+        <DataTable
+          rows={rows}
+          rowKey={(item) => item._id}
+          rowClass={(item) => (item._pendingSync ? 'stock-row-pending' : undefined)}
+          columns={[
+            {
+              header: 'Item Info',
+              className: 'stock-item-info',
+              cell: (item) => {
+                const badge = stockStatusBadge(stockStatus(item.totalQuantity));
+                const category = categoryNameOf(item.category, categories) || 'Uncategorized';
+                return (
+                  <ItemName
+                    name={item.name}
+                    sub={item.barcode ? `${category} • ${item.barcode}` : category}
+                  >
                     <span className="stock-item-marks">
                       {item._pendingSync && (
                         <span className="badge badge-warning">Pending Sync</span>
@@ -178,33 +169,35 @@ export function StockListPage() {
                         </button>
                       )}
                     </span>
-                  </td>
-                  {unitColumns.map((field) => (
-                    <td key={field}>{item[field] ?? 0}</td>
-                  ))}
-                  <td>
-                    <strong>{item.totalQuantity ?? 0}</strong>
-                  </td>
-                  <td>{branchNameOf(item.branchId, branches)}</td>
-                  <td>
-                    <RowActions
-                      actions={[
-                        { label: 'View', onClick: () => view(item) },
-                        canManage && { label: 'Adjust Stock', onClick: () => setAdjusting(item) },
-                        canManage && { label: 'Edit', onClick: () => dialog.openEdit(item) },
-                        canManage && {
-                          label: 'Delete',
-                          onClick: () => setDeleting(item),
-                          danger: true,
-                        },
-                      ]}
-                    />
-                  </td>
-                </tr>
-              );
-            })}
-          </tbody>
-        </table>
+                  </ItemName>
+                );
+              },
+            },
+            ...packageTypes.map((unit) => ({
+              header: packageTypeLabels[unit],
+              cell: (item: Row) => item[packageUnitFields(unit).quantity] ?? 0,
+            })),
+            { header: 'Total Stock', cell: (item) => <strong>{item.totalQuantity ?? 0}</strong> },
+            { header: 'Branch', cell: (item) => branchNameOf(item.branchId, branches) },
+            {
+              header: 'Actions',
+              cell: (item) => (
+                <RowActions
+                  actions={[
+                    { label: 'View', onClick: () => view(item) },
+                    canManage && { label: 'Adjust Stock', onClick: () => setAdjusting(item) },
+                    canManage && { label: 'Edit', onClick: () => dialog.openEdit(item) },
+                    canManage && {
+                      label: 'Delete',
+                      onClick: () => setDeleting(item),
+                      danger: true,
+                    },
+                  ]}
+                />
+              ),
+            },
+          ]}
+        />
       </ContactListBody>
 
       <ContactListFooter
