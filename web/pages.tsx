@@ -1,8 +1,8 @@
-import { WorkInProgress } from './shell/router/WorkInProgress';
 import { lazyScreen } from './shell/router/lazy-screen';
-import type { PageRegistry, ScreenRenderer } from './shell/router/page-routes';
+import type { PageRegistry } from './shell/router/page-routes';
 
-// Each screen's module is a chunk of its own, fetched when its page first opens.
+// Each screen's module is a chunk of its own, fetched when its page first opens; the stock
+// screens share one (web/inventory/stock-screens.ts).
 const PosPage = lazyScreen(() => import('./sales/pos/PosPage').then((m) => m.PosPage));
 const CustomersPage = lazyScreen(() =>
   import('./inventory/customers/CustomersPage').then((m) => m.CustomersPage),
@@ -27,6 +27,27 @@ const EstimatesPage = lazyScreen(() =>
 );
 const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
+);
+const StockListPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.StockListPage),
+);
+const ItemDetailPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.ItemDetailPage),
+);
+const CategoriesPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.CategoriesPage),
+);
+const BarcodeManagementPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.BarcodeManagementPage),
+);
+const ExpiryManagementPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.ExpiryManagementPage),
+);
+const BuyingAnalyticsPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.BuyingAnalyticsPage),
+);
+const SalesAnalyticsPage = lazyScreen(() =>
+  import('./inventory/stock-screens').then((m) => m.SalesAnalyticsPage),
 );
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
@@ -77,11 +98,6 @@ const FashionClientsPage = lazyScreen(() =>
   import('./fashion/clients/FashionClientsPage').then((m) => m.FashionClientsPage),
 );
 
-// Screens not built yet show the work-in-progress note under their own id.
-const wip =
-  (id: string): ScreenRenderer =>
-  () => <WorkInProgress id={id} />;
-
 /** A text argument of a detail tab; tabs restored from storage may carry anything. */
 const textParam = (value: unknown) => (typeof value === 'string' ? value : '');
 
@@ -99,12 +115,12 @@ export const pageRegistry: PageRegistry = {
     estimates: () => <EstimatesPage />,
     customers: () => <CustomersPage />,
     referrals: () => <ReferralsPage />,
-    inventory_main: wip('inventory_main'),
-    category_management: wip('category_management'),
-    barcode_management: wip('barcode_management'),
-    expiry_management: wip('expiry_management'),
-    stock_analytics: wip('stock_analytics'),
-    sales_analytics: wip('sales_analytics'),
+    inventory_main: () => <StockListPage />,
+    category_management: () => <CategoriesPage />,
+    barcode_management: () => <BarcodeManagementPage />,
+    expiry_management: () => <ExpiryManagementPage />,
+    stock_analytics: () => <BuyingAnalyticsPage />,
+    sales_analytics: () => <SalesAnalyticsPage />,
     suppliers: () => <SuppliersPage />,
     wallet: () => <WalletPage />,
     expenses: () => <ExpensesPage />,
@@ -123,7 +139,7 @@ export const pageRegistry: PageRegistry = {
     fashion_designs: () => <CatalogPage />,
     fashion_measurements: () => <FashionClientsPage />,
     fashion_inventory: () => <FashionStockPage />,
-    fashion_analytics: wip('fashion_analytics'),
+    fashion_analytics: () => <SalesAnalyticsPage />,
   },
   details: {
     'customer_detail:': (params) => (
@@ -139,6 +155,8 @@ export const pageRegistry: PageRegistry = {
       />
     ),
     'sale_detail:': (params) => <SaleDetailPage saleId={textParam(params.saleId)} />,
-    'item_detail:': wip('item_detail'),
+    'item_detail:': (params) => (
+      <ItemDetailPage itemId={textParam(params.itemId)} itemName={textParam(params.itemName)} />
+    ),
   },
 };

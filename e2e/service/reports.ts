@@ -153,18 +153,7 @@ export function salesAnalytics(
   branchId: string | undefined,
   period: Period,
 ) {
-  const rows = new Map<
-    string,
-    {
-      _id: string;
-      name: string;
-      category: string;
-      sellingPrice: number;
-      quantitySold: number;
-      sumAmount: number;
-      sumProfit: number;
-    }
-  >();
+  const rows = new Map<string, SoldItemRow>();
   for (const sale of salesOf(db, businessId, branchId).filter((s) =>
     inPeriod(s.createdAt, period),
   )) {
@@ -189,7 +178,22 @@ export function salesAnalytics(
       rows.set(line.itemId, row);
     }
   }
-  const items = [...rows.values()].sort((a, b) => b.sumAmount - a.sumAmount);
+  return soldItemsAnswer([...rows.values()]);
+}
+
+export interface SoldItemRow {
+  _id: string;
+  name: string;
+  category: string;
+  sellingPrice: number;
+  quantitySold: number;
+  sumAmount: number;
+  sumProfit: number;
+}
+
+/** The sales analytics answer of its rows: best-selling first, with the totals. */
+export function soldItemsAnswer(rows: SoldItemRow[]) {
+  const items = [...rows].sort((a, b) => b.sumAmount - a.sumAmount);
   return {
     items,
     summary: {

@@ -1,5 +1,7 @@
 import type { ReactNode } from 'react';
 
+import { PaginationBar, type PaginationBarProps } from '../shell/widgets/PaginationBar';
+
 import './contact-lists.css';
 
 export interface ContactListHeaderProps {
@@ -9,13 +11,13 @@ export interface ContactListHeaderProps {
   search: string;
   onSearch: (text: string) => void;
   /** The add button's label; without `onAdd` (no right to add) there is no button. */
-  addLabel: string;
+  addLabel?: string;
   onAdd?: () => void;
   /** Filters shown before the search box. */
   children?: ReactNode;
 }
 
-/** The title, filters, search box and add button of the customer and supplier lists. */
+/** The title, filters, search box and add button of the customer, supplier and stock lists. */
 export function ContactListHeader({
   title,
   searchPlaceholder,
@@ -66,6 +68,42 @@ export function ContactListBody({ loading, empty, emptyText, children }: Contact
         <p className="contact-list-note">{emptyText}</p>
       ) : (
         children
+      )}
+    </div>
+  );
+}
+
+/** The pager under a list; it keeps clear of the quick-action button in the corner. */
+export function ContactListFooter(props: PaginationBarProps) {
+  return (
+    <div className="contact-list-footer">
+      <PaginationBar {...props} />
+    </div>
+  );
+}
+
+export interface RowAction {
+  label: string;
+  onClick: () => void;
+  danger?: boolean;
+}
+
+/** A row's buttons, in order; an entry that is `false` (no right to it) is left out. */
+export function RowActions({ actions }: { actions: readonly (RowAction | false)[] }) {
+  return (
+    <div className="contact-list-actions">
+      {actions.map(
+        (action) =>
+          action && (
+            <button
+              key={action.label}
+              type="button"
+              className={action.danger ? 'toolbar-btn toolbar-btn-danger' : 'toolbar-btn'}
+              onClick={action.onClick}
+            >
+              {action.label}
+            </button>
+          ),
       )}
     </div>
   );

@@ -1,12 +1,14 @@
 import { useRef, useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../core/api/api-client';
+import { isRecord } from '../core/records/readers';
 import { toast } from '../core/toast/toast-store';
 
 export interface RecordFormOptions<R, F> {
   emptyForm: F;
   /** The form filled with a record's fields, for editing it. */
   formOf: (record: R) => F;
+  /** A result `{pending: true}` is a change queued offline: the queue has said so already. */
   create: (form: F) => Promise<unknown>;
   update: (record: R, form: F) => Promise<unknown>;
   /** Toasts: after adding, after editing, and for a failure the service gave no message for. */
@@ -46,12 +48,9 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
     setSaving(true);
     const { create, update, texts, onSaved } = options;
     try {
-      if (editing) {
-        await update(editing, form);
-        toast.success(texts.updated);
-      } else {
-        await create(form);
-        toast.success(texts.added);
+      const result = editing ? await update(editing, form) : await create(form);
+      if (!(isRecord(result) && result.pending === true)) {
+        toast.success(editing ? texts.updated : texts.added);
       }
       setOpen(false);
       onSaved();

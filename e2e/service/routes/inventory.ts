@@ -247,13 +247,16 @@ export const inventoryRoutes: Routes = (app, state) => {
 
   app.get<IdParams>('/inventory/:id/history', async (request) => {
     const item = ownedOr404(state.db.items, request.params.id, actorOf(request), 'Item');
-    return state.db.adjustments
-      .where((a) => a.itemId === item._id)
-      .sort((a, b) => b.createdAt.localeCompare(a.createdAt))
-      .map(({ businessId: _businessId, updatedBy, ...record }) => {
-        const user = state.db.users.get(updatedBy);
-        return { ...record, updatedBy: user ? { _id: user._id, name: user.name } : null };
-      });
+    return (
+      state.db.adjustments
+        .where((a) => a.itemId === item._id)
+        // Newest first; of entries made in the same instant, the one logged last.
+        .sort((a, b) => b.createdAt.localeCompare(a.createdAt) || b._id.localeCompare(a._id))
+        .map(({ businessId: _businessId, updatedBy, ...record }) => {
+          const user = state.db.users.get(updatedBy);
+          return { ...record, updatedBy: user ? { _id: user._id, name: user.name } : null };
+        })
+    );
   });
 
   app.post('/inventory', async (request, reply) => {

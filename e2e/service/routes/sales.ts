@@ -1,10 +1,12 @@
 import { badRequest } from '../errors';
+import { fashionSoldItems } from '../fashion-analytics';
 import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
 import { matchesSearch, pageOf, readPage } from '../paging';
 import { requirePermission } from '../permissions';
 import { packageTypes, paymentMethods, type SaleRecord } from '../records';
-import { inPeriod, salesAnalytics, todayFigures } from '../reports';
+import { inPeriod, salesAnalytics, soldItemsAnswer, todayFigures } from '../reports';
 import { deleteSale, recordSale, walkInName, type SaleInput } from '../sales';
+import { logStockChanges, stockTotals } from '../stock-log';
 import { BodyReader, QueryReader } from '../validate';
 import { saleView } from '../views';
 
@@ -101,7 +103,19 @@ export const salesRoutes: Routes = (app, state) => {
   app.post('/sales', async (request, reply) => {
     const { user } = actorOf(request);
     requirePermission(user, 'create_sales');
-    const sale = recordSale(state.db, user, readSale(BodyReader.of(request.body)), state.now());
+    const input = readSale(BodyReader.of(request.body));
+    const before = stockTotals(
+      state.db,
+      input.items.map((line) => line.itemId),
+    );
+    const sale = recordSale(state.db, user, input, state.now());
+    logStockChanges(state.db, before, {
+      businessId: sale.businessId,
+      adjustmentType: 'decrease',
+      reason: `Sold on ${sale.invoiceNo}`,
+      by: user._id,
+      at: sale.createdAt,
+    });
     reply.code(201);
     return saleView(state.db, sale);
   });
@@ -131,7 +145,10 @@ export const salesRoutes: Routes = (app, state) => {
     const branchId = query.text('branchId') || undefined;
     const period = { startDate: query.day('startDate'), endDate: query.day('endDate') };
     query.done();
-    return salesAnalytics(state.db, actorOf(request).business._id, branchId, period);
+    const { business } = actorOf(request);
+    const shop = salesAnalytics(state.db, business._id, branchId, period);
+    if (branchId) return shop;
+    return soldItemsAnswer([...shop.items, ...fashionSoldItems(state.db, business._id, period)]);
   });
 
   app.get<IdParams>('/sales/:id', async (request) =>
@@ -141,7 +158,19 @@ export const salesRoutes: Routes = (app, state) => {
   app.delete<IdParams>('/sales/:id', async (request) => {
     const actor = actorOf(request);
     requirePermission(actor.user, 'process_refund');
-    deleteSale(state.db, ownedOr404(state.db.sales, request.params.id, actor, 'Sale'), state.now());
+    const sale = ownedOr404(state.db.sales, request.params.id, actor, 'Sale');
+    const before = stockTotals(
+      state.db,
+      sale.items.map((line) => line.itemId),
+    );
+    deleteSale(state.db, sale, state.now());
+    logStockChanges(state.db, before, {
+      businessId: sale.businessId,
+      adjustmentType: 'increase',
+      reason: `Sale ${sale.invoiceNo} deleted`,
+      by: actor.user._id,
+      at: state.nowIso(),
+    });
     return deleted('Sale');
   });
 };

@@ -29,7 +29,8 @@ export interface ExpiryQuery {
 }
 
 export interface BarcodeInput {
-  barcode: string;
+  /** Null takes the item's code off. */
+  barcode: string | null;
   barcodeSource: BarcodeSource | null;
 }
 

@@ -17,10 +17,15 @@ type UnitName = 'Carton' | 'Roll' | 'Pack' | 'Piece';
 /** The stock item fields that count and price one selling unit. */
 export function packageUnitFields(unit: PackageType): {
   quantity: `quantityIn${UnitName}`;
+  buyingPrice: `buyingPricePer${UnitName}`;
   sellingPrice: `sellingPricePer${UnitName}`;
 } {
   const name = packageTypeLabels[unit] as UnitName;
-  return { quantity: `quantityIn${name}`, sellingPrice: `sellingPricePer${name}` };
+  return {
+    quantity: `quantityIn${name}`,
+    buyingPrice: `buyingPricePer${name}`,
+    sellingPrice: `sellingPricePer${name}`,
+  };
 }
 
 export type BarcodeSource = 'MANUFACTURER' | 'NORVANE_GENERATED';

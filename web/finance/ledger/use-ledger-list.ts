@@ -1,9 +1,7 @@
-import { useEffect, useRef } from 'react';
-
 import { loadCached } from '../../core/offline/cached-load';
-import { overlayRules, type OverlayList, type PendingRow } from '../../core/offline/list-overlay';
-import { useMutationQueue } from '../../core/offline/mutation-queue';
+import { type OverlayList, type PendingRow } from '../../core/offline/list-overlay';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
+import { useReloadWhenSent } from '../../core/offline/use-reload-when-sent';
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
@@ -90,22 +88,4 @@ export function useLedgerList<R extends { _id?: unknown }, F>({
     setPage: paged.setPage,
     reload: paged.reload,
   };
-}
-
-/**
- * Once a replay has sent (or set aside) changes of this list, the overlay no longer shows them:
- * load the page again so that what the service now holds takes their place at once.
- */
-function useReloadWhenSent(list: OverlayList, reload: () => void) {
-  const { feature } = overlayRules[list];
-  const isSyncing = useMutationQueue((state) => state.isSyncing);
-  const waiting = useMutationQueue(
-    (state) => state.mutations.filter((mutation) => mutation.feature === feature).length,
-  );
-  const seen = useRef(waiting);
-  useEffect(() => {
-    if (isSyncing) return;
-    if (waiting < seen.current) reload();
-    seen.current = waiting;
-  }, [isSyncing, waiting, reload]);
 }

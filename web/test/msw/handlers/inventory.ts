@@ -54,7 +54,8 @@ export function inventoryHandlers(initial: InventoryItem[] = [buildInventoryItem
     }),
     http.get(apiUrl('/inventory/:id/details'), ({ params }) => {
       const item = find(params.id);
-      return item ? HttpResponse.json({ item }) : notFound();
+      const stats = { totalAdjustments: 0, totalIncreased: 0, totalDecreased: 0 };
+      return item ? HttpResponse.json({ data: { ...item, stats } }) : notFound();
     }),
     http.get(apiUrl('/inventory/:id/history'), () => HttpResponse.json([])),
     ...collection.handlers,

@@ -1,0 +1,86 @@
+import type { ReactNode } from 'react';
+
+import { nairaText } from '../../core/money/money';
+import type { Branch } from '../../core/records/branch';
+import type { PaginationMeta } from '../../core/records/list-response';
+import { ContactListFooter } from '../ContactList';
+import {
+  BranchFilter,
+  DataTable,
+  FigureCards,
+  type Column,
+  type FigureCard,
+} from '../stock-widgets';
+
+export interface AnalyticsScreenProps<R> {
+  title: string;
+  branches: readonly Branch[];
+  branchId: string;
+  onBranch: (branchId: string) => void;
+  /** Further filters after the branch (the sales period). */
+  filters?: ReactNode;
+  loading: boolean;
+  cards: readonly FigureCard[];
+  columns: readonly Column<R>[];
+  rows: readonly R[];
+  emptyText: string;
+  meta: PaginationMeta;
+  onPage: (page: number) => void;
+  onLimit: (limit: number) => void;
+}
+
+/** A figure as the analytics screens show it: a number of the locale, 0 when missing. */
+export const countText = (value: unknown) =>
+  (typeof value === 'number' && Number.isFinite(value) ? value : 0).toLocaleString();
+
+export const amountText = (value: unknown) =>
+  nairaText(typeof value === 'number' && Number.isFinite(value) ? value : 0);
+
+/** The frame of the analytics screens: branch filter, figures, a table paged here. */
+export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
+  title,
+  branches,
+  branchId,
+  onBranch,
+  filters,
+  loading,
+  cards,
+  columns,
+  rows,
+  emptyText,
+  meta,
+  onPage,
+  onLimit,
+}: AnalyticsScreenProps<R>) {
+  return (
+    <div className="page">
+      <div className="page-header">
+        <h1 className="page-title">{title}</h1>
+        <div className="contact-list-filters">
+          <BranchFilter branches={branches} value={branchId} onChange={onBranch} />
+          {filters}
+        </div>
+      </div>
+      {loading ? (
+        <p className="contact-list-note">Loading…</p>
+      ) : (
+        <>
+          <FigureCards cards={cards} />
+          <div className="contact-list-body">
+            {rows.length === 0 ? (
+              <p className="contact-list-note">{emptyText}</p>
+            ) : (
+              <DataTable rows={rows} rowKey={(row, index) => row._id ?? index} columns={columns} />
+            )}
+          </div>
+          <ContactListFooter
+            meta={meta}
+            itemsShown={rows.length}
+            onPageChange={onPage}
+            onLimitChange={onLimit}
+          />
+        </>
+      )}
+    </div>
+  );
+}

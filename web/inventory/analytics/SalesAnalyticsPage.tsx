@@ -1,0 +1,92 @@
+import { useState } from 'react';
+
+import { SalesApi } from '../../core/domain/sales-api';
+import { useBranches } from '../stock-lookups';
+import type { Column } from '../stock-widgets';
+
+import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
+import { useAnalytics } from './use-analytics';
+
+interface SoldRow {
+  _id?: string;
+  name?: string;
+  category?: string;
+  sellingPrice?: number;
+  quantitySold?: number;
+  sumAmount?: number;
+  sumProfit?: number;
+}
+
+interface SalesSummary {
+  itemsCount?: number;
+  totalQuantitySold?: number;
+  totalSalesAmount?: number;
+  totalProfit?: number;
+}
+
+const columns: Column<SoldRow>[] = [
+  { header: 'Item', cell: (row) => row.name, className: 'contact-list-name' },
+  { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
+  { header: 'Price', cell: (row) => amountText(row.sellingPrice) },
+  { header: 'Qty Sold', cell: (row) => countText(row.quantitySold) },
+  { header: 'Sum Amount', cell: (row) => amountText(row.sumAmount) },
+  { header: 'Profit', cell: (row) => amountText(row.sumProfit), className: 'stock-profit' },
+];
+
+/** Units sold, takings and profit per item over a period, for all branches or one. */
+export function SalesAnalyticsPage() {
+  const branches = useBranches();
+  const [branchId, setBranchId] = useState('');
+  const [startDate, setStartDate] = useState('');
+  const [endDate, setEndDate] = useState('');
+  const analytics = useAnalytics<
+    { branchId: string; startDate: string; endDate: string },
+    SoldRow,
+    SalesSummary
+  >(
+    { branchId, startDate, endDate },
+    (filters) => SalesApi.getAvailableItemsSalesAnalytics(filters),
+    'Failed to load sales analytics.',
+  );
+  const summary = analytics.summary ?? {};
+  return (
+    <AnalyticsScreen
+      title="Sales Analytics"
+      branches={branches}
+      branchId={branchId}
+      onBranch={setBranchId}
+      filters={
+        <>
+          <input
+            type="date"
+            className="input-field"
+            aria-label="Start date"
+            value={startDate}
+            onChange={(event) => setStartDate(event.target.value)}
+          />
+          <span className="date-range-to">to</span>
+          <input
+            type="date"
+            className="input-field"
+            aria-label="End date"
+            value={endDate}
+            onChange={(event) => setEndDate(event.target.value)}
+          />
+        </>
+      }
+      loading={analytics.loading}
+      cards={[
+        { label: 'Items Sold', value: countText(summary.itemsCount) },
+        { label: 'Units Sold', value: countText(summary.totalQuantitySold) },
+        { label: 'Total Sales Amount', value: amountText(summary.totalSalesAmount), tone: 'brand' },
+        { label: 'Total Profit', value: amountText(summary.totalProfit), tone: 'success' },
+      ]}
+      columns={columns}
+      rows={analytics.rows}
+      emptyText="No sales for this period."
+      meta={analytics.meta}
+      onPage={analytics.setPage}
+      onLimit={analytics.setLimit}
+    />
+  );
+}

@@ -1,0 +1,140 @@
+import { useState } from 'react';
+
+import { useAccess } from '../../core/access/use-access';
+import { InventoryApi } from '../../core/domain/inventory-api';
+import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-item';
+import { readList, readMeta } from '../../core/records/list-response';
+import { toast } from '../../core/toast/toast-store';
+import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
+import { categoryNameOf, useCategories } from '../stock-lookups';
+import { CategoryFilter, DataTable, ItemName, OptionSelect } from '../stock-widgets';
+
+import { BarcodeDialog } from './BarcodeDialog';
+import { PrintLabelDialog } from './PrintLabelDialog';
+import { barcodeSourceLabel } from './barcode-source';
+
+const statusOptions = [
+  { value: 'added', label: 'Barcode Added' },
+  { value: 'missing', label: 'Barcode Missing' },
+];
+const sourceOptions = [
+  { value: 'MANUFACTURER', label: 'Manufacturer' },
+  { value: 'NORVANE_GENERATED', label: 'Norvane Generated' },
+];
+
+/** Every item with its barcode; managers change codes, anyone prints labels. */
+export function BarcodeManagementPage() {
+  const { hasPermission } = useAccess();
+  const canManage = hasPermission('manage_inventory');
+  const categories = useCategories();
+
+  const [search, setSearch] = useState('');
+  const [category, setCategory] = useState('');
+  const [barcodeStatus, setBarcodeStatus] = useState('');
+  const [barcodeSource, setBarcodeSource] = useState('');
+  const list = usePagedList({
+    filters: { search, category, barcodeStatus, barcodeSource },
+    load: ({ page, limit, filters }) =>
+      InventoryApi.getItems({
+        page,
+        limit,
+        ...filters,
+        barcodeSource: (filters.barcodeSource || undefined) as BarcodeSource | undefined,
+      }).catch((error: unknown) => {
+        console.error('Failed to load items', error);
+        toast.error('Failed to load items.');
+        throw error;
+      }),
+  });
+  const rows = readList<InventoryItem>(list.data);
+
+  const [editing, setEditing] = useState<InventoryItem | null>(null);
+  const [printing, setPrinting] = useState<InventoryItem | null>(null);
+
+  return (
+    <div className="page">
+      <ContactListHeader
+        title="Barcode Management"
+        searchPlaceholder="Search items…"
+        search={search}
+        onSearch={setSearch}
+      >
+        <CategoryFilter categories={categories} value={category} onChange={setCategory} />
+        <OptionSelect
+          label="Barcode status"
+          first="All Statuses"
+          options={statusOptions}
+          value={barcodeStatus}
+          onChange={setBarcodeStatus}
+        />
+        <OptionSelect
+          label="Barcode source"
+          first="All Sources"
+          options={sourceOptions}
+          value={barcodeSource}
+          onChange={setBarcodeSource}
+        />
+      </ContactListHeader>
+
+      <ContactListBody
+        loading={list.loading}
+        empty={rows.length === 0}
+        emptyText="No items found matching the current filters."
+      >
+        <DataTable
+          rows={rows}
+          rowKey={(item) => item._id}
+          columns={[
+            {
+              header: 'Product',
+              className: 'stock-item-info',
+              cell: (item) => (
+                <ItemName
+                  name={item.name}
+                  sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
+                />
+              ),
+            },
+            { header: 'Barcode', className: 'stock-mono', cell: (item) => item.barcode || '—' },
+            { header: 'Source', cell: (item) => barcodeSourceLabel(item.barcodeSource) },
+            {
+              header: 'Status',
+              cell: (item) =>
+                item.barcode ? (
+                  <span className="badge badge-success">Added</span>
+                ) : (
+                  <span className="badge badge-warning">Not Added</span>
+                ),
+            },
+            {
+              header: 'Actions',
+              cell: (item) => (
+                <RowActions
+                  actions={[
+                    canManage && {
+                      label: item.barcode ? 'Edit Barcode' : 'Add Barcode',
+                      onClick: () => setEditing(item),
+                    },
+                    !!item.barcode && { label: 'Print Label', onClick: () => setPrinting(item) },
+                  ]}
+                />
+              ),
+            },
+          ]}
+        />
+      </ContactListBody>
+
+      <ContactListFooter
+        meta={readMeta(list.data, list.limit)}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="items"
+      />
+
+      <BarcodeDialog item={editing} onClose={() => setEditing(null)} onSaved={list.reload} />
+      <PrintLabelDialog item={printing} onClose={() => setPrinting(null)} />
+    </div>
+  );
+}

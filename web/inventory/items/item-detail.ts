@@ -1,0 +1,67 @@
+import { readAmount } from '../../core/money/money';
+import {
+  packageTypeLabels,
+  packageTypes,
+  packageUnitFields,
+  type InventoryItem,
+} from '../../core/records/inventory-item';
+import { isRecord, refText } from '../../core/records/readers';
+import { branchNameOf } from '../stock-lookups';
+
+export interface ItemStats {
+  totalAdjustments?: number;
+  totalIncreased?: number;
+  totalDecreased?: number;
+}
+
+export type ItemDetails = InventoryItem & { stats?: ItemStats };
+
+export interface StockAdjustmentRecord {
+  _id: string;
+  adjustmentType?: string;
+  previousQuantity?: number;
+  updatedQuantity?: number;
+  reason?: string;
+  notes?: string;
+  updatedBy?: { name?: string } | string | null;
+  createdAt?: string;
+}
+
+export interface UnitRow {
+  unit: string;
+  quantity: number;
+  buyingPrice: number;
+  sellingPrice: number;
+}
+
+/** The units the item is kept or priced in; box prices are left to the stock form. */
+export function itemUnitRows(item: InventoryItem): UnitRow[] {
+  return packageTypes
+    .map((unit) => {
+      const fields = packageUnitFields(unit);
+      return {
+        unit: packageTypeLabels[unit],
+        quantity: readAmount(item[fields.quantity]),
+        buyingPrice: readAmount(item[fields.buyingPrice]),
+        sellingPrice: readAmount(item[fields.sellingPrice]),
+      };
+    })
+    .filter((row) => row.quantity !== 0 || row.buyingPrice !== 0 || row.sellingPrice !== 0);
+}
+
+/** The identity line under the item's name. */
+export function identityParts(item: InventoryItem): string[] {
+  // A branch sent as a bare id is left out: the page loads no branch list to name it.
+  const branch = isRecord(item.branchId) ? branchNameOf(item.branchId, []) : '—';
+  const source = item.barcodeSource === 'NORVANE_GENERATED' ? 'Norvane Generated' : 'Manufacturer';
+  return [
+    `Category: ${refText(item.category, 'name') || 'Uncategorized'}`,
+    ...(branch !== '—' ? [`Branch: ${branch}`] : []),
+    ...(item.size ? [`Size: ${item.size}`] : []),
+    item.barcode ? `Barcode: ${item.barcode} (${source})` : 'Barcode: Not set',
+  ];
+}
+
+/** "increase" → "Increase". */
+export const capitalised = (text: string | undefined) =>
+  text ? text.charAt(0).toUpperCase() + text.slice(1) : '';

@@ -1,0 +1,233 @@
+import type { ReactNode } from 'react';
+
+import type { Branch } from '../core/records/branch';
+import type { Category } from '../core/records/category';
+
+import { branchOptions, categoryOptions, type Option } from './stock-lookups';
+
+import './stock-screens.css';
+
+export interface OptionSelectProps {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+  options: readonly Option[];
+  /** The first choice, valued "" ("All Branches", "Select Category"…). */
+  first?: string;
+  required?: boolean;
+}
+
+/** A select over fixed or loaded choices, named for screen readers by `label`. */
+export function OptionSelect({
+  label,
+  value,
+  onChange,
+  options,
+  first,
+  required,
+}: OptionSelectProps) {
+  return (
+    <select
+      className="input-field"
+      aria-label={label}
+      value={value}
+      required={required}
+      onChange={(event) => onChange(event.target.value)}
+    >
+      {first !== undefined && <option value="">{first}</option>}
+      {options.map((option) => (
+        <option key={option.value} value={option.value}>
+          {option.label}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+interface FilterProps {
+  value: string;
+  onChange: (value: string) => void;
+}
+
+/** "All Branches", then each branch. */
+export function BranchFilter({
+  branches,
+  ...props
+}: FilterProps & { branches: readonly Branch[] }) {
+  return (
+    <OptionSelect
+      label="Branch"
+      first="All Branches"
+      options={branchOptions(branches)}
+      {...props}
+    />
+  );
+}
+
+/** "All Categories", then each category. */
+export function CategoryFilter({
+  categories,
+  ...props
+}: FilterProps & { categories: readonly Category[] }) {
+  return (
+    <OptionSelect
+      label="Category"
+      first="All Categories"
+      options={categoryOptions(categories)}
+      {...props}
+    />
+  );
+}
+
+/** A labelled control of a dialog's form. */
+export function Field({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <label className="stock-field">
+      <span className="stock-field-label">{label}</span>
+      {children}
+    </label>
+  );
+}
+
+export interface ChoiceButtonsProps<V extends string> {
+  label: string;
+  choices: readonly { value: V; label: string }[];
+  value: V;
+  onChange: (value: V) => void;
+}
+
+/** A row of buttons of which one is chosen (a mode, an adjustment type). */
+export function ChoiceButtons<V extends string>({
+  label,
+  choices,
+  value,
+  onChange,
+}: ChoiceButtonsProps<V>) {
+  return (
+    <div className="stock-choices" role="group" aria-label={label}>
+      {choices.map((choice) => (
+        <button
+          key={choice.value}
+          type="button"
+          className={`toolbar-btn stock-choice-${choice.value}`}
+          aria-pressed={choice.value === value}
+          onClick={() => onChange(choice.value)}
+        >
+          {choice.label}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+export interface FigureCard {
+  label: string;
+  value: ReactNode;
+  /** Colours the figure: the light brand blue, or a state colour. */
+  tone?: 'brand' | 'success' | 'danger';
+}
+
+/** The figures over a screen's table, in one row of equal columns. */
+export function FigureCards({
+  cards,
+  active,
+  onPick,
+  narrow = false,
+}: {
+  cards: readonly FigureCard[];
+  /** Small counts: the cards may be narrower, so more of them fit a row. */
+  narrow?: boolean;
+  /** With `onPick`, the cards are buttons and the one at `active` is outlined. */
+  active?: number;
+  onPick?: (index: number) => void;
+}) {
+  return (
+    <div className={narrow ? 'stock-cards stock-cards-narrow' : 'stock-cards'}>
+      {cards.map((card, index) => {
+        const body = (
+          <>
+            <span className="finance-card-label">{card.label}</span>
+            <span className={`finance-card-value stock-figure-${card.tone ?? 'plain'}`}>
+              {card.value}
+            </span>
+          </>
+        );
+        return onPick ? (
+          <button
+            key={card.label}
+            type="button"
+            className="finance-card stock-card"
+            aria-pressed={index === active}
+            onClick={() => onPick(index)}
+          >
+            {body}
+          </button>
+        ) : (
+          <div key={card.label} className="finance-card stock-card">
+            {body}
+          </div>
+        );
+      })}
+    </div>
+  );
+}
+
+export interface Column<R> {
+  header: string;
+  cell: (row: R) => ReactNode;
+  className?: string;
+}
+
+export interface DataTableProps<R> {
+  /** A column that is `false` (the user has no right to it) is left out. */
+  columns: readonly (Column<R> | false)[];
+  rows: readonly R[];
+  rowKey: (row: R, index: number) => string | number;
+  rowClass?: (row: R) => string | undefined;
+}
+
+/** The rows of a screen under their column headings. */
+export function DataTable<R>({ columns, rows, rowKey, rowClass }: DataTableProps<R>) {
+  const shown = columns.filter((column): column is Column<R> => column !== false);
+  return (
+    <table className="data-table">
+      <thead>
+        <tr>
+          {shown.map((column) => (
+            <th key={column.header}>{column.header}</th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((row, index) => (
+          <tr key={rowKey(row, index)} className={rowClass?.(row)}>
+            {shown.map((column) => (
+              <td key={column.header} className={column.className}>
+                {column.cell(row)}
+              </td>
+            ))}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  );
+}
+
+/** The first cell of an item's row: its name in bold over a line about it. */
+export function ItemName({
+  name,
+  sub,
+  children,
+}: {
+  name: string;
+  sub: ReactNode;
+  children?: ReactNode;
+}) {
+  return (
+    <>
+      <strong>{name}</strong>
+      <span className="stock-item-sub">{sub}</span>
+      {children}
+    </>
+  );
+}

@@ -1,0 +1,146 @@
+import { useRef, useState, type FormEvent } from 'react';
+
+import { serviceMessage } from '../../core/api/api-client';
+import type { PendingRow } from '../../core/offline/list-overlay';
+import type {
+  AdjustmentType,
+  InventoryItem,
+  StockAdjustment,
+} from '../../core/records/inventory-item';
+import { toast } from '../../core/toast/toast-store';
+import { DialogButtons } from '../../finance/wallet/DialogButtons';
+import { Modal } from '../../shell/widgets/Modal';
+import { ChoiceButtons, Field } from '../stock-widgets';
+
+import { stockChanges } from './stock-changes';
+import { adjustedTotal, adjustmentReasons } from './stock-status';
+
+export interface AdjustStockDialogProps {
+  /** The listed item; the dialog is closed while there is none. */
+  item: PendingRow<InventoryItem> | null;
+  onClose: () => void;
+  /** After an adjustment, sent or queued: the list reloads. */
+  onSaved: () => void;
+}
+
+const typeChoices: { value: AdjustmentType; label: string }[] = [
+  { value: 'increase', label: 'Increase' },
+  { value: 'decrease', label: 'Decrease' },
+  { value: 'reset', label: 'Reset' },
+];
+
+/** Adds pieces to an item's stock, takes them away or sets a new total, with a reason. */
+export function AdjustStockDialog({ item, onClose, onSaved }: AdjustStockDialogProps) {
+  return (
+    <Modal
+      open={item !== null}
+      onClose={onClose}
+      title={`Adjust Stock — ${item?.name ?? ''}`}
+      width={440}
+    >
+      {/* A new form for every opening: type increase, quantity 0, no reason or notes. */}
+      {item && <AdjustStockForm key={item._id} item={item} onClose={onClose} onSaved={onSaved} />}
+    </Modal>
+  );
+}
+
+function AdjustStockForm({
+  item,
+  onClose,
+  onSaved,
+}: AdjustStockDialogProps & { item: PendingRow<InventoryItem> }) {
+  const [type, setType] = useState<AdjustmentType>('increase');
+  const [quantity, setQuantity] = useState('0');
+  const [reason, setReason] = useState('');
+  const [notes, setNotes] = useState('');
+  const [saving, setSaving] = useState(false);
+  const running = useRef(false);
+  const newTotal = adjustedTotal(type, item.totalQuantity, Number(quantity));
+
+  const submit = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    if (!reason.trim()) {
+      toast.error('Please provide a reason.');
+      return;
+    }
+    if (running.current) return;
+    running.current = true;
+    setSaving(true);
+    const adjustment: StockAdjustment = {
+      adjustmentType: type,
+      quantity: Number(quantity) || 0,
+      reason: reason.trim(),
+      ...(notes ? { notes } : {}),
+    };
+    try {
+      const result = await stockChanges.adjust(item, adjustment, newTotal);
+      if (!result.pending) toast.success('Stock adjusted.');
+      onSaved();
+      onClose();
+    } catch (error) {
+      toast.error(serviceMessage(error) || 'Failed to adjust stock.');
+    } finally {
+      running.current = false;
+      setSaving(false);
+    }
+  };
+
+  return (
+    <form className="stock-form" onSubmit={(event) => void submit(event)}>
+      <ChoiceButtons
+        label="Adjustment type"
+        choices={typeChoices}
+        value={type}
+        onChange={setType}
+      />
+      <Field label={type === 'reset' ? 'New total quantity' : 'Quantity'}>
+        <input
+          type="number"
+          className="input-field"
+          min={0}
+          step={1}
+          required
+          value={quantity}
+          onChange={(event) => setQuantity(event.target.value)}
+        />
+      </Field>
+      <p className="stock-help">New stock will be: {newTotal} pcs</p>
+      <div className="stock-field">
+        <span className="stock-field-label">Reason</span>
+        <div className="stock-choices">
+          {adjustmentReasons.map((text) => (
+            <button
+              key={text}
+              type="button"
+              className="toolbar-btn stock-reason"
+              onClick={() => setReason(text)}
+            >
+              {text}
+            </button>
+          ))}
+        </div>
+        <input
+          className="input-field"
+          placeholder="Or type a custom reason"
+          aria-label="Reason"
+          value={reason}
+          onChange={(event) => setReason(event.target.value)}
+        />
+      </div>
+      <Field label="Notes (optional)">
+        <textarea
+          className="input-field"
+          rows={2}
+          value={notes}
+          onChange={(event) => setNotes(event.target.value)}
+        />
+      </Field>
+      <DialogButtons
+        onCancel={onClose}
+        busy={saving}
+        label="Apply Adjustment"
+        busyLabel="Saving…"
+      />
+    </form>
+  );
+}

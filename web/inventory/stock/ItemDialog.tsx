@@ -1,0 +1,233 @@
+import { useState, type FormEvent } from 'react';
+
+import type { Branch } from '../../core/records/branch';
+import type { Category } from '../../core/records/category';
+import { Modal } from '../../shell/widgets/Modal';
+import { branchOptions, categoryOptions } from '../stock-lookups';
+import { ChoiceButtons, Field, OptionSelect } from '../stock-widgets';
+
+import {
+  barcodeModeChoices,
+  formTotalPieces,
+  itemFormUnits,
+  type ItemForm,
+  type ItemFormNumberField,
+  type ItemFormState,
+} from './item-form';
+
+export interface ItemDialogProps {
+  open: boolean;
+  editing: boolean;
+  state: ItemFormState;
+  onEdit: <K extends keyof ItemForm>(field: K, value: ItemForm[K]) => void;
+  onSubmit: (event: FormEvent<HTMLFormElement>) => void;
+  onClose: () => void;
+  saving: boolean;
+  branches: readonly Branch[];
+  categories: readonly Category[];
+}
+
+interface NumberFieldProps {
+  label: string;
+  title?: string;
+  value: number;
+  onChange: (value: number) => void;
+  /** The piece fields show a stored 0 as "0"; the optional units leave the box empty. */
+  showZero?: boolean;
+  required?: boolean;
+}
+
+/** A number box that keeps what is being typed and stores it as a number (empty as 0). */
+function NumberField({ label, title, value, onChange, showZero, required }: NumberFieldProps) {
+  const [typing, setTyping] = useState<string | null>(null);
+  const shown = typing ?? (value === 0 && !showZero ? '' : String(value));
+  return (
+    <Field label={label}>
+      <input
+        type="number"
+        className="input-field"
+        min={0}
+        step="any"
+        title={title}
+        required={required}
+        value={shown}
+        onChange={(event) => {
+          setTyping(event.target.value);
+          onChange(event.target.value === '' ? 0 : Number(event.target.value));
+        }}
+        onBlur={() => setTyping(null)}
+      />
+    </Field>
+  );
+}
+
+/** The add and edit dialog of a stock item: details, barcode, selling units and loose pieces. */
+export function ItemDialog({
+  open,
+  editing,
+  state,
+  onEdit,
+  onSubmit,
+  onClose,
+  saving,
+  branches,
+  categories,
+}: ItemDialogProps) {
+  const { form } = state;
+  const numberField = (field: ItemFormNumberField, label: string, title?: string) => (
+    <NumberField
+      key={field}
+      label={label}
+      title={title}
+      value={form[field]}
+      onChange={(value) => onEdit(field, value)}
+    />
+  );
+  const pieceField = (field: ItemFormNumberField, label: string) => (
+    <NumberField
+      label={label}
+      value={form[field]}
+      onChange={(value) => onEdit(field, value)}
+      showZero
+      required
+    />
+  );
+
+  return (
+    <Modal open={open} onClose={onClose} title={editing ? 'Edit Item' : 'Add New Item'} width={620}>
+      <form className="stock-form" onSubmit={onSubmit}>
+        <h3 className="stock-form-section">General Information</h3>
+        <Field label="Product Name">
+          <input
+            className="input-field"
+            required
+            autoComplete="off"
+            value={form.name}
+            onChange={(event) => onEdit('name', event.target.value)}
+          />
+        </Field>
+        <div className="stock-form-grid">
+          <Field label="Branch">
+            <OptionSelect
+              label="Branch"
+              first="Select Branch"
+              required
+              options={branchOptions(branches)}
+              value={form.branchId}
+              onChange={(value) => onEdit('branchId', value)}
+            />
+          </Field>
+          <Field label="Category">
+            <OptionSelect
+              label="Category"
+              first="Select Category"
+              required
+              options={categoryOptions(categories)}
+              value={form.category}
+              onChange={(value) => onEdit('category', value)}
+            />
+          </Field>
+        </div>
+        <Field label="Size / Weight">
+          <input
+            className="input-field"
+            placeholder="e.g. 500g"
+            autoComplete="off"
+            value={form.size}
+            onChange={(event) => onEdit('size', event.target.value)}
+          />
+        </Field>
+        <div className="stock-field">
+          <span className="stock-field-label">Barcode — Optional</span>
+          <ChoiceButtons
+            label="Barcode"
+            choices={barcodeModeChoices}
+            value={form.barcodeMode}
+            onChange={(mode) => onEdit('barcodeMode', mode)}
+          />
+          {form.barcodeMode === 'manufacturer' && (
+            <input
+              className="input-field"
+              placeholder="Scan or type barcode"
+              aria-label="Scan or type barcode"
+              autoComplete="off"
+              value={form.barcode}
+              onChange={(event) => onEdit('barcode', event.target.value)}
+            />
+          )}
+          {form.barcodeMode === 'generate' && (
+            <p className="stock-note">
+              {form.barcode ? (
+                <>
+                  Norvane barcode already generated: <code>{form.barcode}</code>
+                </>
+              ) : (
+                "A unique Norvane barcode will be generated automatically once you save this product. You'll be able to print the label right after."
+              )}
+            </p>
+          )}
+        </div>
+
+        <h3 className="stock-form-section">Packaging Type</h3>
+        <p className="stock-help">
+          Select how this item is packaged. Setting a unit&apos;s price auto-fills the piece price
+          until you edit it yourself.
+        </p>
+        {itemFormUnits.map((entry) => (
+          <div key={entry.unit} className="stock-unit">
+            <label className="stock-check">
+              <input
+                type="checkbox"
+                checked={form[entry.flag]}
+                onChange={(event) => onEdit(entry.flag, event.target.checked)}
+              />
+              {entry.quantity
+                ? `Has ${entry.unit}s`
+                : `Has ${entry.unit}s (pricing only — no separate stock count)`}
+            </label>
+            {form[entry.flag] && (
+              <div className="stock-form-grid stock-unit-fields">
+                {entry.quantity &&
+                  numberField(
+                    entry.quantity,
+                    `Qty in ${entry.unit}s`,
+                    `Quantity in ${entry.unit}s`,
+                  )}
+                {numberField(entry.pieces, `Items per ${entry.unit}`, `Items per ${entry.unit}`)}
+                {numberField(
+                  entry.buyingPrice,
+                  `Buy Price / ${entry.unit}`,
+                  `Buy Price per ${entry.unit}`,
+                )}
+                {numberField(
+                  entry.sellingPrice,
+                  `Sell Price / ${entry.unit}`,
+                  `Sell Price per ${entry.unit}`,
+                )}
+              </div>
+            )}
+          </div>
+        ))}
+
+        <h3 className="stock-form-section">Base Pieces</h3>
+        <div className="stock-form-grid">
+          {pieceField('quantityInPiece', 'Loose Pieces')}
+          {pieceField('buyingPricePerPiece', 'Buy Price / Piece (₦)')}
+          {pieceField('sellingPricePerPiece', 'Sell Price / Piece (₦)')}
+        </div>
+
+        <div className="modal-footer stock-form-footer">
+          <span className="stock-total">
+            Total Stock (Cumulative): <strong>{formTotalPieces(form)} Pieces</strong>
+          </span>
+          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
+            Cancel
+          </button>
+          <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>
+            {saving ? 'Saving…' : 'Save Item'}
+          </button>
+        </div>
+      </form>
+    </Modal>
+  );
+}

@@ -1,0 +1,42 @@
+import { readAmount } from '../../core/money/money';
+import type { AdjustmentType } from '../../core/records/inventory-item';
+
+export const lowStockThreshold = 20;
+
+export type StockStatus = 'In Stock' | 'Low Stock' | 'Out of Stock';
+
+/** An item's stock level by its total in pieces; a missing total counts as none. */
+export function stockStatus(total: unknown): StockStatus {
+  const pieces = readAmount(total);
+  if (pieces <= 0) return 'Out of Stock';
+  return pieces < lowStockThreshold ? 'Low Stock' : 'In Stock';
+}
+
+const badgeClasses: Record<string, string> = {
+  'In Stock': 'badge badge-success',
+  'Low Stock': 'badge badge-warning',
+  'Out of Stock': 'badge badge-danger',
+};
+
+/** The badge class of a stock status text; any other text is only information. */
+export function stockStatusBadge(text: string): { text: string; className: string } {
+  return { text, className: badgeClasses[text] ?? 'badge badge-info' };
+}
+
+/** Reasons offered as one click each; any other text may be typed. */
+export const adjustmentReasons = [
+  'Physical count correction',
+  'Damaged/Expired goods',
+  'New stock received',
+  'Returned goods',
+  'Theft/Loss',
+] as const;
+
+/** The total an adjustment leaves: stock never goes below 0, a reset sets the count outright. */
+export function adjustedTotal(type: AdjustmentType, total: unknown, quantity: unknown): number {
+  const current = readAmount(total);
+  const q = readAmount(quantity);
+  if (type === 'increase') return current + q;
+  if (type === 'decrease') return Math.max(0, current - q);
+  return q;
+}
