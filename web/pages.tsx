@@ -1,8 +1,7 @@
 import { lazyScreen } from './shell/router/lazy-screen';
 import type { PageRegistry } from './shell/router/page-routes';
 
-// Each screen's module is a chunk of its own, fetched when its page first opens; the stock
-// screens share one (web/inventory/stock-screens.ts).
+// Each screen's module is a chunk of its own, fetched when its page first opens.
 const PosPage = lazyScreen(() => import('./sales/pos/PosPage').then((m) => m.PosPage));
 const CustomersPage = lazyScreen(() =>
   import('./inventory/customers/CustomersPage').then((m) => m.CustomersPage),
@@ -29,25 +28,25 @@ const SuppliersPage = lazyScreen(() =>
   import('./inventory/suppliers/SuppliersPage').then((m) => m.SuppliersPage),
 );
 const StockListPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.StockListPage),
+  import('./inventory/stock/StockListPage').then((m) => m.StockListPage),
 );
 const ItemDetailPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.ItemDetailPage),
+  import('./inventory/items/ItemDetailPage').then((m) => m.ItemDetailPage),
 );
 const CategoriesPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.CategoriesPage),
+  import('./inventory/categories/CategoriesPage').then((m) => m.CategoriesPage),
 );
 const BarcodeManagementPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.BarcodeManagementPage),
+  import('./inventory/barcodes/BarcodeManagementPage').then((m) => m.BarcodeManagementPage),
 );
 const ExpiryManagementPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.ExpiryManagementPage),
+  import('./inventory/expiry/ExpiryManagementPage').then((m) => m.ExpiryManagementPage),
 );
 const BuyingAnalyticsPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.BuyingAnalyticsPage),
+  import('./inventory/analytics/BuyingAnalyticsPage').then((m) => m.BuyingAnalyticsPage),
 );
 const SalesAnalyticsPage = lazyScreen(() =>
-  import('./inventory/stock-screens').then((m) => m.SalesAnalyticsPage),
+  import('./inventory/analytics/SalesAnalyticsPage').then((m) => m.SalesAnalyticsPage),
 );
 const DashboardPage = lazyScreen(() =>
   import('./finance/dashboard/DashboardPage').then((m) => m.DashboardPage),
