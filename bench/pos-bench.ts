@@ -6,9 +6,10 @@
 // as the demo owner in Debian's chromium and measures, inside the page:
 //   - search: from the keystroke in "Search products…" to the frame that shows the answer;
 //   - checkout: from the click on "CHECKOUT & PRINT" to the frame that shows the receipt.
-// Each figure is also given less the service's round trip (the XHR from send to loadend,
-// preflight included) and, for the search, less the grid's deliberate 300 ms wait, which leaves
-// the front end's own share. A script, not a test: it prints figures and asserts nothing.
+// Each figure is also given less the service's round trip (each request from its call until its
+// answer has arrived, preflight included) and, for the search, less the grid's deliberate 300 ms
+// wait, which leaves the front end's own share. A script, not a test: it prints figures and
+// asserts nothing.
 //
 // With --profile the front end is built unminified (readable function names) and each stretch
 // is recorded: a CPU profile and a timeline trace per stretch are written to <dir> and summed up
@@ -46,25 +47,25 @@ interface Sample {
   service: number;
 }
 
-// Records every XHR (axios's transport in the browser) with its send and loadend times.
+// Records every request of the page (the client's fetch) from its call until its answer has
+// fully arrived, which a clone of the answer tells without waiting for the page to read it.
 // (tsx names functions with a helper that page.evaluate bodies need in the page as well.)
 const requestProbe = `(() => {
   window.__name = window.__name || ((fn) => fn);
   window.__benchRequests = [];
-  const open = XMLHttpRequest.prototype.open;
-  const send = XMLHttpRequest.prototype.send;
-  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
-    this.__bench = { method: String(method).toUpperCase(), url: String(url), start: 0, end: 0 };
-    return open.call(this, method, url, ...rest);
-  };
-  XMLHttpRequest.prototype.send = function (body) {
-    const timing = this.__bench;
-    timing.start = performance.now();
-    this.addEventListener('loadend', () => {
-      timing.end = performance.now();
-      window.__benchRequests.push(timing);
-    });
-    return send.call(this, body);
+  const send = window.fetch;
+  window.fetch = function (input, init) {
+    const request = input instanceof Request ? input : new Request(input, init);
+    const timing = { method: request.method, url: request.url, start: performance.now(), end: 0 };
+    const answer = send.call(this, input, init);
+    answer
+      .then((response) => response.clone().arrayBuffer())
+      .catch(() => {})
+      .finally(() => {
+        timing.end = performance.now();
+        window.__benchRequests.push(timing);
+      });
+    return answer;
   };
 })();`;
 

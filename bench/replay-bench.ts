@@ -42,28 +42,24 @@ interface Interval {
   end: number;
 }
 
-// Every XHR (axios's transport in the browser) from its send to the arrival of its answer. The
-// arrival is taken from the first sign of it (readyState 4, which comes before the loadend that
-// axios answers on), so that the page's own handling of the answer counts as local work.
+// Every request of the page (the client's fetch) from its call until its answer has fully
+// arrived, which a clone of the answer tells before the page has read its own copy, so that the
+// page's handling of the answer counts as local work.
 const requestProbe = `(() => {
   window.__name = window.__name || ((fn) => fn);
   window.__benchRequests = [];
-  const open = XMLHttpRequest.prototype.open;
-  const send = XMLHttpRequest.prototype.send;
-  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
-    const timing = { start: 0, end: 0 };
-    this.__bench = timing;
-    this.addEventListener('readystatechange', () => {
-      if (this.readyState === 4 && timing.end === 0) {
+  const send = window.fetch;
+  window.fetch = function (input, init) {
+    const timing = { start: performance.now(), end: 0 };
+    const answer = send.call(this, input, init);
+    answer
+      .then((response) => response.clone().arrayBuffer())
+      .catch(() => {})
+      .finally(() => {
         timing.end = performance.now();
         window.__benchRequests.push(timing);
-      }
-    });
-    return open.call(this, method, url, ...rest);
-  };
-  XMLHttpRequest.prototype.send = function (body) {
-    this.__bench.start = performance.now();
-    return send.call(this, body);
+      });
+    return answer;
   };
 })();`;
 

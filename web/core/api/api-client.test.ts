@@ -252,4 +252,14 @@ describe('the reach of the service', () => {
     await ApiClient.get('/inventory').catch(() => {});
     expect(useServiceReach.getState().reachable).toBe(true);
   });
+
+  it('is left as it is by a request the page gave up, which shows no toast either', async () => {
+    vi.spyOn(globalThis, 'fetch').mockRejectedValue(new DOMException('Aborted', 'AbortError'));
+    for (const reachable of [true, false]) {
+      useServiceReach.setState({ reachable });
+      await expect(ApiClient.get('/sales')).rejects.toMatchObject({ aborted: true });
+      expect(useServiceReach.getState().reachable).toBe(reachable);
+    }
+    expect(toastMessages()).toEqual([]);
+  });
 });

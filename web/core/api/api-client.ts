@@ -184,27 +184,22 @@ export async function handleResponseError(error: unknown): Promise<ApiResponse> 
   throw error;
 }
 
-// The one JSON client of the service.
-export const ApiClient: HttpClient = httpClient(async (config) => {
-  const prepared = attachBearerToken(config);
-  let response: ApiResponse;
-  try {
-    response = await sendRequest(apiBaseUrl, prepared);
-  } catch (error) {
-    return handleResponseError(error);
-  }
+function answered(response: ApiResponse): ApiResponse {
   noteAnswer();
   return response;
-});
+}
+
+function failed(error: unknown): Promise<never> {
+  noteFailure(error);
+  return Promise.reject(error);
+}
+
+// The one JSON client of the service.
+export const ApiClient: HttpClient = httpClient(async (config) =>
+  sendRequest(apiBaseUrl, attachBearerToken(config)).then(answered, handleResponseError),
+);
 
 // Used only for the renewal: no token, no renewal of its own, no toasts.
-export const BareApiClient: HttpClient = httpClient(async (config) => {
-  try {
-    const response = await sendRequest(apiBaseUrl, config);
-    noteAnswer();
-    return response;
-  } catch (error) {
-    noteFailure(error);
-    throw error;
-  }
-});
+export const BareApiClient: HttpClient = httpClient(async (config) =>
+  sendRequest(apiBaseUrl, config).then(answered, failed),
+);

@@ -113,7 +113,7 @@ export async function sendRequest<T>(
     const data = await readBody(response, config);
     answer = { status: response.status, data, headers: response.headers };
   } catch (cause) {
-    const aborted = cause instanceof Error && cause.name === 'AbortError';
+    const aborted = (cause as { name?: unknown } | null)?.name === 'AbortError';
     throw new ApiError(aborted ? 'Request aborted' : 'Network Error', config, undefined, {
       aborted,
       cause,
