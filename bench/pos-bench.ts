@@ -47,8 +47,8 @@ interface Sample {
   service: number;
 }
 
-// Records every request of the page (the client's fetch) from its call until its answer has
-// fully arrived, which a clone of the answer tells without waiting for the page to read it.
+// Records every request of the page (the client's fetch) from its call until its answer arrives
+// (fetch settles; this runs before the page's own handling, and the bodies here are small).
 // (tsx names functions with a helper that page.evaluate bodies need in the page as well.)
 const requestProbe = `(() => {
   window.__name = window.__name || ((fn) => fn);
@@ -58,13 +58,11 @@ const requestProbe = `(() => {
     const request = input instanceof Request ? input : new Request(input, init);
     const timing = { method: request.method, url: request.url, start: performance.now(), end: 0 };
     const answer = send.call(this, input, init);
-    answer
-      .then((response) => response.clone().arrayBuffer())
-      .catch(() => {})
-      .finally(() => {
-        timing.end = performance.now();
-        window.__benchRequests.push(timing);
-      });
+    const arrived = () => {
+      timing.end = performance.now();
+      window.__benchRequests.push(timing);
+    };
+    answer.then(arrived, arrived);
     return answer;
   };
 })();`;

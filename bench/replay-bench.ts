@@ -42,9 +42,9 @@ interface Interval {
   end: number;
 }
 
-// Every request of the page (the client's fetch) from its call until its answer has fully
-// arrived, which a clone of the answer tells before the page has read its own copy, so that the
-// page's handling of the answer counts as local work.
+// Every request of the page (the client's fetch) from its call until its answer arrives: fetch
+// settles, and this runs before the page's own handling, which so counts as local work (the
+// bodies here are small, so their reading is part of it).
 const requestProbe = `(() => {
   window.__name = window.__name || ((fn) => fn);
   window.__benchRequests = [];
@@ -52,13 +52,11 @@ const requestProbe = `(() => {
   window.fetch = function (input, init) {
     const timing = { start: performance.now(), end: 0 };
     const answer = send.call(this, input, init);
-    answer
-      .then((response) => response.clone().arrayBuffer())
-      .catch(() => {})
-      .finally(() => {
-        timing.end = performance.now();
-        window.__benchRequests.push(timing);
-      });
+    const arrived = () => {
+      timing.end = performance.now();
+      window.__benchRequests.push(timing);
+    };
+    answer.then(arrived, arrived);
     return answer;
   };
 })();`;
