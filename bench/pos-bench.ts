@@ -27,6 +27,7 @@ import { serveStatic } from '../e2e/browser/static-server';
 import { startService } from '../e2e/service/service';
 
 import { startPageProfile } from './page-profile';
+import { requestProbe, type RequestTiming } from './request-probe';
 
 const itemCount = 5_000;
 const args = process.argv.slice(2);
@@ -35,37 +36,10 @@ const profileDir = args.find((arg) => arg.startsWith('--profile='))?.slice('--pr
 const gridDelayMs = 300;
 const repoRoot = resolve(import.meta.dirname, '..');
 
-interface RequestTiming {
-  method: string;
-  url: string;
-  start: number;
-  end: number;
-}
-
 interface Sample {
   total: number;
   service: number;
 }
-
-// Records every request of the page (the client's fetch) from its call until its answer arrives
-// (fetch settles; this runs before the page's own handling, and the bodies here are small).
-// (tsx names functions with a helper that page.evaluate bodies need in the page as well.)
-const requestProbe = `(() => {
-  window.__name = window.__name || ((fn) => fn);
-  window.__benchRequests = [];
-  const send = window.fetch;
-  window.fetch = function (input, init) {
-    const request = input instanceof Request ? input : new Request(input, init);
-    const timing = { method: request.method, url: request.url, start: performance.now(), end: 0 };
-    const answer = send.call(this, input, init);
-    const arrived = () => {
-      timing.end = performance.now();
-      window.__benchRequests.push(timing);
-    };
-    answer.then(arrived, arrived);
-    return answer;
-  };
-})();`;
 
 function seedItems(service: Awaited<ReturnType<typeof startService>>, branchId: string) {
   const db = service.state.db;

@@ -27,6 +27,7 @@ import { ServiceControl } from '../e2e/service/control-client';
 import { startService, type RunningService } from '../e2e/service/service';
 
 import { seedBenchItem, storedChanges, storedSales } from './replay-fixtures';
+import { requestProbe } from './request-probe';
 
 const counts = (arg: string | undefined, fallback: number[]) =>
   arg ? arg.split(',').map(Number) : fallback;
@@ -41,25 +42,6 @@ interface Interval {
   start: number;
   end: number;
 }
-
-// Every request of the page (the client's fetch) from its call until its answer arrives: fetch
-// settles, and this runs before the page's own handling, which so counts as local work (the
-// bodies here are small, so their reading is part of it).
-const requestProbe = `(() => {
-  window.__name = window.__name || ((fn) => fn);
-  window.__benchRequests = [];
-  const send = window.fetch;
-  window.fetch = function (input, init) {
-    const timing = { start: performance.now(), end: 0 };
-    const answer = send.call(this, input, init);
-    const arrived = () => {
-      timing.end = performance.now();
-      window.__benchRequests.push(timing);
-    };
-    answer.then(arrived, arrived);
-    return answer;
-  };
-})();`;
 
 function buildFrontEnd(serviceUrl: string): string {
   const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));
