@@ -6,9 +6,10 @@
 // as the demo owner in Debian's chromium and measures, inside the page:
 //   - search: from the keystroke in "Search products…" to the frame that shows the answer;
 //   - checkout: from the click on "CHECKOUT & PRINT" to the frame that shows the receipt.
-// Each figure is also given less the service's round trip (the XHR from send to loadend,
-// preflight included) and, for the search, less the grid's deliberate 300 ms wait, which leaves
-// the front end's own share. A script, not a test: it prints figures and asserts nothing.
+// Each figure is also given less the service's round trip (each request from its call until its
+// answer has arrived, preflight included) and, for the search, less the grid's deliberate 300 ms
+// wait, which leaves the front end's own share. A script, not a test: it prints figures and
+// asserts nothing.
 //
 // With --profile the front end is built unminified (readable function names) and each stretch
 // is recorded: a CPU profile and a timeline trace per stretch are written to <dir> and summed up
@@ -26,6 +27,7 @@ import { serveStatic } from '../e2e/browser/static-server';
 import { startService } from '../e2e/service/service';
 
 import { startPageProfile } from './page-profile';
+import { requestProbe, type RequestTiming } from './request-probe';
 
 const itemCount = 5_000;
 const args = process.argv.slice(2);
@@ -34,39 +36,10 @@ const profileDir = args.find((arg) => arg.startsWith('--profile='))?.slice('--pr
 const gridDelayMs = 300;
 const repoRoot = resolve(import.meta.dirname, '..');
 
-interface RequestTiming {
-  method: string;
-  url: string;
-  start: number;
-  end: number;
-}
-
 interface Sample {
   total: number;
   service: number;
 }
-
-// Records every XHR (axios's transport in the browser) with its send and loadend times.
-// (tsx names functions with a helper that page.evaluate bodies need in the page as well.)
-const requestProbe = `(() => {
-  window.__name = window.__name || ((fn) => fn);
-  window.__benchRequests = [];
-  const open = XMLHttpRequest.prototype.open;
-  const send = XMLHttpRequest.prototype.send;
-  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
-    this.__bench = { method: String(method).toUpperCase(), url: String(url), start: 0, end: 0 };
-    return open.call(this, method, url, ...rest);
-  };
-  XMLHttpRequest.prototype.send = function (body) {
-    const timing = this.__bench;
-    timing.start = performance.now();
-    this.addEventListener('loadend', () => {
-      timing.end = performance.now();
-      window.__benchRequests.push(timing);
-    });
-    return send.call(this, body);
-  };
-})();`;
 
 function seedItems(service: Awaited<ReturnType<typeof startService>>, branchId: string) {
   const db = service.state.db;

@@ -27,6 +27,7 @@ import { ServiceControl } from '../e2e/service/control-client';
 import { startService, type RunningService } from '../e2e/service/service';
 
 import { seedBenchItem, storedChanges, storedSales } from './replay-fixtures';
+import { requestProbe } from './request-probe';
 
 const counts = (arg: string | undefined, fallback: number[]) =>
   arg ? arg.split(',').map(Number) : fallback;
@@ -41,31 +42,6 @@ interface Interval {
   start: number;
   end: number;
 }
-
-// Every XHR (axios's transport in the browser) from its send to the arrival of its answer. The
-// arrival is taken from the first sign of it (readyState 4, which comes before the loadend that
-// axios answers on), so that the page's own handling of the answer counts as local work.
-const requestProbe = `(() => {
-  window.__name = window.__name || ((fn) => fn);
-  window.__benchRequests = [];
-  const open = XMLHttpRequest.prototype.open;
-  const send = XMLHttpRequest.prototype.send;
-  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
-    const timing = { start: 0, end: 0 };
-    this.__bench = timing;
-    this.addEventListener('readystatechange', () => {
-      if (this.readyState === 4 && timing.end === 0) {
-        timing.end = performance.now();
-        window.__benchRequests.push(timing);
-      }
-    });
-    return open.call(this, method, url, ...rest);
-  };
-  XMLHttpRequest.prototype.send = function (body) {
-    this.__bench.start = performance.now();
-    return send.call(this, body);
-  };
-})();`;
 
 function buildFrontEnd(serviceUrl: string): string {
   const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));

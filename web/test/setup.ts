@@ -1,7 +1,20 @@
 import '@testing-library/jest-dom/vitest';
 import 'vitest-canvas-mock';
+import { Blob as NodeBlob, File as NodeFile } from 'node:buffer';
+
 import { cleanup } from '@testing-library/react';
 import { afterEach } from 'vitest';
+
+// jsdom brings its own Blob, File and FormData while fetch, Request and Response stay Node's, and
+// Node's fetch cannot read jsdom's (an uploaded file went out as the text "undefined", a blob
+// answer was no Blob of the page's). The page has one set, as in the web view: fetch's own.
+// Node's FormData has no module to import it from; an answer's formData() hands it over.
+const nodeFormData = (
+  await new Response('', {
+    headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+  }).formData()
+).constructor as typeof FormData;
+Object.assign(globalThis, { Blob: NodeBlob, File: NodeFile, FormData: nodeFormData });
 
 // jsdom has no layout; the charts only need the observer to exist.
 if (typeof globalThis.ResizeObserver === 'undefined') {

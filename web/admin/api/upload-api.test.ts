@@ -17,7 +17,9 @@ describe('UploadApi', () => {
     const [upload] = received;
     expect(upload?.contentType).toMatch(/^multipart\/form-data; boundary=\S+$/);
     expect(upload?.fieldNames).toEqual(['image']);
-    // jsdom's File loses its bytes on the way into the interceptor; the browser tests send real ones.
-    expect(upload?.file?.type).toBe('image/png');
+    expect(upload?.file).toMatchObject({ name: 'logo.png', type: 'image/png' });
+    expect([...new Uint8Array((await upload?.file?.arrayBuffer()) ?? [])]).toEqual([
+      137, 80, 78, 71,
+    ]);
   });
 });

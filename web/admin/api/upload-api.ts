@@ -9,12 +9,6 @@ export const UploadApi = {
   async uploadImage(file: Blob): Promise<UploadAnswer> {
     const form = new FormData();
     form.append('image', file);
-    // The client's JSON type would turn the form into JSON; without a type of our own the HTTP
-    // layer writes multipart/form-data with the boundary that the body was built with.
-    return (
-      await ApiClient.post<UploadAnswer>('/upload/image', form, {
-        headers: { 'Content-Type': false },
-      })
-    ).data;
+    return (await ApiClient.post<UploadAnswer>('/upload/image', form)).data;
   },
 };

@@ -1,4 +1,3 @@
-import { isAxiosError } from 'axios';
 import { http, HttpResponse } from 'msw';
 
 import { answerEverything, failWith, noAnswer } from '../../test/msw/handlers/errors';
@@ -14,6 +13,7 @@ import {
   isAuthEndpoint,
   refreshSession,
 } from './api-client';
+import { isApiError } from './http-client';
 import { useServiceReach } from './service-reach';
 
 startMockService();
@@ -212,7 +212,7 @@ describe('failed requests', () => {
   ])('with %s show the matching text and keep the answer', async (_case, status, body, text) => {
     server.use(failWith('get', '/sales', status, body));
     const error: unknown = await ApiClient.get('/sales').catch((e: unknown) => e);
-    expect(isAxiosError(error) && error.response?.status).toBe(status);
+    expect(isApiError(error) && error.response?.status).toBe(status);
     expect(apiErrorMessage(error)).toBe(text);
     expect(toastMessages()).toEqual([`error: ${text}`]);
   });
@@ -220,8 +220,8 @@ describe('failed requests', () => {
   it('without an answer carry no response and say so', async () => {
     server.use(noAnswer('get', '/sales'));
     const error: unknown = await ApiClient.get('/sales').catch((e: unknown) => e);
-    expect(isAxiosError(error)).toBe(true);
-    expect(isAxiosError(error) && error.response).toBeUndefined();
+    expect(isApiError(error)).toBe(true);
+    expect(isApiError(error) && error.response).toBeUndefined();
     expect(toastMessages()).toEqual([
       'error: Network error — check your connection and try again.',
     ]);
@@ -251,5 +251,15 @@ describe('the reach of the service', () => {
     expect(useServiceReach.getState().reachable).toBe(false);
     await ApiClient.get('/inventory').catch(() => {});
     expect(useServiceReach.getState().reachable).toBe(true);
+  });
+
+  it('is left as it is by a request the page gave up, which shows no toast either', async () => {
+    vi.spyOn(globalThis, 'fetch').mockRejectedValue(new DOMException('Aborted', 'AbortError'));
+    for (const reachable of [true, false]) {
+      useServiceReach.setState({ reachable });
+      await expect(ApiClient.get('/sales')).rejects.toMatchObject({ aborted: true });
+      expect(useServiceReach.getState().reachable).toBe(reachable);
+    }
+    expect(toastMessages()).toEqual([]);
   });
 });

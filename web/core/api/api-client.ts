@@ -1,27 +1,16 @@
-import axios, {
-  AxiosHeaders,
-  isAxiosError,
-  type AxiosInstance,
-  type AxiosResponse,
-  type InternalAxiosRequestConfig,
-} from 'axios';
-
 import { serviceUrl } from '../config';
 import { isRecord, unwrapData } from '../records/readers';
 import { toast } from '../toast/toast-store';
 
+import {
+  httpClient,
+  isApiError,
+  sendRequest,
+  type ApiResponse,
+  type HttpClient,
+  type RequestConfig,
+} from './http-client';
 import { noteAnswer, noteFailure } from './service-reach';
-
-declare module 'axios' {
-  interface AxiosRequestConfig {
-    /** Fail without the client's error toast. */
-    suppressToast?: boolean;
-    /** Set by the client on the one repeat after a renewed session; callers never set it. */
-    _retried?: boolean;
-    /** Set by the client: the session the request was sent in. */
-    _session?: number;
-  }
-}
 
 export const apiBaseUrl = `${serviceUrl}/api/v1/`;
 
@@ -97,32 +86,22 @@ export function isCurrentSession(stamp: number): boolean {
   return session.current().generation === stamp;
 }
 
-// The one JSON client of the service. No time-out of its own: a slow answer is still an answer.
-export const ApiClient: AxiosInstance = axios.create({
-  baseURL: apiBaseUrl,
-  headers: { 'Content-Type': 'application/json' },
-});
-
-// Used only for the renewal: no token, no renewal of its own, no toasts.
-export const BareApiClient: AxiosInstance = axios.create({ baseURL: apiBaseUrl });
-
-export function attachBearerToken(config: InternalAxiosRequestConfig): InternalAxiosRequestConfig {
+export function attachBearerToken(config: RequestConfig): RequestConfig {
   const { accessToken, generation } = session.current();
   config._session ??= generation;
   if (accessToken && !isAuthEndpoint(config.url)) {
-    config.headers = AxiosHeaders.from(config.headers);
-    config.headers.set('Authorization', `Bearer ${accessToken}`);
+    config.headers = { ...config.headers, Authorization: `Bearer ${accessToken}` };
   }
   return config;
 }
 
 function statusOf(error: unknown): number | undefined {
-  return isAxiosError(error) ? error.response?.status : undefined;
+  return isApiError(error) ? error.response?.status : undefined;
 }
 
 /** The service's own `message` of an error answer: a text, or a list of texts joined. */
 export function serviceMessage(error: unknown): string | undefined {
-  const body = isAxiosError(error) ? error.response?.data : undefined;
+  const body = isApiError(error) ? error.response?.data : undefined;
   const message = isRecord(body) ? body.message : undefined;
   if (Array.isArray(message)) return message.map(String).join(', ');
   if (typeof message === 'string') return message;
@@ -132,7 +111,7 @@ export function serviceMessage(error: unknown): string | undefined {
 export function apiErrorMessage(error: unknown): string {
   const message = serviceMessage(error);
   if (message !== undefined) return message;
-  const response = isAxiosError(error) ? error.response : undefined;
+  const response = isApiError(error) ? error.response : undefined;
   if (response) return `Request failed (${response.status}). Please try again.`;
   return networkErrorMessage;
 }
@@ -174,9 +153,11 @@ export function refreshSession(): Promise<boolean> {
   return renewal;
 }
 
-export async function handleResponseError(error: unknown): Promise<AxiosResponse> {
+export async function handleResponseError(error: unknown): Promise<ApiResponse> {
   noteFailure(error);
-  const config = isAxiosError(error) ? error.config : undefined;
+  const config = isApiError(error) ? error.config : undefined;
+  // Given up by the page itself: nothing to renew and nothing to tell the user.
+  if (isApiError(error) && error.aborted) throw error;
   // The session it was sent in has ended: no renewal, no repeat with the next session's token,
   // and no toast in front of the next user.
   if (config?._session !== undefined && !isCurrentSession(config._session)) throw error;
@@ -185,8 +166,10 @@ export async function handleResponseError(error: unknown): Promise<AxiosResponse
   if (config && statusOf(error) === 401 && !isAuthEndpoint(config.url) && !config._retried) {
     if (await refreshSession()) {
       config._retried = true;
-      config.headers = AxiosHeaders.from(config.headers);
-      config.headers.set('Authorization', `Bearer ${session.current().accessToken}`);
+      config.headers = {
+        ...config.headers,
+        Authorization: `Bearer ${session.current().accessToken}`,
+      };
       return ApiClient.request(config);
     }
     if (!quiet) {
@@ -201,7 +184,7 @@ export async function handleResponseError(error: unknown): Promise<AxiosResponse
   throw error;
 }
 
-function answered(response: AxiosResponse): AxiosResponse {
+function answered(response: ApiResponse): ApiResponse {
   noteAnswer();
   return response;
 }
@@ -211,6 +194,12 @@ function failed(error: unknown): Promise<never> {
   return Promise.reject(error);
 }
 
-ApiClient.interceptors.request.use(attachBearerToken);
-ApiClient.interceptors.response.use(answered, handleResponseError);
-BareApiClient.interceptors.response.use(answered, failed);
+// The one JSON client of the service.
+export const ApiClient: HttpClient = httpClient(async (config) =>
+  sendRequest(apiBaseUrl, attachBearerToken(config)).then(answered, handleResponseError),
+);
+
+// Used only for the renewal: no token, no renewal of its own, no toasts.
+export const BareApiClient: HttpClient = httpClient(async (config) =>
+  sendRequest(apiBaseUrl, config).then(answered, failed),
+);

@@ -1,5 +1,6 @@
-import { isAxiosError } from 'axios';
 import { create } from 'zustand';
+
+import { isApiError } from './http-client';
 
 export interface ServiceReachState {
   /** The last request got an answer (any answer); false while requests get none. */
@@ -20,8 +21,8 @@ export function noteAnswer(): void {
   note(true);
 }
 
-/** A failed request: answered with an error, or not answered at all (a cancel says nothing). */
+/** A failed request: answered with an error, or not answered at all (an abort says nothing). */
 export function noteFailure(error: unknown): void {
-  if (!isAxiosError(error) || error.code === 'ERR_CANCELED') return;
+  if (!isApiError(error) || error.aborted) return;
   note(error.response !== undefined);
 }

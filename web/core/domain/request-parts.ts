@@ -1,6 +1,6 @@
 // Shared pieces of the domain modules' requests.
+import type { QueryValue } from '../api/http-client';
 
-export type QueryValue = string | number | boolean | null | undefined;
 export type Query = Record<string, QueryValue>;
 
 /**

@@ -1,4 +1,4 @@
-import { AxiosError } from 'axios';
+import { noAnswerError } from '../../test/answers';
 
 import { mutationDescriptors } from './mutation-descriptors';
 import { createMutationQueue, unsavedChangeMessage } from './mutation-queue';
@@ -32,7 +32,7 @@ function limitStorage(limit: number) {
 
 function offlineQueue() {
   return createOfflineSalesQueue({
-    postSale: () => Promise.reject(new AxiosError('Network Error', 'ERR_NETWORK')),
+    postSale: () => Promise.reject(noAnswerError()),
     stampSync: () => {},
   });
 }
@@ -78,7 +78,7 @@ describe('persisted stores on a full storage', () => {
   it('tell the same of a change queued on a full storage', async () => {
     limitStorage(10);
     const queue = createMutationQueue({
-      send: () => Promise.reject(new AxiosError('Network Error', 'ERR_NETWORK')),
+      send: () => Promise.reject(noAnswerError()),
       stampSync: () => {},
     });
     const result = await queue.getState().run(mutationDescriptors.sales.delete({ _id: 's1' }));
@@ -101,7 +101,7 @@ describe('a replay on a full storage', () => {
     const posted: string[] = [];
     let lineDrops!: () => void;
     const dropped = new Promise<never>((_resolve, reject) => {
-      lineDrops = () => reject(new AxiosError('Network Error', 'ERR_NETWORK'));
+      lineDrops = () => reject(noAnswerError());
     });
     const replaying = createOfflineSalesQueue({
       postSale: (request) => {

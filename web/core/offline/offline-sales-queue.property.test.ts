@@ -1,5 +1,4 @@
-import { AxiosError, type AxiosResponse } from 'axios';
-
+import { errorAnswer, noAnswerError } from '../../test/answers';
 import type { Sale, SaleRequest } from '../records/sale';
 
 import {
@@ -20,11 +19,6 @@ function randomSource(seed: number) {
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
   return { next, below: (n: number) => Math.floor(next() * n) };
-}
-
-function refusal(status: number): AxiosError {
-  const response = { status, data: { message: `refused ${status}` } } as AxiosResponse;
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', undefined, undefined, response);
 }
 
 function request(serial: number): SaleRequest {
@@ -103,13 +97,13 @@ async function runSession(seed: number) {
             resolve({ _id: `srv-${serial}` } as Sale);
           } else if (outcome === 'refuse') {
             refused.add(serial);
-            reject(refusal(422));
+            reject(errorAnswer(422, `refused 422`));
           } else if (outcome === 'unauthorized') {
-            reject(refusal(401));
+            reject(errorAnswer(401, `refused 401`));
           } else if (outcome === 'unavailable') {
-            reject(refusal(503));
+            reject(errorAnswer(503, `refused 503`));
           } else {
-            reject(new AxiosError('Network Error', 'ERR_NETWORK'));
+            reject(noAnswerError());
           }
         },
       });

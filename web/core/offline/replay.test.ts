@@ -1,4 +1,4 @@
-import { AxiosError, type AxiosResponse } from 'axios';
+import { errorAnswer, noAnswerError } from '../../test/answers';
 
 import {
   createRetrySchedule,
@@ -8,27 +8,22 @@ import {
   type ReplayRule,
 } from './replay';
 
-function answered(status: number): AxiosError {
-  const response = { status, data: { message: `status ${status}` } } as AxiosResponse;
-  return new AxiosError('Request failed', 'ERR_BAD_RESPONSE', undefined, undefined, response);
-}
-
 describe('replayRule', () => {
   it.each<[string, { ok: true } | { ok: false; error: unknown }, ReplayRule]>([
     ['a success', { ok: true }, 'finish'],
-    ['no answer', { ok: false, error: new AxiosError('Network Error', 'ERR_NETWORK') }, 'keep'],
-    ['a session that could not be renewed (401)', { ok: false, error: answered(401) }, 'keep'],
-    ['a time-out (408)', { ok: false, error: answered(408) }, 'keep'],
-    ['a rate limit (429)', { ok: false, error: answered(429) }, 'keep'],
-    ['a fault of the service (500)', { ok: false, error: answered(500) }, 'keep'],
-    ['a gateway fault (502)', { ok: false, error: answered(502) }, 'keep'],
-    ['an unavailable service (503)', { ok: false, error: answered(503) }, 'keep'],
-    ['a gateway time-out (504)', { ok: false, error: answered(504) }, 'keep'],
-    ['a bad request (400)', { ok: false, error: answered(400) }, 'set-aside'],
-    ['a refused right (403)', { ok: false, error: answered(403) }, 'set-aside'],
-    ['a missing record (404)', { ok: false, error: answered(404) }, 'set-aside'],
-    ['a conflict (409)', { ok: false, error: answered(409) }, 'set-aside'],
-    ['an invalid sale (422)', { ok: false, error: answered(422) }, 'set-aside'],
+    ['no answer', { ok: false, error: noAnswerError() }, 'keep'],
+    ['a session that could not be renewed (401)', { ok: false, error: errorAnswer(401) }, 'keep'],
+    ['a time-out (408)', { ok: false, error: errorAnswer(408) }, 'keep'],
+    ['a rate limit (429)', { ok: false, error: errorAnswer(429) }, 'keep'],
+    ['a fault of the service (500)', { ok: false, error: errorAnswer(500) }, 'keep'],
+    ['a gateway fault (502)', { ok: false, error: errorAnswer(502) }, 'keep'],
+    ['an unavailable service (503)', { ok: false, error: errorAnswer(503) }, 'keep'],
+    ['a gateway time-out (504)', { ok: false, error: errorAnswer(504) }, 'keep'],
+    ['a bad request (400)', { ok: false, error: errorAnswer(400) }, 'set-aside'],
+    ['a refused right (403)', { ok: false, error: errorAnswer(403) }, 'set-aside'],
+    ['a missing record (404)', { ok: false, error: errorAnswer(404) }, 'set-aside'],
+    ['a conflict (409)', { ok: false, error: errorAnswer(409) }, 'set-aside'],
+    ['an invalid sale (422)', { ok: false, error: errorAnswer(422) }, 'set-aside'],
     ['a fault of our own code', { ok: false, error: new TypeError('x is undefined') }, 'keep'],
   ])('after %s: %s', (_case, outcome, rule) => {
     expect(replayRule(outcome)).toBe(rule);

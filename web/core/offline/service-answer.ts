@@ -1,4 +1,4 @@
-import { isAxiosError } from 'axios';
+import { isApiError } from '../api/http-client';
 
 export interface ServiceAnswer {
   status: number;
@@ -18,11 +18,11 @@ export function serviceAnswerOf(err: unknown): ServiceAnswer | undefined {
 }
 
 /**
- * A request that never got an answer: no connection, a refused connection or an aborted
- * transfer. Only these count as offline; errors of our own code are never queued.
+ * A request that never got an answer: no connection, or a connection refused or dropped. Only
+ * these count as offline; errors of our own code and requests the page gave up are never queued.
  */
 export function isNoAnswer(err: unknown): boolean {
-  return isAxiosError(err) && serviceAnswerOf(err) === undefined;
+  return isApiError(err) && !err.aborted && serviceAnswerOf(err) === undefined;
 }
 
 /** The web view's own view of the connection; replays wait for it. */

@@ -1,6 +1,5 @@
 import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { AxiosError, AxiosHeaders } from 'axios';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { BranchesApi } from '../../core/domain/branches-api';
@@ -13,6 +12,7 @@ import type { ListResponse } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
 import { sendPageCommand } from '../../shell/chrome/page-commands';
+import { errorAnswer } from '../../test/answers';
 import { useDraftStore } from '../drafts/draft-store';
 
 import { PosPage } from './PosPage';
@@ -59,17 +59,6 @@ function deferred<T>() {
     reject = rej;
   });
   return { promise, resolve, reject };
-}
-
-function answered(status: number, message?: string) {
-  const config = { headers: new AxiosHeaders() };
-  return new AxiosError('Request failed', 'ERR_BAD_REQUEST', config, null, {
-    status,
-    statusText: '',
-    data: message ? { message } : {},
-    headers: {},
-    config,
-  });
 }
 
 const listOf = (data: InventoryItem[]): ListResponse<InventoryItem> => ({
@@ -140,7 +129,7 @@ describe('barcode scanning', () => {
   });
 
   it('says so when a code is unknown and leaves the cart as it was', async () => {
-    vi.mocked(InventoryApi.findByBarcode).mockRejectedValue(answered(404, 'No item'));
+    vi.mocked(InventoryApi.findByBarcode).mockRejectedValue(errorAnswer(404, 'No item'));
     const user = await renderPos();
     await addFromGrid(user, 'Piece: ₦300');
 
@@ -154,7 +143,7 @@ describe('barcode scanning', () => {
   });
 
   it('reports any other lookup failure plainly', async () => {
-    vi.mocked(InventoryApi.findByBarcode).mockRejectedValue(answered(500));
+    vi.mocked(InventoryApi.findByBarcode).mockRejectedValue(errorAnswer(500));
     const user = await renderPos();
     await user.type(screen.getByRole('textbox', { name: 'Scan or enter barcode' }), '1{Enter}');
     await waitFor(() => expect(toasts()).toContain('Barcode lookup failed.'));
@@ -244,7 +233,9 @@ describe('parked sales', () => {
     expect(cartLines()).toEqual([['Quantity of Peak Milk (piece)', '1']]);
     expect(useDraftStore.getState().drafts.map((d) => d.id)).toEqual([id]);
 
-    vi.mocked(submitSale).mockRejectedValueOnce(answered(422, 'Insufficient stock for Peak Milk'));
+    vi.mocked(submitSale).mockRejectedValueOnce(
+      errorAnswer(422, 'Insufficient stock for Peak Milk'),
+    );
     await user.click(screen.getByRole('button', { name: 'CHECKOUT & PRINT' }));
     await waitFor(() => expect(toasts()).toContain('Insufficient stock for Peak Milk'));
     expect(cartLines()).toHaveLength(1);
@@ -392,7 +383,7 @@ describe('a sign-out forced by an expired session', () => {
   });
 
   it.each([
-    ['refused', () => Promise.reject(answered(401, 'Unauthorized')), 1],
+    ['refused', () => Promise.reject(errorAnswer(401, 'Unauthorized')), 1],
     ['recorded', () => Promise.resolve(recorded(300)), 0],
   ])(
     'during a checkout keeps the parked cart only when the sale is %s',

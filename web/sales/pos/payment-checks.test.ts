@@ -1,4 +1,3 @@
-import { AxiosError } from 'axios';
 import { create } from 'zustand';
 
 import { saleTotals as serviceTotals } from '../../../e2e/service/sales';
@@ -8,6 +7,7 @@ import {
 } from '../../core/offline/offline-sales-queue';
 import type { Customer } from '../../core/records/customer';
 import { saleItemAmount } from '../../core/records/sale';
+import { noAnswerError } from '../../test/answers';
 import { readReceipt } from '../receipt/receipt-data';
 
 import { cartTotals, type CartLine } from './cart';
@@ -267,7 +267,7 @@ describe("a sale's total", () => {
 });
 
 describe('a sale kept offline', () => {
-  const noAnswer = () => Promise.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK));
+  const noAnswer = () => Promise.reject(noAnswerError());
 
   async function checkoutOffline(fields: Partial<CheckoutInput>) {
     const queue = create(

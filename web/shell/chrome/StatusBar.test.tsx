@@ -4,6 +4,7 @@ import { noteAnswer, noteFailure, useServiceReach } from '../../core/api/service
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { noAnswerError } from '../../test/answers';
 import { resetShellStores } from '../testing/shell-fixtures';
 
 import { StatusBar } from './StatusBar';
@@ -68,10 +69,9 @@ describe('StatusBar', () => {
     expect(screen.getByText('Offline')).toBeInTheDocument();
   });
 
-  it('says Offline while the service gives no answer, though the network is up', async () => {
-    const { AxiosError } = await import('axios');
+  it('says Offline while the service gives no answer, though the network is up', () => {
     render(<StatusBar />);
-    act(() => noteFailure(new AxiosError('Network Error', 'ERR_NETWORK')));
+    act(() => noteFailure(noAnswerError()));
     expect(screen.getByText('Offline')).toBeInTheDocument();
     act(() => noteAnswer());
     expect(screen.getByText('Connected')).toBeInTheDocument();

@@ -2,20 +2,6 @@ import { setupServer } from 'msw/node';
 
 import { apiBaseUrl } from '../../core/api/api-client';
 
-// jsdom's Blob has no stream(), which the interceptor needs to pass a blob answer (the label
-// documents) on to its listeners.
-if (typeof Blob.prototype.stream !== 'function') {
-  Blob.prototype.stream = function stream(this: Blob) {
-    const bytes = this.arrayBuffer();
-    return new ReadableStream({
-      async start(controller) {
-        controller.enqueue(new Uint8Array(await bytes));
-        controller.close();
-      },
-    });
-  } as typeof Blob.prototype.stream;
-}
-
 /** One mock service for a test file; tests add their handlers with `server.use`. */
 export const server = setupServer();
 

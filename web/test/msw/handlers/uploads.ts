@@ -19,8 +19,7 @@ export function uploadHandlers() {
       received.push({
         contentType,
         fieldNames: form ? [...form.keys()] : [],
-        // The interceptor's File is not jsdom's, so it is told apart from a text part by type.
-        file: typeof image === 'object' && image !== null ? image : null,
+        file: image instanceof File ? image : null,
       });
       return HttpResponse.json(
         { data: { fileUrl: `https://files.test/${received.length}.png` } },
