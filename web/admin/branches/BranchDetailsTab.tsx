@@ -3,8 +3,8 @@ import { useState, type FormEvent } from 'react';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { recordId } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
-import { withFailureToast } from '../failure-toast';
 
 import { BranchFields } from './BranchFields';
 import { branchFormOf, readBranch, type BranchForm } from './branch-form';

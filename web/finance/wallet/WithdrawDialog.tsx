@@ -4,9 +4,9 @@ import { serviceMessage } from '../../core/api/api-client';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 
-import { DialogButtons } from './DialogButtons';
 import { WalletApi } from './wallet-api';
 import { hasBankDetails, minimumWithdrawal, withdrawalRefusal } from './withdrawal-checks';
 
@@ -67,12 +67,12 @@ export function WithdrawDialog({
           value={amount}
           onChange={(event) => setAmount(event.target.value)}
         />
-        <DialogButtons
-          onCancel={onClose}
+        <FormFooter
           busy={submitting}
-          label="Withdraw"
+          submitLabel="Withdraw"
           busyLabel="Submitting…"
           disabled={!hasBank}
+          onCancel={onClose}
         />
       </form>
     </Modal>
