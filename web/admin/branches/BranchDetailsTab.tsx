@@ -50,7 +50,10 @@ export function BranchDetailsTab({ branchId, branch, onUpdated }: BranchDetailsT
   };
 
   return (
-    <form className="admin-form branch-details-form" onSubmit={(event) => void save(event)}>
+    <form
+      className="form-stack admin-form branch-details-form"
+      onSubmit={(event) => void save(event)}
+    >
       <BranchFields form={form} onChange={setForm} labelled />
       <div>
         <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>

@@ -148,7 +148,11 @@ export function BranchesPage() {
           />
         }
       >
-        <form id={formId} className="admin-form" onSubmit={(event) => void dialog.submit(event)}>
+        <form
+          id={formId}
+          className="form-stack admin-form"
+          onSubmit={(event) => void dialog.submit(event)}
+        >
           <BranchFields form={dialog.form} onChange={dialog.setForm} />
         </form>
       </Modal>

@@ -66,7 +66,7 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
 
   return (
     <Modal open onClose={saving ? undefined : onClose} title="Add Payment Method" width={420}>
-      <form className="settings-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <select
           className="input-field"
           aria-label="Type"

@@ -94,7 +94,11 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
         />
       }
     >
-      <form id={`${id}-form`} className="admin-form" onSubmit={(event) => void save(event)}>
+      <form
+        id={`${id}-form`}
+        className="form-stack admin-form"
+        onSubmit={(event) => void save(event)}
+      >
         {textFields.map(({ name, label, type }) => (
           <input
             key={name}

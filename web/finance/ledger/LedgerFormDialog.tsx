@@ -46,7 +46,7 @@ export function LedgerFormDialog({
         />
       }
     >
-      <form id={formId} className="ledger-form" onSubmit={submit}>
+      <form id={formId} className="form-stack" onSubmit={submit}>
         {children}
       </form>
     </Modal>

@@ -69,7 +69,7 @@ export function BankDetailsDialog({ saved, banks, onClose, onSaved }: BankDetail
 
   return (
     <Modal open onClose={saving ? undefined : onClose} title="Bank Details" width={380}>
-      <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <BankAccountFields
           banks={banks}
           bankCode={bankCode}

@@ -50,7 +50,7 @@ export function WithdrawDialog({
 
   return (
     <Modal open onClose={submitting ? undefined : onClose} title="Request Withdrawal" width={380}>
-      <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <div className="wallet-dialog-note">
           {`Available: ${nairaText(readAmount(availableBalance))}`}
         </div>

@@ -32,7 +32,7 @@ export function ListHeader({
   return (
     <div className="page-header">
       <h1 className="page-title">{title}</h1>
-      <div className="list-controls">
+      <div className="control-row">
         {children}
         {searchPlaceholder !== undefined && onSearch ? (
           <input
