@@ -1,6 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
+import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
 import {
@@ -192,20 +193,14 @@ async function sellAtCounter(
   const response = await fetch(`${apiUrl}/sales`, {
     method: 'POST',
     headers: { authorization: `Bearer ${token}`, 'content-type': 'application/json' },
-    body: JSON.stringify({
-      items: [
-        { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 1000, discount: 0 },
-      ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
-      branchId: item.branchId,
-      customerName: 'Walk-in Customer',
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    }),
+    body: JSON.stringify(
+      counterSale({
+        items: [
+          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 1000, discount: 0 },
+        ],
+        branchId: item.branchId,
+      }),
+    ),
   });
   expect(response.status).toBe(201);
   return (await response.json()) as { invoiceNo: string };
