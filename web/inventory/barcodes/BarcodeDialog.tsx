@@ -102,7 +102,7 @@ function BarcodeEditor({ item, onClose, onSaved }: BarcodeDialogProps & { item: 
   };
 
   return (
-    <form className="stock-form" onSubmit={submit}>
+    <form className="form-stack" onSubmit={submit}>
       <ChoiceButtons label="Barcode" choices={dialogModes} value={mode} onChange={setMode} />
       {mode === 'manufacturer' ? (
         <input

@@ -51,7 +51,7 @@ function PrintLabelForm({ item, onClose }: { item: InventoryItem; onClose: () =>
   };
 
   return (
-    <form className="stock-form" onSubmit={(event) => void submit(event)}>
+    <form className="form-stack" onSubmit={(event) => void submit(event)}>
       <p className="stock-code">{item.barcode}</p>
       <Field label="Copies">
         <input

@@ -146,7 +146,7 @@ export function CategoriesPage() {
         title={dialog.editing ? 'Edit Category' : 'Add New Category'}
         width={400}
       >
-        <form className="stock-form" onSubmit={(event) => void dialog.submit(event)}>
+        <form className="form-stack" onSubmit={(event) => void dialog.submit(event)}>
           <Field label="Category Name">
             <input
               className="input-field"

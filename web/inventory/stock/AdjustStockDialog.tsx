@@ -86,7 +86,7 @@ function AdjustStockForm({
   };
 
   return (
-    <form className="stock-form" onSubmit={(event) => void submit(event)}>
+    <form className="form-stack" onSubmit={(event) => void submit(event)}>
       <ChoiceButtons
         label="Adjustment type"
         choices={typeChoices}

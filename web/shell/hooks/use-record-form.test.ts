@@ -56,6 +56,16 @@ describe('the add-or-edit dialog of a list', () => {
     expect(onSaved).toHaveBeenCalledTimes(2);
   });
 
+  it('closes without a toast of its own when the change waits in the offline queue', async () => {
+    const { result, create, onSaved } = renderForm();
+    create.mockResolvedValue({ pending: true, data: {}, localId: 'local-1' });
+    act(() => result.current.openAdd());
+    await act(() => result.current.submit(submitEvent()));
+    expect(result.current.open).toBe(false);
+    expect(toasts()).toEqual([]);
+    expect(onSaved).toHaveBeenCalledTimes(1);
+  });
+
   it.each([
     [
       'the service’s message',
