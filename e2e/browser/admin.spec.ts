@@ -1,9 +1,20 @@
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
+import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspace';
+import {
+  expandRailGroups,
+  rail,
+  screenshotsInBothThemes,
+  signIn,
+  signInAsOwner,
+  signOut,
+  submitSignIn,
+  visibleRail,
+  workspace,
+} from './workspace';
 
 // Business administration against the stand-in: branches with their detail views, staff
 // accounts and what their grants let them see, password resets, and the audit log of it all.
@@ -11,10 +22,6 @@ import { expandRailGroups, rail, signIn, signOut, visibleRail } from './workspac
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/admin';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 const openPages = (page: Page) => page.getByRole('tablist', { name: 'Open pages' });
 const activePage = (page: Page) => page.locator('.workspace > :not([hidden])');
@@ -143,11 +150,9 @@ test('an owner adds a branch and an attendant to it, who sees only what the gran
   expect(kept).not.toContain(newPassword);
   await signOut(page);
 
-  await page.getByLabel('Email').fill(attendant.email);
-  await page.getByLabel('Password', { exact: true }).fill(attendant.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
+  await submitSignIn(page, attendant);
   await expect(page.getByRole('alert')).toBeVisible();
-  await expect(page.locator('.app-layout')).toBeHidden();
+  await expect(workspace(page)).toBeHidden();
   await signIn(page, { email: attendant.email, password: newPassword });
   await signOut(page);
 
@@ -188,20 +193,14 @@ async function sellAtCounter(
   const response = await fetch(`${apiUrl}/sales`, {
     method: 'POST',
     headers: { authorization: `Bearer ${token}`, 'content-type': 'application/json' },
-    body: JSON.stringify({
-      items: [
-        { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 1000, discount: 0 },
-      ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
-      branchId: item.branchId,
-      customerName: 'Walk-in Customer',
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    }),
+    body: JSON.stringify(
+      counterSale({
+        items: [
+          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 1000, discount: 0 },
+        ],
+        branchId: item.branchId,
+      }),
+    ),
   });
   expect(response.status).toBe(201);
   return (await response.json()) as { invoiceNo: string };
@@ -313,33 +312,14 @@ test('a branch detail page shows its details, staff, stock, sales and figures fr
   ).toContainText(sold.invoiceNo);
 });
 
-/** Shots of the active page in both themes at both window sizes, for looking at. */
-async function screenshots(page: Page, name: string) {
-  for (const theme of ['light', 'dark']) {
-    await page.evaluate(
-      (value) => document.documentElement.setAttribute('data-theme', value),
-      theme,
-    );
-    for (const size of windowSizes) {
-      await page.setViewportSize(size);
-      // Transitions run to their end, so a shot never catches the colours half-way.
-      await page.screenshot({
-        path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-        animations: 'disabled',
-      });
-    }
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  await page.setViewportSize(windowSizes[1]!);
-}
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 test('the administration screens in both themes at both window sizes', async ({
   page,
   control,
 }) => {
-  const owner = await ownerAccount(control);
-  await page.goto('/');
-  await signIn(page, owner);
+  await signInAsOwner(page, control);
   await openFromRail(page, 'Branches');
   await expect(tableRow(page, 'Ikeja Branch')).toBeVisible();
   await screenshots(page, 'branches');

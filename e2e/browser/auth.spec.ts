@@ -3,17 +3,15 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { signInCard, submitSignIn, workspace } from './workspace';
 
 // The desktop window's size.
 test.use({ viewport: { width: 800, height: 600 } });
 
 const sessionKeys = ['access_token', 'refresh_token', 'user_json'];
 
-async function signIn(page: Page, email: string, password: string) {
-  await page.getByLabel('Email').fill(email);
-  await page.getByLabel('Password', { exact: true }).fill(password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-}
+const signIn = (page: Page, email: string, password: string) =>
+  submitSignIn(page, { email, password });
 
 async function secretSentTo(control: ServiceControl, email: string, kind: string) {
   const messages = await control.outbox(email);
@@ -21,9 +19,6 @@ async function secretSentTo(control: ServiceControl, email: string, kind: string
   if (!message) throw new Error(`no ${kind} message sent to ${email}`);
   return message.secret;
 }
-
-const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
-const workspace = (page: Page) => page.locator('.app-layout');
 
 test('registers a business and signs in with the mailed temporary password', async ({
   page,

@@ -3,6 +3,7 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -10,10 +11,6 @@ import { expect, test } from './fixtures';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/customers';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 interface StoredSale {
   _id: string;
@@ -22,47 +19,13 @@ interface StoredSale {
   totalAmount: number;
 }
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const panel = (page: Page) => page.getByRole('tabpanel');
 const cart = (page: Page) => page.getByRole('region', { name: 'Cart' });
 const rowOf = (page: Page, text: string) =>
   panel(page).getByRole('row', { name: new RegExp(text) });
 
-async function signIn(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
-}
-
-/** Screenshots of what is on screen at both window sizes and in both themes. */
-async function screenshots(page: Page, name: string) {
-  for (const theme of ['light', 'dark']) {
-    await page.evaluate(
-      (value) => document.documentElement.setAttribute('data-theme', value),
-      theme,
-    );
-    // Colours change with a short transition; the shots wait for it to end.
-    await page.waitForTimeout(500);
-    for (const size of windowSizes) {
-      await page.setViewportSize(size);
-      const shot = `${artifacts}/${name}-${theme}-${size.width}x${size.height}`;
-      await page.screenshot({ path: `${shot}.png` });
-      // A page taller than the window is shot again scrolled to its end.
-      const workspace = page.locator('.workspace');
-      const scrolls = await workspace.evaluate((pane) => pane.scrollHeight > pane.clientHeight);
-      if (scrolls) {
-        await workspace.evaluate((pane) => pane.scrollTo(0, pane.scrollHeight));
-        await page.screenshot({ path: `${shot}-end.png` });
-        await workspace.evaluate((pane) => pane.scrollTo(0, 0));
-      }
-    }
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  await page.setViewportSize({ width: 1280, height: 800 });
-}
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`, { alsoAtEnd: true });
 
 /** A payable recorded straight through the service, as the creditors screen would. */
 async function recordPayable(
@@ -86,7 +49,7 @@ test('a customer added at the counter and sold to shows the sale in their histor
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
 
@@ -175,7 +138,7 @@ test("a supplier's balance counts the payables in its own name only", async ({
   request,
   service,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await rail(page).getByRole('button', { name: 'Inventory' }).click();
   await rail(page).getByRole('button', { name: 'Suppliers' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Suppliers' })).toBeVisible();

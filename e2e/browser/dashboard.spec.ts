@@ -3,9 +3,9 @@ import { readFile } from 'node:fs/promises';
 import type { Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
-import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { rail, signInAsOwner, windowSizes } from './workspace';
 
 // The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
 // a full sync, a report is exported and read back, and both pages are shot in both themes.
@@ -13,10 +13,6 @@ import { expect, test } from './fixtures';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/dashboard';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 interface SaleRecord {
   _id: string;
@@ -24,21 +20,11 @@ interface SaleRecord {
   branchId: string;
 }
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const statValue = (page: Page, label: string) =>
   page.getByRole('group', { name: label }).locator('.stat-card-value');
 const cardValue = (page: Page, label: string) =>
   page.getByRole('group', { name: label }).locator('.finance-card-value');
 const naira = (amount: number) => `₦${amount.toLocaleString('en-US')}`;
-
-async function signIn(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
-}
 
 /** Opens the counter and puts one piece of the first item in the cart. */
 async function cartOnePiece(page: Page) {
@@ -89,7 +75,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
 }
 
 test('a sale at the counter reaches the dashboard after Sync Data', async ({ page, control }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await expect(page.getByText("Today's Sales")).toBeVisible();
   const orders = Number((await statValue(page, "Today's Orders").textContent())?.replace(/,/g, ''));
   const salesBefore = await statValue(page, "Today's Sales").textContent();
@@ -120,7 +106,7 @@ test('a parked cart shows on the dashboard at what the counter would charge', as
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await cartOnePiece(page);
   await page.getByRole('button', { name: /Subtotal/ }).click();
   const subtotal = await page.getByRole('button', { name: /Subtotal/ }).textContent();
@@ -139,7 +125,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await rail(page).getByRole('button', { name: 'Reports' }).click();
   await expect(page.getByRole('heading', { name: 'Reports & Analytics' })).toBeVisible();
 
@@ -183,7 +169,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
 });
 
 test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   // A parked cart, so the draft panel has a row to show.
   await cartOnePiece(page);
   await page.getByRole('button', { name: 'Save as Draft' }).click();

@@ -3,6 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
 
 // Expenses, debtors and creditors against the stand-in: changes made while the service cannot be
 // reached show at once, are posted exactly once when the line is back, and stay on their own list.
@@ -10,10 +11,6 @@ import { expect, test } from './fixtures';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/finance';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
 interface DebtRecord {
   _id: string;
@@ -31,20 +28,10 @@ interface ExpenseRecord {
   amount: number;
 }
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const dialog = (page: Page) => page.getByRole('dialog');
 // Every open tab stays mounted; only the active one is shown.
 const shown = (page: Page) => page.locator('[role="tabpanel"]:not([hidden]) .ledger-page');
 const rowOf = (page: Page, text: string) => shown(page).locator('tbody tr', { hasText: text });
-
-async function signIn(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await page.getByLabel('Email').fill(owner.email);
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await expect(page.locator('.app-layout')).toBeVisible();
-}
 
 /** Opens a finance page from the rail and waits for its first page of rows. */
 async function openPage(page: Page, name: 'Expenses' | 'Debtors' | 'Creditors') {
@@ -69,7 +56,7 @@ test('an expense, a debt and a part repayment made offline are each posted once'
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   // Each list is loaded once online, so that a page is kept for it.
   await openPage(page, 'Expenses');
   await openPage(page, 'Debtors');
@@ -139,7 +126,7 @@ test('an expense, a debt and a part repayment made offline are each posted once'
 });
 
 test('a creditor repaid offline never shows among the debtors', async ({ page, control }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   await openPage(page, 'Debtors');
   await openPage(page, 'Creditors');
   const creditor = 'Lagos Wholesale Provisions Ltd';
@@ -167,7 +154,7 @@ test('the finance pages and their dialogs in both themes at both window sizes', 
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsOwner(page, control);
   const shots: [string, () => Promise<void>][] = [
     ['expenses', () => openPage(page, 'Expenses')],
     [
@@ -208,18 +195,6 @@ test('the finance pages and their dialogs in both themes at both window sizes', 
   ];
   for (const [name, show] of shots) {
     await show();
-    for (const theme of ['light', 'dark']) {
-      await page.evaluate(
-        (value) => document.documentElement.setAttribute('data-theme', value),
-        theme,
-      );
-      for (const size of windowSizes) {
-        await page.setViewportSize(size);
-        await page.screenshot({
-          path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-        });
-      }
-    }
-    await page.setViewportSize({ width: 1280, height: 800 });
+    await screenshotsInBothThemes(page, `${artifacts}/${name}`);
   }
 });

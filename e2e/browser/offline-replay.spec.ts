@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { signIn } from './sign-in';
+import { signIn } from './workspace';
 
 // Sales checked out while the service cannot be reached, replayed against the stand-in's
 // faults. The replay's pauses are timers: the page's clock is installed so that the tests can

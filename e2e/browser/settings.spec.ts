@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { DemoAccount } from '../service/config';
 
 import { expect, test } from './fixtures';
-import { signIn } from './sign-in';
+import { rail, signIn, windowSizes } from './workspace';
 
 // The settings page against the stand-in: the logo that the next receipt prints, a bank payment
 // method made the default, and how the sections look in both themes.
@@ -18,7 +18,6 @@ const logoPng = Buffer.from(
   'base64',
 );
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const settingsNav = (page: Page) => page.getByRole('navigation', { name: 'Settings sections' });
 
 async function openSettings(page: Page, account: DemoAccount) {
@@ -151,10 +150,7 @@ test('each section fits the window in both themes', async ({ page, control }) =>
         await expect(page.getByRole('switch', { name: 'View Reports' })).toBeVisible();
       }
       await expect(page.locator('.settings-content').getByText('Loading…')).toBeHidden();
-      for (const size of [
-        { width: 800, height: 600 },
-        { width: 1280, height: 800 },
-      ]) {
+      for (const size of windowSizes) {
         await page.setViewportSize(size);
         const slug = section.toLowerCase().replace(/[^a-z]+/g, '-');
         await page.screenshot({

@@ -1,9 +1,7 @@
 import type { Page } from '@playwright/test';
 
-import type { ServiceControl } from '../service/control-client';
-
 import { expect, test } from './fixtures';
-import { signIn } from './sign-in';
+import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
 
 // The earnings wallet and the referral network against the stand-in: bank details confirmed by
 // the bank, a withdrawal, and an invitation link copied to the clipboard.
@@ -11,20 +9,9 @@ import { signIn } from './sign-in';
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const artifacts = 'e2e/artifacts/wallet';
-const windowSizes = [
-  { width: 800, height: 600 },
-  { width: 1280, height: 800 },
-];
 
-const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 const card = (page: Page, label: string) =>
   page.locator('.finance-card', { has: page.getByText(label, { exact: true }) });
-
-async function openAsOwner(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await signIn(page, owner);
-}
 
 async function openWallet(page: Page) {
   await rail(page).getByRole('button', { name: 'Finance' }).click();
@@ -32,23 +19,8 @@ async function openWallet(page: Page) {
   await expect(page.getByRole('heading', { name: 'Earnings Wallet' })).toBeVisible();
 }
 
-async function screenshots(page: Page, name: string) {
-  for (const theme of ['light', 'dark']) {
-    await page.evaluate(
-      (value) => document.documentElement.setAttribute('data-theme', value),
-      theme,
-    );
-    for (const size of windowSizes) {
-      await page.setViewportSize(size);
-      await page.screenshot({
-        path: `${artifacts}/${name}-${theme}-${size.width}x${size.height}.png`,
-        fullPage: true,
-      });
-    }
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-  await page.setViewportSize({ width: 1280, height: 800 });
-}
+const screenshots = (page: Page, name: string) =>
+  screenshotsInBothThemes(page, `${artifacts}/${name}`, { fullPage: true });
 
 interface WithdrawalRecord {
   amount: number;
@@ -60,7 +32,7 @@ test('saves bank details the bank confirms, withdraws to them and lists the with
   page,
   control,
 }) => {
-  await openAsOwner(page, control);
+  await signInAsOwner(page, control);
   await openWallet(page);
   await expect(card(page, 'Available Balance')).toContainText('₦19,500');
   await expect(card(page, 'Bank Details')).toContainText('Guaranty Trust Bank · ••••6789');
@@ -107,7 +79,7 @@ test('copies an invitation link to the clipboard, which then holds exactly that 
   control,
 }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  await openAsOwner(page, control);
+  await signInAsOwner(page, control);
   await rail(page).getByRole('button', { name: 'Referrals' }).click();
   await expect(page.getByRole('heading', { name: 'My Referral Network' })).toBeVisible();
   await expect(page.getByText('Earn up to 30% commission')).toBeVisible();

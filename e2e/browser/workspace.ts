@@ -1,20 +1,34 @@
-// What the browser tests do in the workspace frame: sign in and out, and read the rail as the
-// user sees it.
+// What the browser tests do in the workspace frame: sign in and out, read the rail as the user
+// sees it, and take screenshots in both themes at both window sizes.
 
 import { expect, type Page } from '@playwright/test';
 
 import type { DemoAccount } from '../service/config';
+import type { ServiceControl } from '../service/control-client';
 
 export const workspace = (page: Page) => page.locator('.app-layout');
 export const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 export const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
 
-export async function signIn(page: Page, account: DemoAccount) {
-  await expect(signInCard(page)).toBeVisible();
+/** Types the e-mail and password into the sign-in card and presses Enter; it waits for nothing. */
+export async function submitSignIn(page: Page, account: Pick<DemoAccount, 'email' | 'password'>) {
   await page.getByLabel('Email').fill(account.email);
   await page.getByLabel('Password', { exact: true }).fill(account.password);
   await page.getByLabel('Password', { exact: true }).press('Enter');
+}
+
+/** Signs in from the sign-in card as a person would, and waits for the workspace. */
+export async function signIn(page: Page, account: Pick<DemoAccount, 'email' | 'password'>) {
+  await expect(signInCard(page)).toBeVisible();
+  await submitSignIn(page, account);
   await expect(workspace(page)).toBeVisible();
+}
+
+/** Opens the application and signs in as the demo shop's owner. */
+export async function signInAsOwner(page: Page, control: ServiceControl) {
+  const { owner } = await control.demo();
+  await page.goto('/');
+  await signIn(page, owner);
 }
 
 export async function signOut(page: Page) {
@@ -52,13 +66,25 @@ export const windowSizes = [
   { width: 1280, height: 800 },
 ] as const;
 
+export interface ScreenshotOptions {
+  /** The whole page rather than the window. */
+  fullPage?: boolean;
+  /** A workspace taller than the window is shot again scrolled to its end, as `…-end.png`. */
+  alsoAtEnd?: boolean;
+}
+
 /**
  * Shots of the page as it stands, in both themes at both window sizes, saved as
  * `<stem>-<theme>-<width>x<height>.png`; transitions run to their end first. The page is left
  * light, at the size it had.
  */
-export async function screenshotsInBothThemes(page: Page, stem: string) {
+export async function screenshotsInBothThemes(
+  page: Page,
+  stem: string,
+  { fullPage = false, alsoAtEnd = false }: ScreenshotOptions = {},
+) {
   const before = page.viewportSize();
+  const pane = page.locator('.workspace');
   for (const theme of ['light', 'dark']) {
     await page.evaluate(
       (value) => document.documentElement.setAttribute('data-theme', value),
@@ -66,10 +92,13 @@ export async function screenshotsInBothThemes(page: Page, stem: string) {
     );
     for (const size of windowSizes) {
       await page.setViewportSize(size);
-      await page.screenshot({
-        path: `${stem}-${theme}-${size.width}x${size.height}.png`,
-        animations: 'disabled',
-      });
+      const shot = `${stem}-${theme}-${size.width}x${size.height}`;
+      await page.screenshot({ path: `${shot}.png`, animations: 'disabled', fullPage });
+      if (alsoAtEnd && (await pane.evaluate((el) => el.scrollHeight > el.clientHeight))) {
+        await pane.evaluate((el) => el.scrollTo(0, el.scrollHeight));
+        await page.screenshot({ path: `${shot}-end.png`, animations: 'disabled', fullPage });
+        await pane.evaluate((el) => el.scrollTo(0, 0));
+      }
     }
   }
   await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));

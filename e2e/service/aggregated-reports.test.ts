@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 
 import { createBranch, createBusiness } from './accounts';
 import { aggregatedReports } from './aggregated-reports';
+import { counterSale } from './counter-sale';
 import { Db } from './db';
 import type { ExpenseRecord, PaymentMethod, SaleRecord } from './records';
 import { serviceHarness } from './test-harness';
@@ -201,26 +202,23 @@ describe('GET /analytics/aggregated-reports', () => {
     );
 
     const item = state.db.items.all().find((entry) => entry.sellingPricePerPiece > 0);
-    const sold = await harness.call('POST', '/sales', accessToken, {
-      items: [
-        {
-          itemId: item?._id,
-          quantity: 1,
-          packageType: 'piece',
-          sellingPrice: item?.sellingPricePerPiece,
-          discount: 0,
-        },
-      ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
-      branchId: item?.branchId,
-      customerName: 'Walk-in Customer',
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    });
+    const sold = await harness.call(
+      'POST',
+      '/sales',
+      accessToken,
+      counterSale({
+        items: [
+          {
+            itemId: item?._id,
+            quantity: 1,
+            packageType: 'piece',
+            sellingPrice: item?.sellingPricePerPiece,
+            discount: 0,
+          },
+        ],
+        branchId: item?.branchId,
+      }),
+    );
     expect(sold.status).toBe(201);
     const after = (await report(accessToken)).body;
     expect(after.summary.salesCount).toBe(before.summary.salesCount + 1);

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
+import { counterSale } from './counter-sale';
 import { ServiceError } from './errors';
 import { saleTotals, settle, type SaleInput } from './sales';
 
@@ -11,21 +12,8 @@ const line = (sellingPrice: number, quantity: number, discount = 0) => ({
   discount,
 });
 
-function sale(fields: Partial<SaleInput>): SaleInput {
-  return {
-    items: [],
-    paymentMethod: 'cash',
-    isSplitPayment: false,
-    branchId: 'branch',
-    customerName: 'Walk-in Customer',
-    customerPhone: '',
-    customerEmail: '',
-    globalDiscount: 0,
-    customerType: 'NORMAL',
-    saveAsCustomer: false,
-    ...fields,
-  };
-}
+const sale = (fields: Partial<SaleInput>): SaleInput =>
+  counterSale({ branchId: 'branch', ...fields });
 
 function refusal(run: () => unknown): ServiceError | undefined {
   try {

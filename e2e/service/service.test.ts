@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
+import { counterSale } from './counter-sale';
 import { serviceHarness } from './test-harness';
 
 // The service's clock, moved by the tests.
@@ -20,19 +21,11 @@ function checkout(
   lines: object[],
   extra: object = {},
 ) {
-  return {
+  return counterSale({
     items: lines.map((line) => ({ itemId: item._id, discount: 0, ...line })),
-    paymentMethod: 'cash',
-    isSplitPayment: false,
     branchId: item.branchId._id,
-    customerName: 'Walk-in Customer',
-    customerPhone: '',
-    customerEmail: '',
-    globalDiscount: 0,
-    customerType: 'NORMAL',
-    saveAsCustomer: false,
     ...extra,
-  };
+  });
 }
 
 describe('recording a sale', () => {

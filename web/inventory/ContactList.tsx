@@ -1,54 +1,9 @@
 import type { ReactNode } from 'react';
 
+import { ListBody } from '../shell/widgets/ListBody';
 import { PaginationBar, type PaginationBarProps } from '../shell/widgets/PaginationBar';
 
 import './contact-lists.css';
-
-export interface ContactListHeaderProps {
-  title: string;
-  /** The search box's placeholder; its accessible name is the same text without the ellipsis. */
-  searchPlaceholder: string;
-  search: string;
-  onSearch: (text: string) => void;
-  /** The add button's label; without `onAdd` (no right to add) there is no button. */
-  addLabel?: string;
-  onAdd?: () => void;
-  /** Filters shown before the search box. */
-  children?: ReactNode;
-}
-
-/** The title, filters, search box and add button of the customer, supplier and stock lists. */
-export function ContactListHeader({
-  title,
-  searchPlaceholder,
-  search,
-  onSearch,
-  addLabel,
-  onAdd,
-  children,
-}: ContactListHeaderProps) {
-  return (
-    <div className="page-header">
-      <h1 className="page-title">{title}</h1>
-      <div className="contact-list-filters">
-        {children}
-        <input
-          type="search"
-          className="input-field contact-list-search"
-          placeholder={searchPlaceholder}
-          aria-label={searchPlaceholder.replace(/…$/, '')}
-          value={search}
-          onChange={(event) => onSearch(event.target.value)}
-        />
-        {onAdd && (
-          <button type="button" className="toolbar-btn toolbar-btn-primary" onClick={onAdd}>
-            {addLabel}
-          </button>
-        )}
-      </div>
-    </div>
-  );
-}
 
 export interface ContactListBodyProps {
   loading: boolean;
@@ -62,13 +17,14 @@ export interface ContactListBodyProps {
 export function ContactListBody({ loading, empty, emptyText, children }: ContactListBodyProps) {
   return (
     <div className="contact-list-body">
-      {loading ? (
-        <p className="contact-list-note">Loading…</p>
-      ) : empty ? (
-        <p className="contact-list-note">{emptyText}</p>
-      ) : (
-        children
-      )}
+      <ListBody
+        loading={loading}
+        empty={empty}
+        emptyText={emptyText}
+        noteClassName="contact-list-note"
+      >
+        {children}
+      </ListBody>
     </div>
   );
 }

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
+import { counterSale } from '../counter-sale';
 import { serviceHarness } from '../test-harness';
 
 const now = Date.parse('2026-03-10T12:00:00Z');
@@ -14,22 +15,26 @@ async function newCustomer(token: string, name: string) {
 async function sellTo(token: string, customerId: string) {
   const found = await call('GET', '/inventory?search=Evaporated%20Milk', token);
   const milk = found.body.data[0];
-  const sold = await call('POST', '/sales', token, {
-    items: [
-      { itemId: milk._id, quantity: 3, packageType: 'piece', sellingPrice: 600, discount: 0 },
-      { itemId: milk._id, quantity: 1, packageType: 'carton', sellingPrice: 27600, discount: 100 },
-    ],
-    paymentMethod: 'cash',
-    isSplitPayment: false,
-    branchId: milk.branchId._id,
-    customerId,
-    customerName: 'ignored: the chosen customer names the sale',
-    customerPhone: '',
-    customerEmail: '',
-    globalDiscount: 0,
-    customerType: 'NORMAL',
-    saveAsCustomer: false,
-  });
+  const sold = await call(
+    'POST',
+    '/sales',
+    token,
+    counterSale({
+      items: [
+        { itemId: milk._id, quantity: 3, packageType: 'piece', sellingPrice: 600, discount: 0 },
+        {
+          itemId: milk._id,
+          quantity: 1,
+          packageType: 'carton',
+          sellingPrice: 27600,
+          discount: 100,
+        },
+      ],
+      branchId: milk.branchId._id,
+      customerId,
+      customerName: 'ignored: the chosen customer names the sale',
+    }),
+  );
   expect(sold.status).toBe(201);
   return sold.body as { _id: string; totalAmount: number };
 }

@@ -3,8 +3,9 @@ import { useState } from 'react';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
+import { ListBody } from '../../shell/widgets/ListBody';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ListBody } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { dateTimeText, orDash } from '../admin-display';
 import { AuditLogsApi, type AuditLogEntry } from '../api/audit-logs-api';
@@ -34,22 +35,18 @@ export function AuditLogsPage() {
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Audit Logs</h1>
-        <input
-          type="search"
-          className="input-field audit-search"
-          value={search}
-          onChange={(event) => setSearch(event.target.value)}
-          placeholder="Search by action…"
-          aria-label="Search by action"
-        />
-      </div>
+      <ListHeader
+        title="Audit Logs"
+        searchPlaceholder="Search by action…"
+        search={search}
+        onSearch={setSearch}
+      />
       <div className="admin-scroll">
         <ListBody
           loading={entries.loading}
           empty={rows.length === 0}
           emptyText="No audit activity found."
+          noteClassName="admin-note"
         >
           <table className="data-table admin-table">
             <thead>

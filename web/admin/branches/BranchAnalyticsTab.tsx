@@ -55,7 +55,7 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
   const { summary, weeklySales, topItems, recentSales } = metrics;
   return (
     <div className="branch-analytics">
-      <div className="finance-cards branch-analytics-cards">
+      <div className="finance-cards finance-cards-four">
         <div className="finance-card">
           <div className="finance-card-label">Total Revenue</div>
           <div className="branch-card-value revenue">{moneyText(summary.totalRevenue)}</div>

@@ -3,8 +3,8 @@ import { useState, type FormEvent } from 'react';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { recordId } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
-import { withFailureToast } from '../failure-toast';
 
 import { BranchFields } from './BranchFields';
 import { branchFormOf, readBranch, type BranchForm } from './branch-form';
@@ -50,7 +50,10 @@ export function BranchDetailsTab({ branchId, branch, onUpdated }: BranchDetailsT
   };
 
   return (
-    <form className="admin-form branch-details-form" onSubmit={(event) => void save(event)}>
+    <form
+      className="form-stack admin-form branch-details-form"
+      onSubmit={(event) => void save(event)}
+    >
       <BranchFields form={form} onChange={setForm} labelled />
       <div>
         <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>

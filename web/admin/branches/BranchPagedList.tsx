@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 
+import { ListBody } from '../../shell/widgets/ListBody';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ListBody } from '../AdminWidgets';
 
 import type { BranchPages } from './use-branch-pages';
 
@@ -21,7 +21,12 @@ export function BranchPagedList<T>({
   children,
 }: BranchPagedListProps<T>) {
   return (
-    <ListBody loading={pages.loading} empty={pages.rows.length === 0} emptyText={emptyText}>
+    <ListBody
+      loading={pages.loading}
+      empty={pages.rows.length === 0}
+      emptyText={emptyText}
+      noteClassName="admin-note"
+    >
       {children}
       <div className="admin-pager">
         <PaginationBar

@@ -2,7 +2,7 @@ import { useCallback } from 'react';
 
 import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
-import { ListBody } from '../AdminWidgets';
+import { ListBody } from '../../shell/widgets/ListBody';
 import { EmailText } from '../EmailText';
 import { StaffApi } from '../api/staff-api';
 import { MemberStatusBadge } from '../staff/MemberStatusBadge';
@@ -33,6 +33,7 @@ export function BranchStaffTab({ branchId }: { branchId: string }) {
       loading={staff.loading}
       empty={staff.rows.length === 0}
       emptyText="No staff assigned to this branch."
+      noteClassName="admin-note"
     >
       <table className="data-table admin-table">
         <thead>

@@ -1,16 +1,19 @@
-import { useId, useState, type FormEvent } from 'react';
+import { useId, useState } from 'react';
 
 import { BranchesApi } from '../../core/domain/branches-api';
 import { branchId, type Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
+import { ListBody } from '../../shell/widgets/ListBody';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
-import { FormDialogFooter, ListBody, ListPageHeader } from '../AdminWidgets';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
-import { withFailureToast } from '../failure-toast';
 import { useLoadedList } from '../use-loaded-list';
 
 import { BranchFields } from './BranchFields';
@@ -32,39 +35,20 @@ export function openBranchDetail(branch: Branch): void {
 /** The business's branches: add, edit, delete, and the way into each branch's detail page. */
 export function BranchesPage() {
   const branches = useLoadedList(loadBranches, 'Failed to load branches.');
-  // Undefined: the dialog is closed; null: adding a branch.
-  const [editing, setEditing] = useState<Branch | null | undefined>(undefined);
-  const [form, setForm] = useState<BranchForm>(emptyBranchForm);
-  const [saving, setSaving] = useState(false);
+  const dialog = useRecordForm<Branch, BranchForm>({
+    emptyForm: emptyBranchForm,
+    formOf: branchFormOf,
+    create: (form) => BranchesApi.createBranch(form),
+    update: (branch, form) => BranchesApi.updateBranch(branchId(branch) ?? '', form),
+    texts: {
+      added: 'Branch created.',
+      updated: 'Branch updated.',
+      failed: 'Failed to save branch.',
+    },
+    onSaved: branches.reload,
+  });
   const [deleting, setDeleting] = useState<Branch | null>(null);
   const formId = useId();
-
-  const openDialog = (branch: Branch | null) => {
-    setEditing(branch);
-    setForm(branch ? branchFormOf(branch) : emptyBranchForm);
-  };
-
-  const save = async (event: FormEvent<HTMLFormElement>) => {
-    event.preventDefault();
-    if (saving || editing === undefined) return;
-    setSaving(true);
-    try {
-      await withFailureToast(
-        () =>
-          editing
-            ? BranchesApi.updateBranch(branchId(editing) ?? '', form)
-            : BranchesApi.createBranch(form),
-        'Failed to save branch.',
-      );
-      toast.success(editing ? 'Branch updated.' : 'Branch created.');
-      setEditing(undefined);
-      branches.reload();
-    } catch {
-      // Toasted; the dialog stays open with its input.
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const remove = async (branch: Branch) => {
     await withFailureToast(
@@ -77,16 +61,13 @@ export function BranchesPage() {
 
   return (
     <div className="page">
-      <ListPageHeader
-        title="Branch Management"
-        addLabel="+ Add Branch"
-        onAdd={() => openDialog(null)}
-      />
+      <ListHeader title="Branch Management" addLabel="+ Add Branch" onAdd={dialog.openAdd} />
       <div className="admin-scroll">
         <ListBody
           loading={branches.loading}
           empty={branches.rows.length === 0}
           emptyText="No branches yet. Add one!"
+          noteClassName="admin-note"
         >
           <table className="data-table admin-table">
             <thead>
@@ -131,7 +112,7 @@ export function BranchesPage() {
                         <button
                           type="button"
                           className="admin-text-btn"
-                          onClick={() => openDialog(branch)}
+                          onClick={() => dialog.openEdit(branch)}
                         >
                           Edit
                         </button>
@@ -153,22 +134,26 @@ export function BranchesPage() {
       </div>
 
       <Modal
-        open={editing !== undefined}
-        onClose={saving ? undefined : () => setEditing(undefined)}
-        title={editing ? 'Edit Branch' : 'Add New Branch'}
+        open={dialog.open}
+        onClose={dialog.saving ? undefined : dialog.close}
+        title={dialog.editing ? 'Edit Branch' : 'Add New Branch'}
         width={420}
         footer={
-          <FormDialogFooter
+          <FormDialogButtons
             formId={formId}
-            busy={saving}
+            busy={dialog.saving}
             submitLabel="Save Branch"
             busyLabel="Saving…"
-            onCancel={() => setEditing(undefined)}
+            onCancel={dialog.close}
           />
         }
       >
-        <form id={formId} className="admin-form" onSubmit={(event) => void save(event)}>
-          <BranchFields form={form} onChange={setForm} />
+        <form
+          id={formId}
+          className="form-stack admin-form"
+          onSubmit={(event) => void dialog.submit(event)}
+        >
+          <BranchFields form={dialog.form} onChange={dialog.setForm} />
         </form>
       </Modal>
 

@@ -3,9 +3,9 @@ import { useState, type FormEvent } from 'react';
 import { serviceMessage } from '../../core/api/api-client';
 import { toast } from '../../core/toast/toast-store';
 import { BankAccountFields } from '../../finance/wallet/BankAccountFields';
-import { DialogButtons } from '../../finance/wallet/DialogButtons';
 import { useAccountName } from '../../finance/wallet/use-account-name';
 import type { Bank } from '../../finance/wallet/wallet-records';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { paymentMethodTypes, type PaymentMethodType } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
@@ -66,7 +66,7 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
 
   return (
     <Modal open onClose={saving ? undefined : onClose} title="Add Payment Method" width={420}>
-      <form className="settings-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <select
           className="input-field"
           aria-label="Type"
@@ -146,7 +146,7 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
           Set as default
         </label>
 
-        <DialogButtons onCancel={onClose} busy={saving} label="Save" busyLabel="Saving…" />
+        <FormFooter busy={saving} submitLabel="Save" busyLabel="Saving…" onCancel={onClose} />
       </form>
     </Modal>
   );

@@ -5,6 +5,7 @@ import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { useBankList } from '../../finance/wallet/use-bank-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListBody } from '../../shell/widgets/ListBody';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
 
@@ -81,11 +82,12 @@ export function PaymentMethodsSettings() {
         </button>
       </div>
 
-      {loading ? (
-        <p className="settings-note">Loading…</p>
-      ) : methods.length === 0 ? (
-        <p className="settings-note">No payment methods added yet.</p>
-      ) : (
+      <ListBody
+        loading={loading}
+        empty={methods.length === 0}
+        emptyText="No payment methods added yet."
+        noteClassName="settings-note"
+      >
         <ul className="payment-method-list">
           {methods.map((method) => (
             <li key={method._id} className="payment-method-row">
@@ -117,7 +119,7 @@ export function PaymentMethodsSettings() {
             </li>
           ))}
         </ul>
-      )}
+      </ListBody>
 
       {adding && (
         <AddPaymentMethodDialog

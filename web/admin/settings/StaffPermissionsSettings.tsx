@@ -7,6 +7,7 @@ import { createLatestGate } from '../../core/api/latest-request';
 import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
+import { ListBody } from '../../shell/widgets/ListBody';
 import { StaffApi, type PermissionMap } from '../api/staff-api';
 
 import { SaveButton } from './SaveButton';
@@ -91,11 +92,12 @@ export function StaffPermissionsSettings() {
         As business owner you see and manage everything. Staff members only see and act on what you
         grant them below.
       </p>
-      {loading ? (
-        <p className="settings-note">Loading…</p>
-      ) : members.length === 0 ? (
-        <p className="settings-note">No staff members yet.</p>
-      ) : (
+      <ListBody
+        loading={loading}
+        empty={members.length === 0}
+        emptyText="No staff members yet."
+        noteClassName="settings-note"
+      >
         <div className="staff-permissions">
           <ul className="staff-list" aria-label="Staff members">
             {members.map((member) => (
@@ -153,7 +155,7 @@ export function StaffPermissionsSettings() {
             )}
           </div>
         </div>
-      )}
+      </ListBody>
     </section>
   );
 }

@@ -1,12 +1,12 @@
 import { useId, useState, type FormEvent } from 'react';
 
 import type { User } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { PasswordInput } from '../../shell/widgets/PasswordInput';
-import { FormDialogFooter } from '../AdminWidgets';
 import { StaffApi } from '../api/staff-api';
-import { withFailureToast } from '../failure-toast';
 
 export interface ResetPasswordDialogProps {
   member: User;
@@ -50,7 +50,7 @@ export function ResetPasswordDialog({ member, onClose }: ResetPasswordDialogProp
       title={`Reset Password — ${name}`}
       width={360}
       footer={
-        <FormDialogFooter
+        <FormDialogButtons
           formId={`${id}-form`}
           busy={resetting}
           submitLabel="Reset Password"

@@ -2,12 +2,12 @@ import { useId, useState, type FormEvent } from 'react';
 
 import { branchId, type Branch } from '../../core/records/branch';
 import type { User } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { PasswordInput } from '../../shell/widgets/PasswordInput';
-import { FormDialogFooter } from '../AdminWidgets';
 import { StaffApi } from '../api/staff-api';
-import { withFailureToast } from '../failure-toast';
 
 import {
   branchOptionText,
@@ -85,7 +85,7 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
       title={member ? 'Edit Staff Member' : 'Add New Staff Member'}
       width={420}
       footer={
-        <FormDialogFooter
+        <FormDialogButtons
           formId={`${id}-form`}
           busy={saving}
           submitLabel="Save Staff Member"
@@ -94,7 +94,11 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
         />
       }
     >
-      <form id={`${id}-form`} className="admin-form" onSubmit={(event) => void save(event)}>
+      <form
+        id={`${id}-form`}
+        className="form-stack admin-form"
+        onSubmit={(event) => void save(event)}
+      >
         {textFields.map(({ name, label, type }) => (
           <input
             key={name}

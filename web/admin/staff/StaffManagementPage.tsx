@@ -5,13 +5,14 @@ import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
-import { ListBody, ListPageHeader } from '../AdminWidgets';
+import { ListBody } from '../../shell/widgets/ListBody';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
 import { StaffApi } from '../api/staff-api';
-import { withFailureToast } from '../failure-toast';
 import { useLoadedList } from '../use-loaded-list';
 
 import { MemberStatusBadge } from './MemberStatusBadge';
@@ -70,16 +71,13 @@ export function StaffManagementPage() {
 
   return (
     <div className="page">
-      <ListPageHeader
-        title="Staff Management"
-        addLabel="+ Add Staff"
-        onAdd={() => setEditing(null)}
-      />
+      <ListHeader title="Staff Management" addLabel="+ Add Staff" onAdd={() => setEditing(null)} />
       <div className="admin-scroll">
         <ListBody
           loading={staff.loading}
           empty={staff.rows.length === 0}
           emptyText="No staff members yet. Add one!"
+          noteClassName="admin-note"
         >
           <table className="data-table admin-table">
             <thead>

@@ -12,7 +12,7 @@ import './dashboard.css';
 export function DashboardPage() {
   const { stats, loading } = useDashboardStats();
   if (loading) {
-    return <div style={{ padding: 40, color: 'var(--text-tertiary)' }}>Loading dashboard...</div>;
+    return <div className="page-loading">Loading dashboard...</div>;
   }
   return (
     <div className="dashboard">

@@ -1,4 +1,5 @@
 import type { PaginationMeta } from '../../core/records/list-response';
+import { PageSteps } from '../../shell/widgets/PageSteps';
 
 import { footerRange } from './footer-range';
 
@@ -19,25 +20,12 @@ export function LedgerFooter({ paging, page, rowsShown, onPageChange }: LedgerFo
         Showing {first}–{last} of {paging.total}
       </span>
       <div className="ledger-footer-pages">
-        <button
-          type="button"
-          className="toolbar-btn"
-          disabled={page <= 1}
-          onClick={() => onPageChange(page - 1)}
-        >
-          Prev
-        </button>
-        <span>
-          Page {paging.page} of {paging.lastPage}
-        </span>
-        <button
-          type="button"
-          className="toolbar-btn"
-          disabled={page >= paging.lastPage}
-          onClick={() => onPageChange(page + 1)}
-        >
-          Next
-        </button>
+        <PageSteps
+          page={page}
+          shownPage={paging.page}
+          lastPage={paging.lastPage}
+          onPageChange={onPageChange}
+        />
       </div>
     </nav>
   );

@@ -1,5 +1,6 @@
 import { useId, type FormEvent, type ReactNode } from 'react';
 
+import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 
 export interface LedgerFormDialogProps {
@@ -36,22 +37,16 @@ export function LedgerFormDialog({
       title={title}
       width={width}
       footer={
-        <>
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
-            Cancel
-          </button>
-          <button
-            type="submit"
-            form={formId}
-            className="toolbar-btn toolbar-btn-primary"
-            disabled={saving}
-          >
-            {saving ? 'Saving…' : submitLabel}
-          </button>
-        </>
+        <FormDialogButtons
+          formId={formId}
+          busy={saving}
+          submitLabel={submitLabel}
+          busyLabel="Saving…"
+          onCancel={onClose}
+        />
       }
     >
-      <form id={formId} className="ledger-form" onSubmit={submit}>
+      <form id={formId} className="form-stack" onSubmit={submit}>
         {children}
       </form>
     </Modal>

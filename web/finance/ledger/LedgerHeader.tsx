@@ -1,3 +1,5 @@
+import { ListHeader } from '../../shell/widgets/ListHeader';
+
 export interface FilterChoice {
   value: string;
   label: string;
@@ -32,37 +34,27 @@ export function LedgerHeader({
   onAdd,
 }: LedgerHeaderProps) {
   return (
-    <div className="page-header">
-      <h1 className="page-title">{title}</h1>
-      <div className="ledger-controls">
-        <select
-          className="input-field"
-          aria-label={filterLabel}
-          value={filter}
-          onChange={(event) => onFilter(event.target.value)}
-          style={{ width: 140 }}
-        >
-          {filterChoices.map((choice) => (
-            <option key={choice.value} value={choice.value}>
-              {choice.label}
-            </option>
-          ))}
-        </select>
-        <input
-          type="search"
-          className="input-field"
-          placeholder={searchPlaceholder}
-          aria-label={searchPlaceholder.replace(/…$/, '')}
-          value={search}
-          onChange={(event) => onSearch(event.target.value)}
-          style={{ width: 200 }}
-        />
-        {addLabel && onAdd ? (
-          <button type="button" className="toolbar-btn toolbar-btn-primary" onClick={onAdd}>
-            {addLabel}
-          </button>
-        ) : null}
-      </div>
-    </div>
+    <ListHeader
+      title={title}
+      searchPlaceholder={searchPlaceholder}
+      search={search}
+      onSearch={onSearch}
+      searchClassName="ledger-search"
+      addLabel={addLabel}
+      onAdd={onAdd}
+    >
+      <select
+        className="input-field ledger-filter"
+        aria-label={filterLabel}
+        value={filter}
+        onChange={(event) => onFilter(event.target.value)}
+      >
+        {filterChoices.map((choice) => (
+          <option key={choice.value} value={choice.value}>
+            {choice.label}
+          </option>
+        ))}
+      </select>
+    </ListHeader>
   );
 }

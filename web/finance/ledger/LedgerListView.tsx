@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 
+import { ListBody } from '../../shell/widgets/ListBody';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
 
 import { LedgerFooter } from './LedgerFooter';
@@ -19,13 +20,14 @@ export function LedgerListView<R>({ list, emptyText, children }: LedgerListViewP
     <>
       {list.offline ? <OfflineBanner /> : null}
       <div className="ledger-body">
-        {list.loading ? (
-          <p className="ledger-empty">Loading…</p>
-        ) : list.rows.length === 0 ? (
-          <p className="ledger-empty">{emptyText}</p>
-        ) : (
-          children
-        )}
+        <ListBody
+          loading={list.loading}
+          empty={list.rows.length === 0}
+          emptyText={emptyText}
+          noteClassName="ledger-empty"
+        >
+          {children}
+        </ListBody>
       </div>
       <LedgerFooter
         paging={list.paging}

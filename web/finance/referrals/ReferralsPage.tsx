@@ -41,7 +41,7 @@ function InviteCard({
     <section className={`finance-card ${style} referral-card`} aria-label={title}>
       <div className="finance-card-label">{title}</div>
       <div className="referral-terms">{terms}</div>
-      <div className="referral-link-row">
+      <div className="control-row referral-link-row">
         <span className="referral-link" title={link}>
           {link}
         </span>
@@ -62,11 +62,11 @@ function InviteCard({
 /** The invitation links with the current terms, and who signed up with them. */
 export function ReferralsPage() {
   const { network, loading } = useReferralNetwork();
-  if (loading) return <div className="referrals-loading">Loading referral network…</div>;
+  if (loading) return <div className="page-loading">Loading referral network…</div>;
 
   const { code, referrals, terms } = network;
   return (
-    <div className="page referrals-page">
+    <div className="page page-flow">
       <div className="page-header">
         <h1 className="page-title">My Referral Network</h1>
       </div>

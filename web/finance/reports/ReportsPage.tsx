@@ -69,13 +69,13 @@ export function ReportsPage() {
   };
 
   if (loading) {
-    return <div style={{ padding: 40, color: 'var(--text-tertiary)' }}>Loading reports…</div>;
+    return <div className="page-loading">Loading reports…</div>;
   }
   return (
     <div className="page reports-page">
       <div className="page-header">
         <h1 className="page-title">Reports &amp; Analytics</h1>
-        <div className="report-actions">
+        <div className="control-row">
           <select
             className="input-field"
             aria-label="Branch"
@@ -98,7 +98,7 @@ export function ReportsPage() {
 
       <ReportSummaryCards summary={summary} />
 
-      <div className="report-periods" role="group" aria-label="Period">
+      <div className="control-row" role="group" aria-label="Period">
         {reportPeriods.map((choice) => (
           <ChoiceButton
             key={choice.key}
@@ -113,7 +113,7 @@ export function ReportsPage() {
       <section className="dashboard-panel report-panel" aria-label="Sales vs Expenses">
         <div className="panel-header">
           <h2 className="panel-title">Sales vs Expenses — {period.label}</h2>
-          <div className="report-views" role="group" aria-label="View">
+          <div className="control-row" role="group" aria-label="View">
             <ChoiceButton chosen={view === 'chart'} onClick={() => setView('chart')}>
               Graph Charts
             </ChoiceButton>

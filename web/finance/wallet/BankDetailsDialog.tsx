@@ -4,10 +4,10 @@ import { serviceMessage } from '../../core/api/api-client';
 import { isRecord, unwrapData } from '../../core/records/readers';
 import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 
 import { BankAccountFields } from './BankAccountFields';
-import { DialogButtons } from './DialogButtons';
 import { useAccountName } from './use-account-name';
 import { WalletApi } from './wallet-api';
 import type { Bank } from './wallet-records';
@@ -69,7 +69,7 @@ export function BankDetailsDialog({ saved, banks, onClose, onSaved }: BankDetail
 
   return (
     <Modal open onClose={saving ? undefined : onClose} title="Bank Details" width={380}>
-      <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <BankAccountFields
           banks={banks}
           bankCode={bankCode}
@@ -80,12 +80,12 @@ export function BankDetailsDialog({ saved, banks, onClose, onSaved }: BankDetail
         <div className="wallet-status" aria-live="polite">
           {status}
         </div>
-        <DialogButtons
-          onCancel={onClose}
+        <FormFooter
           busy={saving}
-          label="Save"
+          submitLabel="Save"
           busyLabel="Saving…"
           disabled={!accountName}
+          onCancel={onClose}
         />
       </form>
     </Modal>

@@ -24,7 +24,7 @@ export function WalletPage() {
   const [withdrawOpen, setWithdrawOpen] = useState(false);
   const [bankOpen, setBankOpen] = useState(false);
 
-  if (loading) return <div className="wallet-loading">Loading wallet…</div>;
+  if (loading) return <div className="page-loading">Loading wallet…</div>;
 
   const { balance, summary, withdrawals } = data;
   const { totalPayouts, pendingRequests } = payoutTotals(withdrawals);
@@ -45,7 +45,7 @@ export function WalletPage() {
   };
 
   return (
-    <div className="page wallet-page">
+    <div className="page page-flow wallet-page">
       <div className="page-header">
         <h1 className="page-title">Earnings Wallet</h1>
         <button

@@ -4,9 +4,9 @@ import { serviceMessage } from '../../core/api/api-client';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 
-import { DialogButtons } from './DialogButtons';
 import { WalletApi } from './wallet-api';
 import { hasBankDetails, minimumWithdrawal, withdrawalRefusal } from './withdrawal-checks';
 
@@ -50,7 +50,7 @@ export function WithdrawDialog({
 
   return (
     <Modal open onClose={submitting ? undefined : onClose} title="Request Withdrawal" width={380}>
-      <form className="wallet-dialog-form" onSubmit={(event) => void submit(event)}>
+      <form className="form-stack" onSubmit={(event) => void submit(event)}>
         <div className="wallet-dialog-note">
           {`Available: ${nairaText(readAmount(availableBalance))}`}
         </div>
@@ -67,12 +67,12 @@ export function WithdrawDialog({
           value={amount}
           onChange={(event) => setAmount(event.target.value)}
         />
-        <DialogButtons
-          onCancel={onClose}
+        <FormFooter
           busy={submitting}
-          label="Withdraw"
+          submitLabel="Withdraw"
           busyLabel="Submitting…"
           disabled={!hasBank}
+          onCancel={onClose}
         />
       </form>
     </Modal>

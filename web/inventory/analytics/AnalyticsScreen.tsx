@@ -3,6 +3,7 @@ import type { ReactNode } from 'react';
 import { nairaText } from '../../core/money/money';
 import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ContactListFooter } from '../ContactList';
 import {
   BranchFilter,
@@ -54,13 +55,10 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
 }: AnalyticsScreenProps<R>) {
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">{title}</h1>
-        <div className="contact-list-filters">
-          <BranchFilter branches={branches} value={branchId} onChange={onBranch} />
-          {filters}
-        </div>
-      </div>
+      <ListHeader title={title}>
+        <BranchFilter branches={branches} value={branchId} onChange={onBranch} />
+        {filters}
+      </ListHeader>
       {loading ? (
         <p className="contact-list-note">Loading…</p>
       ) : (

@@ -4,7 +4,7 @@ import { serviceMessage } from '../../core/api/api-client';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
-import { DialogButtons } from '../../finance/wallet/DialogButtons';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { barcodeModeChoices, type BarcodeMode } from '../stock/item-form';
 import { ChoiceButtons } from '../stock-widgets';
@@ -102,7 +102,7 @@ function BarcodeEditor({ item, onClose, onSaved }: BarcodeDialogProps & { item: 
   };
 
   return (
-    <form className="stock-form" onSubmit={submit}>
+    <form className="form-stack" onSubmit={submit}>
       <ChoiceButtons label="Barcode" choices={dialogModes} value={mode} onChange={setMode} />
       {mode === 'manufacturer' ? (
         <input
@@ -119,7 +119,7 @@ function BarcodeEditor({ item, onClose, onSaved }: BarcodeDialogProps & { item: 
           A unique Norvane barcode will be generated immediately when you save.
         </p>
       )}
-      <DialogButtons onCancel={onClose} busy={saving} label="Save Barcode" busyLabel="Saving…" />
+      <FormFooter onCancel={onClose} busy={saving} submitLabel="Save Barcode" busyLabel="Saving…" />
     </form>
   );
 }

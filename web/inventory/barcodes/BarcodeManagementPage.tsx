@@ -6,7 +6,8 @@ import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
-import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
+import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
 import { categoryNameOf, useCategories } from '../stock-lookups';
 import { CategoryFilter, DataTable, ItemName, OptionSelect } from '../stock-widgets';
 
@@ -54,7 +55,7 @@ export function BarcodeManagementPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Barcode Management"
         searchPlaceholder="Search items…"
         search={search}
@@ -75,7 +76,7 @@ export function BarcodeManagementPage() {
           value={barcodeSource}
           onChange={setBarcodeSource}
         />
-      </ContactListHeader>
+      </ListHeader>
 
       <ContactListBody
         loading={list.loading}

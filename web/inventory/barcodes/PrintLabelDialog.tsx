@@ -2,7 +2,7 @@ import { useState, type FormEvent } from 'react';
 
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
-import { DialogButtons } from '../../finance/wallet/DialogButtons';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import {
   clampCopies,
@@ -51,7 +51,7 @@ function PrintLabelForm({ item, onClose }: { item: InventoryItem; onClose: () =>
   };
 
   return (
-    <form className="stock-form" onSubmit={(event) => void submit(event)}>
+    <form className="form-stack" onSubmit={(event) => void submit(event)}>
       <p className="stock-code">{item.barcode}</p>
       <Field label="Copies">
         <input
@@ -66,10 +66,10 @@ function PrintLabelForm({ item, onClose }: { item: InventoryItem; onClose: () =>
           onBlur={() => setCopies(String(clampCopies(Number(copies))))}
         />
       </Field>
-      <DialogButtons
+      <FormFooter
         onCancel={onClose}
         busy={downloading}
-        label="Download PDF"
+        submitLabel="Download PDF"
         busyLabel="Preparing…"
       />
     </form>

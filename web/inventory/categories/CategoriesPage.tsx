@@ -7,13 +7,14 @@ import { isCategoryActive, type Category } from '../../core/records/category';
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
-import { DialogButtons } from '../../finance/wallet/DialogButtons';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
+import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
 import { DataTable, Field } from '../stock-widgets';
-import { useRecordForm } from '../use-record-form';
 
 export const emptyCategoryForm: CategoryInput = { name: '', description: '', isActive: true };
 
@@ -89,7 +90,7 @@ export function CategoriesPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Category Management"
         searchPlaceholder="Search categories…"
         search={search}
@@ -145,7 +146,7 @@ export function CategoriesPage() {
         title={dialog.editing ? 'Edit Category' : 'Add New Category'}
         width={400}
       >
-        <form className="stock-form" onSubmit={(event) => void dialog.submit(event)}>
+        <form className="form-stack" onSubmit={(event) => void dialog.submit(event)}>
           <Field label="Category Name">
             <input
               className="input-field"
@@ -177,10 +178,10 @@ export function CategoriesPage() {
               Active
             </label>
           )}
-          <DialogButtons
+          <FormFooter
             onCancel={dialog.close}
             busy={dialog.saving}
-            label="Save Category"
+            submitLabel="Save Category"
             busyLabel="Saving…"
           />
         </form>

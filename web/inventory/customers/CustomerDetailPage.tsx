@@ -133,7 +133,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
         <p className="contact-list-note">Loading…</p>
       ) : (
         <>
-          <div className="finance-cards customer-detail-cards">
+          <div className="finance-cards finance-cards-four customer-detail-cards">
             <SummaryCard label="Total Purchases" value={String(summary.totalPurchases)} />
             <SummaryCard label="Total Spent" value={nairaText(summary.totalSpent)} />
             <SummaryCard label="Avg Order Value" value={nairaText(summary.avgOrderValue)} />

@@ -11,11 +11,12 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { CustomerForm } from '../../sales/customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../../sales/customers/customer-form-data';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody, ContactListHeader } from '../ContactList';
-import { useRecordForm } from '../use-record-form';
+import { ContactListBody } from '../ContactList';
 
 import { customerFormOf, customerStatusBadge, joinPresent } from './customer-display';
 
@@ -101,7 +102,7 @@ export function CustomersPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Customers"
         searchPlaceholder="Search customers…"
         search={search}
@@ -121,7 +122,7 @@ export function CustomersPage() {
             </option>
           ))}
         </select>
-      </ContactListHeader>
+      </ListHeader>
 
       <ContactListBody
         loading={list.loading}

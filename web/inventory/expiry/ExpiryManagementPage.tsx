@@ -7,8 +7,9 @@ import { InventoryApi } from '../../core/domain/inventory-api';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListFooter, ContactListHeader } from '../ContactList';
+import { ContactListBody, ContactListFooter } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import {
   BranchFilter,
@@ -111,7 +112,7 @@ export function ExpiryManagementPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Expiry Management"
         searchPlaceholder="Search name/batch/barcode…"
         search={search}
@@ -119,7 +120,7 @@ export function ExpiryManagementPage() {
       >
         <BranchFilter branches={branches} value={branchId} onChange={setBranchId} />
         <CategoryFilter categories={categories} value={category} onChange={setCategory} />
-      </ContactListHeader>
+      </ListHeader>
 
       {summary && (
         <FigureCards

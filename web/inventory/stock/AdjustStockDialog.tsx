@@ -8,7 +8,7 @@ import type {
   StockAdjustment,
 } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
-import { DialogButtons } from '../../finance/wallet/DialogButtons';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { ChoiceButtons, Field } from '../stock-widgets';
 
@@ -86,7 +86,7 @@ function AdjustStockForm({
   };
 
   return (
-    <form className="stock-form" onSubmit={(event) => void submit(event)}>
+    <form className="form-stack" onSubmit={(event) => void submit(event)}>
       <ChoiceButtons
         label="Adjustment type"
         choices={typeChoices}
@@ -135,10 +135,10 @@ function AdjustStockForm({
           onChange={(event) => setNotes(event.target.value)}
         />
       </Field>
-      <DialogButtons
+      <FormFooter
         onCancel={onClose}
         busy={saving}
-        label="Apply Adjustment"
+        submitLabel="Apply Adjustment"
         busyLabel="Saving…"
       />
     </form>

@@ -95,7 +95,7 @@ export function ItemDialog({
 
   return (
     <Modal open={open} onClose={onClose} title={editing ? 'Edit Item' : 'Add New Item'} width={620}>
-      <form className="stock-form" onSubmit={onSubmit}>
+      <form className="form-stack" onSubmit={onSubmit}>
         <h3 className="stock-form-section">General Information</h3>
         <Field label="Product Name">
           <input

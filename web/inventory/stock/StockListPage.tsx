@@ -19,12 +19,13 @@ import { unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { ContactListBody, ContactListFooter, ContactListHeader, RowActions } from '../ContactList';
+import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
-import { useRecordForm } from '../use-record-form';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
 import { BarcodeNotice, type GeneratedBarcode } from './BarcodeNotice';
@@ -120,7 +121,7 @@ export function StockListPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Inventory"
         searchPlaceholder="Search inventory…"
         search={search}
@@ -130,7 +131,7 @@ export function StockListPage() {
       >
         <BranchFilter branches={branches} value={branchId} onChange={setBranchId} />
         <CategoryFilter categories={categories} value={category} onChange={setCategory} />
-      </ContactListHeader>
+      </ListHeader>
       {list.data?.fromCache && <OfflineBanner />}
 
       <ContactListBody

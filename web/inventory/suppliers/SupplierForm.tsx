@@ -29,7 +29,7 @@ export function SupplierForm({
   isSaving,
 }: SupplierFormProps) {
   return (
-    <form className="supplier-form" onSubmit={onSubmit}>
+    <form className="form-stack" onSubmit={onSubmit}>
       {fields.map((field) => (
         <input
           key={field.name}

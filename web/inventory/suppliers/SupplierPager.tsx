@@ -1,6 +1,7 @@
 import { useId } from 'react';
 
 import type { PaginationMeta } from '../../core/records/list-response';
+import { PageSteps } from '../../shell/widgets/PageSteps';
 
 import { supplierPageSizes } from './supplier';
 
@@ -32,25 +33,7 @@ export function SupplierPager({ meta, onPageChange, onLimitChange }: SupplierPag
           </option>
         ))}
       </select>
-      <button
-        type="button"
-        className="toolbar-btn"
-        disabled={meta.page <= 1}
-        onClick={() => onPageChange(meta.page - 1)}
-      >
-        Prev
-      </button>
-      <span>
-        Page {meta.page} of {meta.lastPage}
-      </span>
-      <button
-        type="button"
-        className="toolbar-btn"
-        disabled={meta.page >= meta.lastPage}
-        onClick={() => onPageChange(meta.page + 1)}
-      >
-        Next
-      </button>
+      <PageSteps page={meta.page} lastPage={meta.lastPage} onPageChange={onPageChange} />
     </nav>
   );
 }

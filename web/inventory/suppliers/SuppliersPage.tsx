@@ -1,16 +1,16 @@
 import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { DebtsApi } from '../../core/domain/debts-api';
 import { nairaText } from '../../core/money/money';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListHeader } from '../ContactList';
-import './suppliers.css';
-import { useRecordForm } from '../use-record-form';
+import { ContactListBody } from '../ContactList';
 
 import { SupplierForm } from './SupplierForm';
 import { SupplierPager } from './SupplierPager';
@@ -23,6 +23,7 @@ import {
 import { balanceDebtLimit, supplierBalance, type SupplierBalance } from './supplier-balance';
 import { readSupplierPage } from './supplier-list';
 import { SuppliersApi } from './suppliers-api';
+import './suppliers.css';
 
 /** The business's suppliers, with what is still owed to each estimated from its payables. */
 export function SuppliersPage() {
@@ -60,12 +61,10 @@ export function SuppliersPage() {
   const [deleting, setDeleting] = useState<Supplier | null>(null);
 
   const remove = async (supplier: Supplier) => {
-    try {
-      await SuppliersApi.deleteSupplier(supplier._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete supplier.');
-      throw error;
-    }
+    await withFailureToast(
+      () => SuppliersApi.deleteSupplier(supplier._id),
+      'Failed to delete supplier.',
+    );
     toast.success('Supplier deleted.');
     list.reload();
   };
@@ -125,7 +124,7 @@ export function SuppliersPage() {
 
   return (
     <div className="page">
-      <ContactListHeader
+      <ListHeader
         title="Suppliers"
         searchPlaceholder="Search suppliers…"
         search={search}

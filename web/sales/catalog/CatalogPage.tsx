@@ -4,7 +4,7 @@ import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
-import { useRecordForm } from '../../inventory/use-record-form';
+import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';

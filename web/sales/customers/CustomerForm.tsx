@@ -41,7 +41,7 @@ export function CustomerForm({
   );
 
   return (
-    <form onSubmit={onSubmit} className="customer-form">
+    <form onSubmit={onSubmit} className="form-stack customer-form">
       {labelled(
         'name',
         'Client Name',

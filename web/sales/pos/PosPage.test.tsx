@@ -12,7 +12,7 @@ import type { ListResponse } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
 import { sendPageCommand } from '../../shell/chrome/page-commands';
-import { errorAnswer } from '../../test/answers';
+import { deferred, errorAnswer } from '../../test/answers';
 import { useDraftStore } from '../drafts/draft-store';
 
 import { PosPage } from './PosPage';
@@ -50,16 +50,6 @@ const soap: InventoryItem = {
   quantityInCarton: 2,
   sellingPricePerPiece: 250,
 };
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (error: unknown) => void;
-  const promise = new Promise<T>((res, rej) => {
-    resolve = res;
-    reject = rej;
-  });
-  return { promise, resolve, reject };
-}
 
 const listOf = (data: InventoryItem[]): ListResponse<InventoryItem> => ({
   data,

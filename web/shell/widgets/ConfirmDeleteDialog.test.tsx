@@ -1,17 +1,9 @@
 import { fireEvent, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
-import { ConfirmDeleteDialog } from './ConfirmDeleteDialog';
+import { deferred } from '../../test/answers';
 
-function deferred() {
-  let resolve!: () => void;
-  let reject!: (error: Error) => void;
-  const promise = new Promise<void>((res, rej) => {
-    resolve = res;
-    reject = rej;
-  });
-  return { promise, resolve, reject };
-}
+import { ConfirmDeleteDialog } from './ConfirmDeleteDialog';
 
 describe('ConfirmDeleteDialog', () => {
   it('shows the default title and message', () => {
@@ -32,7 +24,7 @@ describe('ConfirmDeleteDialog', () => {
   });
 
   it('is inert while deleting and closes once the deletion succeeds', async () => {
-    const pending = deferred();
+    const pending = deferred<void>();
     const onClose = vi.fn();
     render(<ConfirmDeleteDialog open onClose={onClose} onConfirm={() => pending.promise} />);
 
@@ -49,7 +41,7 @@ describe('ConfirmDeleteDialog', () => {
   });
 
   it('stays open and usable when the deletion fails', async () => {
-    const pending = deferred();
+    const pending = deferred<void>();
     const onClose = vi.fn();
     render(<ConfirmDeleteDialog open onClose={onClose} onConfirm={() => pending.promise} />);
 

@@ -49,7 +49,7 @@ export function DateRangeFilter({ onChange }: DateRangeFilterProps) {
   const to = <span className="date-range-to">to</span>;
 
   return (
-    <div className="date-range-filter">
+    <div className="date-range-filter control-row">
       <select
         className="input-field date-range-mode"
         aria-label="Period"

@@ -1,5 +1,6 @@
-import { serviceMessage } from '../core/api/api-client';
-import { toast } from '../core/toast/toast-store';
+import { serviceMessage } from '../api/api-client';
+
+import { toast } from './toast-store';
 
 /**
  * Runs a change; when it fails, toasts the service's own message (else `fallback`) and rejects

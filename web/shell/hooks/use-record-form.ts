@@ -1,8 +1,8 @@
 import { useRef, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../core/api/api-client';
-import { isRecord } from '../core/records/readers';
-import { toast } from '../core/toast/toast-store';
+import { serviceMessage } from '../../core/api/api-client';
+import { isRecord } from '../../core/records/readers';
+import { toast } from '../../core/toast/toast-store';
 
 export interface RecordFormOptions<R, F> {
   emptyForm: F;

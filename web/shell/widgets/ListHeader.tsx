@@ -1,0 +1,55 @@
+import type { ReactNode } from 'react';
+
+export interface ListHeaderProps {
+  title: string;
+  /**
+   * The search box's placeholder; its accessible name is the same text without the ellipsis.
+   * Without it the list has no search box.
+   */
+  searchPlaceholder?: string;
+  search?: string;
+  onSearch?: (text: string) => void;
+  /** The search box's width; `list-search` unless the screen sets its own. */
+  searchClassName?: string;
+  /** The add button's label; without `onAdd` (no right to add) there is no button. */
+  addLabel?: string;
+  onAdd?: () => void;
+  /** Filters shown before the search box. */
+  children?: ReactNode;
+}
+
+/** A list page's header: its title, then its filters, search box and add button. */
+export function ListHeader({
+  title,
+  searchPlaceholder,
+  search = '',
+  onSearch,
+  searchClassName = 'list-search',
+  addLabel,
+  onAdd,
+  children,
+}: ListHeaderProps) {
+  return (
+    <div className="page-header">
+      <h1 className="page-title">{title}</h1>
+      <div className="control-row">
+        {children}
+        {searchPlaceholder !== undefined && onSearch ? (
+          <input
+            type="search"
+            className={`input-field ${searchClassName}`}
+            placeholder={searchPlaceholder}
+            aria-label={searchPlaceholder.replace(/…$/, '')}
+            value={search}
+            onChange={(event) => onSearch(event.target.value)}
+          />
+        ) : null}
+        {addLabel && onAdd ? (
+          <button type="button" className="toolbar-btn toolbar-btn-primary" onClick={onAdd}>
+            {addLabel}
+          </button>
+        ) : null}
+      </div>
+    </div>
+  );
+}
