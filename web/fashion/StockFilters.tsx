@@ -1,8 +1,10 @@
 import { useMemo, useState } from 'react';
 
+import { capitalised } from '../shell/format/display-text';
+
 import { FilterChips } from './FilterChips';
 import { SearchBox } from './SearchBox';
-import { capitalised, fashionCategories } from './api/fashion-records';
+import { fashionCategories } from './api/fashion-records';
 
 /** The search text and category of a fashion stock list: both sent, empty for all. */
 export function useStockFilter() {

@@ -2,15 +2,17 @@ import { useState } from 'react';
 
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
+import { dateTimeText } from '../../shell/format/display-text';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
 import { ListBody } from '../../shell/widgets/ListBody';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
 import { EmailText } from '../EmailText';
-import { dateTimeText, orDash } from '../admin-display';
+import { orDash } from '../admin-display';
 import { AuditLogsApi, type AuditLogEntry } from '../api/audit-logs-api';
 
 import { auditActor, auditBranch } from './audit-entry';
+
 import '../admin.css';
 import './audit.css';
 

@@ -1,5 +1,6 @@
 import type { Sale } from '../../core/records/sale';
-import { dateTimeText, moneyText } from '../admin-display';
+import { dateTimeText } from '../../shell/format/display-text';
+import { moneyText } from '../admin-display';
 
 export interface BranchSalesTableProps {
   sales: Sale[];

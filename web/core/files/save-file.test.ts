@@ -1,4 +1,4 @@
-import { exportDate, saveFile } from './save-file';
+import { saveFile } from './save-file';
 
 describe('saveFile', () => {
   it('downloads the file under its name and frees its address afterwards', () => {
@@ -27,15 +27,5 @@ describe('saveFile', () => {
     expect(revoked).toHaveBeenCalledWith('blob:report');
     click.mockRestore();
     vi.useRealTimers();
-  });
-});
-
-describe('exportDate', () => {
-  it.each([
-    ['2026-03-31T12:00:00Z', '2026-03-31'],
-    // Already the next day in Lagos, still the 31st in UTC.
-    ['2026-03-31T23:30:00Z', '2026-03-31'],
-  ])('is the UTC day of %s', (at, day) => {
-    expect(exportDate(Date.parse(at))).toBe(day);
   });
 });

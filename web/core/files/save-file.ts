@@ -19,8 +19,3 @@ export function saveFile(blob: Blob, fileName: string): void {
     setTimeout(() => URL.revokeObjectURL(url), revokeAfterMs);
   }
 }
-
-/** Today's UTC calendar date as yyyy-mm-dd, the date that export file names carry. */
-export function exportDate(now: number = Date.now()): string {
-  return new Date(now).toISOString().slice(0, 10);
-}

@@ -94,8 +94,3 @@ export interface BodyMeasurement {
   measurements?: Record<string, unknown>;
   [field: string]: unknown;
 }
-
-/** A value with its first letter in upper case: ready-wear reads Ready-wear. */
-export function capitalised(value: string): string {
-  return value.charAt(0).toUpperCase() + value.slice(1);
-}

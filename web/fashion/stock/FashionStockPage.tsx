@@ -2,10 +2,11 @@ import { nairaText, readAmount } from '../../core/money/money';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
 import { quantityLabel } from '../../sales/pos/cart';
+import { capitalised } from '../../shell/format/display-text';
 import { FashionStrips } from '../FashionStrips';
 import { StockFilters, useStockFilter, type StockFilter } from '../StockFilters';
 import { FashionApi } from '../api/fashion-api';
-import { capitalised, type FashionInventoryItem } from '../api/fashion-records';
+import { type FashionInventoryItem } from '../api/fashion-records';
 import { listNote, useFashionList } from '../use-fashion-list';
 import '../fashion.css';
 

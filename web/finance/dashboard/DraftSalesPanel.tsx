@@ -1,6 +1,7 @@
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useDraftStore } from '../../sales/drafts/draft-store';
 import type { SaleDraft } from '../../sales/drafts/sale-draft';
+import { dateTimeText } from '../../shell/format/display-text';
 import { formatNaira } from '../charts/chart-format';
 
 import { DashboardPanel } from './DashboardPanel';
@@ -8,10 +9,7 @@ import { draftTotal } from './draft-total';
 
 const shownDrafts = 5;
 
-function parkedAt(draft: SaleDraft): string {
-  const when = new Date(draft.createdAt);
-  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString();
-}
+const parkedAt = (draft: SaleDraft) => dateTimeText(draft.createdAt, '');
 
 /** The carts parked at the counter, newest first; follows the counter as it parks and resumes. */
 export function DraftSalesPanel() {

@@ -7,11 +7,11 @@ import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
+import { todayIsoDate } from '../../shell/format/display-text';
 import { buildDebt, buildUser } from '../../test/msw/builders';
 import { debtsHandlers } from '../../test/msw/handlers/debts';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
-import { todayIsoDate } from '../ledger/calendar-date';
 import { amountRefusal } from '../ledger/form-checks';
 
 import { CreditorsPage, DebtorsPage } from './DebtsPage';

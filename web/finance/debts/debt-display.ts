@@ -1,5 +1,5 @@
 import { isDebtOverdue, type Debt } from '../../core/records/debt';
-import { calendarDateText } from '../ledger/calendar-date';
+import { calendarDateText } from '../../shell/format/display-text';
 
 const statusBadges: Readonly<Record<string, { label: string; className: string }>> = {
   UNPAID: { label: 'Unpaid', className: 'badge-danger' },

@@ -1,8 +1,8 @@
 import { nairaText, readAmount } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Branch } from '../../core/records/branch';
+import { calendarDateText } from '../../shell/format/display-text';
 import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
-import { calendarDateText } from '../ledger/calendar-date';
 
 import type { Expense } from './expense';
 import { expenseBranchName, expenseCreatorName } from './expense-form';

@@ -1,7 +1,6 @@
 import type { PaginationMeta } from '../../core/records/list-response';
 import { PageSteps } from '../../shell/widgets/PageSteps';
-
-import { footerRange } from './footer-range';
+import { footerRange } from '../../shell/widgets/footer-range';
 
 export interface LedgerFooterProps {
   paging: PaginationMeta;

@@ -2,10 +2,11 @@ import { Copy } from 'lucide-react';
 
 import { siteBaseUrl } from '../../core/config';
 import { toast } from '../../core/toast/toast-store';
-import { localDateText } from '../wallet/wallet-display';
+import { dateText } from '../../shell/format/display-text';
 
 import { inviteLink, type InviteKind } from './referral-terms';
 import { useReferralNetwork } from './use-referral-network';
+
 import './referrals.css';
 
 const inviteNames: Record<InviteKind, string> = {
@@ -119,7 +120,7 @@ export function ReferralsPage() {
                       {referral.role}
                     </span>
                   </td>
-                  <td>{localDateText(referral.createdAt)}</td>
+                  <td>{dateText(referral.createdAt, '')}</td>
                   <td>
                     <span className="badge badge-success">{referral.status}</span>
                   </td>

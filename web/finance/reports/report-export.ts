@@ -1,5 +1,6 @@
-import { exportDate, saveFile } from '../../core/files/save-file';
+import { saveFile } from '../../core/files/save-file';
 import type { SheetCell } from '../../core/files/xlsx';
+import { todayIsoDate } from '../../shell/format/display-text';
 
 import type { ReportPeriod, ReportRow } from './report-periods';
 
@@ -31,7 +32,7 @@ export function reportSheet(rows: readonly ReportRow[], period: ReportPeriod): S
 
 /** "report-last 3m-2026-03-31.xlsx": the period's label in lower case and today's UTC date. */
 export function reportFileName(period: ReportPeriod, now: number = Date.now()): string {
-  return `report-${period.label.toLowerCase()}-${exportDate(now)}.xlsx`;
+  return `report-${period.label.toLowerCase()}-${todayIsoDate(now)}.xlsx`;
 }
 
 /** Writes the period's rows to a workbook of one sheet named after the period, and saves it. */

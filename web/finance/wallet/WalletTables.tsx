@@ -1,12 +1,12 @@
 import { useState, type ReactNode } from 'react';
 
 import { nairaText, readAmount } from '../../core/money/money';
+import { dateText } from '../../shell/format/display-text';
 
 import {
   beneficiaryOf,
   commissionCategory,
   executionId,
-  localDateText,
   maskAccountNumber,
   walletStatusBadge,
 } from './wallet-display';
@@ -97,7 +97,7 @@ export function WalletTables({
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>
-                <td>{localDateText(entry.createdAt)}</td>
+                <td>{dateText(entry.createdAt, '')}</td>
               </>
             )}
           />
@@ -116,7 +116,7 @@ export function WalletTables({
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>
-                <td>{localDateText(entry.createdAt)}</td>
+                <td>{dateText(entry.createdAt, '')}</td>
               </>
             )}
           />

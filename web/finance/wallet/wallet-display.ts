@@ -45,10 +45,3 @@ export function commissionCategory(commission: Commission): string {
 export function executionId(id: string | undefined): string {
   return (id ?? '').slice(-12);
 }
-
-/** A service time stamp as the web view's local date; nothing for a missing or unreadable one. */
-export function localDateText(timestamp: string | undefined): string {
-  if (!timestamp) return '';
-  const date = new Date(timestamp);
-  return Number.isNaN(date.getTime()) ? '' : date.toLocaleDateString();
-}

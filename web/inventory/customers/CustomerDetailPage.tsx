@@ -9,6 +9,7 @@ import { unwrapData } from '../../core/records/readers';
 import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { DateRangeFilter } from '../../shell/widgets/DateRangeFilter';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
@@ -18,12 +19,9 @@ import './customer-detail.css';
 
 import { customerStatusChip, joinPresent } from './customer-display';
 import {
-  capitalised,
   historyQueries,
   itemsSummaryText,
   itemsTooltip,
-  localeDate,
-  localeDateTime,
   readSummary,
   saleReceiptNo,
   type CustomerSummary,
@@ -137,7 +135,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
             <SummaryCard label="Total Purchases" value={String(summary.totalPurchases)} />
             <SummaryCard label="Total Spent" value={nairaText(summary.totalSpent)} />
             <SummaryCard label="Avg Order Value" value={nairaText(summary.avgOrderValue)} />
-            <SummaryCard label="Last Purchase" value={localeDate(summary.lastPurchaseDate)} />
+            <SummaryCard label="Last Purchase" value={dateText(summary.lastPurchaseDate)} />
           </div>
 
           {topProducts.length > 0 && (
@@ -179,7 +177,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
                 <tbody>
                   {sales.map((sale) => (
                     <tr key={sale._id}>
-                      <td>{localeDateTime(sale.createdAt)}</td>
+                      <td>{dateTimeText(sale.createdAt)}</td>
                       <td className="customer-detail-receipt">{saleReceiptNo(sale)}</td>
                       <td title={itemsTooltip(sale.items)}>{itemsSummaryText(sale.items)}</td>
                       <td>{capitalised(salePaymentMethod(sale))}</td>

@@ -4,7 +4,6 @@ import {
   historyQueries,
   itemsSummaryText,
   itemsTooltip,
-  localeDate,
   readSummary,
   saleReceiptNo,
 } from './customer-history';
@@ -99,10 +98,5 @@ describe("a customer's summary", () => {
       lastPurchaseDate: '',
     });
     expect(readSummary(undefined).totalPurchases).toBe(0);
-  });
-
-  it('shows a dash for an empty or unreadable last purchase date', () => {
-    expect(localeDate('')).toBe('—');
-    expect(localeDate('not a date')).toBe('—');
   });
 });

@@ -65,17 +65,3 @@ export function itemsTooltip(items: SaleItem[] | undefined): string {
 export function saleReceiptNo(sale: Pick<Sale, '_id' | 'invoiceNo'>): string {
   return firstText(sale.invoiceNo) ?? sale._id.slice(-8).toUpperCase();
 }
-
-/** The payment method's wire value with a capital first letter. */
-export function capitalised(text: string): string {
-  return text.charAt(0).toUpperCase() + text.slice(1);
-}
-
-function localeText(iso: string, withTime: boolean): string {
-  const date = new Date(iso);
-  if (iso === '' || Number.isNaN(date.getTime())) return '—';
-  return withTime ? date.toLocaleString() : date.toLocaleDateString();
-}
-
-export const localeDate = (iso: string | undefined) => localeText(iso ?? '', false);
-export const localeDateTime = (iso: string | undefined) => localeText(iso ?? '', true);

@@ -7,11 +7,11 @@ import { readList } from '../../core/records/list-response';
 import { isRecord, unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { capitalised, dateTimeText } from '../../shell/format/display-text';
 import { stockStatus, stockStatusBadge } from '../stock/stock-status';
 import { DataTable, FigureCards } from '../stock-widgets';
 
 import {
-  capitalised,
   identityParts,
   itemUnitRows,
   type ItemDetails,
@@ -108,8 +108,7 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
             columns={[
               {
                 header: 'Date',
-                cell: (entry) =>
-                  entry.createdAt ? new Date(entry.createdAt).toLocaleString() : '—',
+                cell: (entry) => dateTimeText(entry.createdAt),
               },
               { header: 'Type', cell: (entry) => capitalised(entry.adjustmentType) },
               { header: 'Previous', cell: (entry) => entry.previousQuantity ?? 0 },

@@ -61,7 +61,3 @@ export function identityParts(item: InventoryItem): string[] {
     item.barcode ? `Barcode: ${item.barcode} (${source})` : 'Barcode: Not set',
   ];
 }
-
-/** "increase" → "Increase". */
-export const capitalised = (text: string | undefined) =>
-  text ? text.charAt(0).toUpperCase() + text.slice(1) : '';

@@ -1,6 +1,6 @@
 import type { FormEvent } from 'react';
 
-import { capitalised } from '../../inventory/customers/customer-history';
+import { capitalised } from '../../shell/format/display-text';
 
 import { catalogItemTypes, type CatalogForm } from './catalog-item';
 

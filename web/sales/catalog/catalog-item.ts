@@ -1,6 +1,6 @@
 import { readAmount } from '../../core/money/money';
 import { firstNumber } from '../../core/records/readers';
-import { capitalised } from '../../inventory/customers/customer-history';
+import { capitalised } from '../../shell/format/display-text';
 import { badgeOf, type BadgeLook } from '../status-badge';
 
 export type CatalogItemType = 'product' | 'service';

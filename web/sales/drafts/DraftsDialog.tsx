@@ -1,6 +1,7 @@
 import { useState } from 'react';
 
 import { nairaText } from '../../core/money/money';
+import { dateTimeText } from '../../shell/format/display-text';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
 
@@ -18,10 +19,7 @@ export interface DraftsDialogProps {
   onSaveAndPrint: (draft: SaleDraft) => void;
 }
 
-function parkedAt(draft: SaleDraft): string {
-  const when = new Date(draft.updatedAt || draft.createdAt);
-  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString();
-}
+const parkedAt = (draft: SaleDraft) => dateTimeText(draft.updatedAt || draft.createdAt, '');
 
 export function DraftsDialog({
   open,

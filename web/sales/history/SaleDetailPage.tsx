@@ -15,11 +15,13 @@ import {
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { localeDateTime, saleReceiptNo } from '../../inventory/customers/customer-history';
+import { saleReceiptNo } from '../../inventory/customers/customer-history';
+import { dateTimeText } from '../../shell/format/display-text';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 import '../list-screens.css';
 
 import { paymentMethodBadge } from './sale-badges';
+
 import './sale-detail.css';
 
 export interface SaleDetailPageProps {
@@ -106,7 +108,7 @@ export function SaleDetailPage({ saleId }: SaleDetailPageProps) {
       <div className="finance-cards sale-detail-cards">
         <div className="finance-card">
           <div className="finance-card-label">Date</div>
-          <div className="sale-detail-card-value">{localeDateTime(sale.createdAt)}</div>
+          <div className="sale-detail-card-value">{dateTimeText(sale.createdAt)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Customer</div>

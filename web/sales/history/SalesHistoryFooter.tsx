@@ -1,7 +1,8 @@
 import { useId } from 'react';
 
 import type { PaginationMeta } from '../../core/records/list-response';
-import { footerRange } from '../../finance/ledger/footer-range';
+import { PageSteps } from '../../shell/widgets/PageSteps';
+import { footerRange } from '../../shell/widgets/footer-range';
 
 import { salesHistoryPageSizes } from './sales-history-state';
 
@@ -27,7 +28,7 @@ export function SalesHistoryFooter({
   const selectId = useId();
   const { first, last } = footerRange(meta, rowsShown);
   return (
-    <nav className="pagination-bar" aria-label="Pagination">
+    <nav className="pagination-bar sales-history-footer" aria-label="Pagination">
       <div className="pagination-info">
         <label htmlFor={selectId}>Rows per page</label>
         <select
@@ -47,25 +48,12 @@ export function SalesHistoryFooter({
         </span>
       </div>
       <div className="pagination-pages">
-        <button
-          type="button"
-          className="toolbar-btn"
-          disabled={requestedPage <= 1}
-          onClick={() => onPageChange(Math.max(1, requestedPage - 1))}
-        >
-          Prev
-        </button>
-        <span className="sales-history-page">
-          Page {meta.page} of {meta.lastPage}
-        </span>
-        <button
-          type="button"
-          className="toolbar-btn"
-          disabled={requestedPage >= meta.lastPage}
-          onClick={() => onPageChange(requestedPage + 1)}
-        >
-          Next
-        </button>
+        <PageSteps
+          page={requestedPage}
+          shownPage={meta.page}
+          lastPage={meta.lastPage}
+          onPageChange={onPageChange}
+        />
       </div>
     </nav>
   );

@@ -1,7 +1,7 @@
 import { nairaText } from '../../core/money/money';
 import { firstNumber, firstText } from '../../core/records/readers';
 import { paymentMethodLabel, saleInvoiceNo, type Sale } from '../../core/records/sale';
-import { capitalised, localeDateTime } from '../../inventory/customers/customer-history';
+import { capitalised, dateTimeText } from '../../shell/format/display-text';
 
 import { saleStatusBadge } from './sale-badges';
 import type { PendingSaleRow } from './sales-history-state';
@@ -50,7 +50,7 @@ export function SalesHistoryTable({
         {pending.map((row) => (
           <tr key={row.tempId} className="sales-history-pending">
             <td className="sales-list-strong sales-history-id">{row.tempId}</td>
-            <td className="sales-history-when">{localeDateTime(row.createdAt)}</td>
+            <td className="sales-history-when">{dateTimeText(row.createdAt)}</td>
             <td className="sales-history-customer">{row.customerName}</td>
             <td>{row.itemCount} items</td>
             <td className="sales-list-strong">{nairaText(row.amount)}</td>
@@ -79,7 +79,7 @@ export function SalesHistoryTable({
           return (
             <tr key={sale._id}>
               <td className="sales-list-accent sales-history-id">{saleInvoiceNo(sale)}</td>
-              <td className="sales-history-when">{localeDateTime(sale.createdAt)}</td>
+              <td className="sales-history-when">{dateTimeText(sale.createdAt)}</td>
               <td className="sales-history-customer">{customerText(sale)}</td>
               <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
               <td>

@@ -1,5 +1,5 @@
 import { csvText, type CsvCell } from '../../core/files/csv-text';
-import { exportDate, saveFile } from '../../core/files/save-file';
+import { saveFile } from '../../core/files/save-file';
 import { xlsxWorkbook } from '../../core/files/xlsx';
 import { firstNumber, firstText, refText } from '../../core/records/readers';
 import {
@@ -9,7 +9,8 @@ import {
   saleItemQuantity,
   type Sale,
 } from '../../core/records/sale';
-import { localeDateTime } from '../../inventory/customers/customer-history';
+import { todayIsoDate } from '../../shell/format/display-text';
+import { dateTimeText } from '../../shell/format/display-text';
 
 export const exportColumns = [
   'Invoice',
@@ -35,7 +36,7 @@ export const exportSheetName = 'Sales History';
 export function exportRow(sale: Sale): ExportRow {
   return {
     Invoice: saleInvoiceNo(sale),
-    Date: sale.createdAt ? localeDateTime(sale.createdAt) : '',
+    Date: sale.createdAt ? dateTimeText(sale.createdAt) : '',
     Customer: firstText(sale.customerName) ?? 'Walk-in',
     Phone: sale.customerPhone ?? '',
     Items: (sale.items ?? [])
@@ -52,7 +53,7 @@ export function exportRow(sale: Sale): ExportRow {
 
 /** sales-history-<UTC date>.<format> */
 export function exportFileName(format: ExportFormat, now: Date = new Date()): string {
-  return `sales-history-${exportDate(now.getTime())}.${format}`;
+  return `sales-history-${todayIsoDate(now.getTime())}.${format}`;
 }
 
 function cells(row: ExportRow): CsvCell[] {
