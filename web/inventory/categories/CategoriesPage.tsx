@@ -10,13 +10,14 @@ import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { DataTable, Field } from '../stock-widgets';
+import { DataTable } from '../stock-widgets';
 
 export const emptyCategoryForm: CategoryInput = { name: '', description: '', isActive: true };
 
