@@ -24,11 +24,12 @@ namespace {
 
 constexpr const char* bridge_handler_name = "norvane";
 
-// The page's side of the command bridge. A call travels as {command, args, token} and comes back
-// as {ok, value} or {ok, error}. Only the application's own top-level pages get the window's
-// token; every other frame gets a bridge whose calls the authority refuses, so that content of
-// another origin never passes for the page, whether it uses the bridge or posts to the handler.
-// Values the channel cannot carry are refused here: the host would never see the call.
+// The page's side of the command bridge. A call travels as {command, args, token} (bytes as
+// {command, bytes, token}) and comes back as {ok, value} or {ok, error}. Only the application's own
+// top-level pages get the window's token; every other frame gets a bridge whose calls the authority
+// refuses, so that content of another origin never passes for the page, whether it uses the bridge
+// or posts to the handler. Values the channel cannot carry are refused here: the host would never
+// see the call.
 constexpr std::string_view bridge_script_template = R"JS(
 (() => {
   const handler = window.webkit && window.webkit.messageHandlers &&
@@ -77,7 +78,12 @@ constexpr std::string_view bridge_script_template = R"JS(
     const record = args === undefined ? {} : args;
     const problem = argumentError(name, record);
     if (problem) throw new Error(problem);
-    post({ command: name, args: record, token }).then((reply) => {
+    const message = !isBytes(record) ? { command: name, args: record, token } : {
+      command: name, token, bytes: Array.from(ArrayBuffer.isView(record)
+          ? new Uint8Array(record.buffer, record.byteOffset, record.byteLength)
+          : new Uint8Array(record)),
+    };
+    post(message).then((reply) => {
       if (reply && reply.ok === true) resolve(reply.value);
       else reject(new Error(reply && typeof reply.error === 'string' ? reply.error
                                                                      : 'the host sent no answer'));
@@ -135,23 +141,24 @@ std::optional<nlohmann::json> json_of(JSCValue* value) {
   return parsed;
 }
 
-/// The argument record as the commands read it: bytes stay bytes, everything else is JSON.
-std::expected<nlohmann::json, std::string> arguments_of(JSCValue* args) {
-  if (jsc_value_is_undefined(args)) return nlohmann::json::object();
-  if (jsc_value_is_typed_array(args)) {
-    gsize size = 0;
-    const auto* data =
-        static_cast<const std::uint8_t*>(jsc_value_typed_array_get_data(args, &size));
-    size = jsc_value_typed_array_get_size(args);
-    return nlohmann::json::binary(std::vector<std::uint8_t>(data, data + size));
+/// The argument record as the commands read it. Bytes come as their own member (the channel
+/// turns a typed array into a plain object), as a list of numbers from 0 to 255.
+std::expected<nlohmann::json, std::string> arguments_of(JSCValue* message) {
+  glib::object_ptr<JSCValue> bytes(jsc_value_object_get_property(message, "bytes"));
+  if (!jsc_value_is_undefined(bytes.get())) {
+    const auto list = json_of(bytes.get());
+    std::vector<std::uint8_t> payload;
+    for (const auto& byte : list && list->is_array() ? *list : nlohmann::json::array({-1})) {
+      if (!byte.is_number_unsigned() || byte.get<unsigned>() > 255) {
+        return std::unexpected("the bytes of the call are not bytes");
+      }
+      payload.push_back(byte.get<std::uint8_t>());
+    }
+    return nlohmann::json::binary(std::move(payload));
   }
-  if (jsc_value_is_array_buffer(args)) {
-    gsize size = 0;
-    const auto* data =
-        static_cast<const std::uint8_t*>(jsc_value_array_buffer_get_data(args, &size));
-    return nlohmann::json::binary(std::vector<std::uint8_t>(data, data + size));
-  }
-  if (auto json = json_of(args)) return std::move(*json);
+  glib::object_ptr<JSCValue> args(jsc_value_object_get_property(message, "args"));
+  if (jsc_value_is_undefined(args.get())) return nlohmann::json::object();
+  if (auto json = json_of(args.get())) return std::move(*json);
   return std::unexpected("the arguments cannot be read as JSON text");
 }
 
@@ -463,8 +470,7 @@ class WebKitWindow final : public Window {
         same_text(token_text->get_ref<const std::string&>(), self->token_)) {
       call.origin = self->page_uri();
     }
-    glib::object_ptr<JSCValue> args(jsc_value_object_get_property(message, "args"));
-    if (auto arguments = arguments_of(args.get())) {
+    if (auto arguments = arguments_of(message)) {
       call.arguments = std::move(*arguments);
     } else {
       call.arguments_error = arguments.error();
