@@ -6,9 +6,11 @@
 #   e2e/desktop/run.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build_dir=${1:-build}
-export NORVANE_APP_UNDER_TEST="$PWD/$build_dir/src/norvane-automation"
+build_dir=$(realpath "${1:-build}")
+export NORVANE_APP_UNDER_TEST="$build_dir/src/norvane-automation"
 export NORVANE_APP_BINARY="$PWD/e2e/desktop/record-exit"
+export NORVANE_PRODUCT_BINARY="$build_dir/src/norvane"
+export NORVANE_CLOSE_WINDOW="$build_dir/tests/helpers/close_window"
 export NORVANE_EXIT_LOG="$PWD/e2e/artifacts/app-exits.log"
 mkdir -p e2e/artifacts
 : >"$NORVANE_EXIT_LOG"

@@ -93,8 +93,10 @@ void BlockingCallQueue::enforce_bound() {
       changed_.wait(lock);
       continue;
     }
-    if (Clock::now() < (*next)->deadline) {
-      changed_.wait_until(lock, (*next)->deadline);
+    // A copy: while this thread waits, the worker may finish the call and free it.
+    const Clock::time_point deadline = (*next)->deadline;
+    if (Clock::now() < deadline) {
+      changed_.wait_until(lock, deadline);
       continue;
     }
     const std::shared_ptr<Call> call = *next;

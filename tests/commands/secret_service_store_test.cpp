@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -167,8 +169,13 @@ TEST(SessionTest, CallsLeaveNoSessionOpenBehindThem) {
     ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
     ASSERT_TRUE(dispatch("secure_delete", {{"key", "spare"}}).resolved);
   }
-  // The closes go out on the bus connection before this question, so they are answered first.
-  EXPECT_EQ(open_sessions(bus.get()), before);
+  // The service may answer the count before it has handled the last close: give it a moment.
+  std::size_t after = open_sessions(bus.get());
+  for (int wait = 0; wait < 40 && after != before; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    after = open_sessions(bus.get());
+  }
+  EXPECT_EQ(after, before);
 }
 
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
