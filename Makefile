@@ -40,6 +40,7 @@ sanitize: web
 
 bench: host
 	./bench/host-bench $(BUILD_DIR)
+	./bench/credential-sessions $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) dist

@@ -11,6 +11,8 @@ import { join, extname } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
 const [hostBinary, distDir] = process.argv.slice(2) as [string, string];
+// The other developers' work shares the machine: the load says how quiet it was.
+const loadAtStart = readFileSync('/proc/loadavg', 'utf8').trim();
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const beaconPort = 47123;
@@ -137,6 +139,9 @@ execFileSync('strip', [stripped]);
 
 const row = (name: string, r: ReturnType<typeof runsOf>) =>
   `| ${name} | ${median(r.ms).toFixed(0)} | ${median(r.rss).toFixed(1)} | ${median(r.pss).toFixed(1)} |`;
+console.log(
+  `Machine: ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cores (nproc); load at the start: ${loadAtStart}\n`,
+);
 console.log(`Median of ${runs} cold starts each, alternating, under Xvfb:\n`);
 console.log(
   '| program | exec → load event (ms) | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) |',
