@@ -42,7 +42,7 @@ function keyringDaemonRssKiB(): number {
     ],
     { encoding: 'utf8' },
   );
-  const pid = /(\d+)/.exec(owner)?.[1];
+  const pid = /uint32 (\d+)/.exec(owner)?.[1];
   return Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
 }
 

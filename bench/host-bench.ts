@@ -32,7 +32,10 @@ const beacon = createServer((req, res) => {
   res.setHeader('access-control-allow-origin', '*');
   res.end();
   if (req.url === '/loaded') onLoaded?.();
-  if (req.url === '/card' && beforeCard === null) beforeCard = [...requested];
+  // The host's own runs fetch nothing over http: only MiniBrowser's first run counts.
+  if (req.url === '/card' && beforeCard === null && requested.length > 0) {
+    beforeCard = [...requested];
+  }
 });
 const site = createServer((req, res) => {
   const path = req.url === '/' ? '/index.html' : (req.url ?? '/');

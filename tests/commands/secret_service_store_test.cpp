@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -159,23 +157,20 @@ std::size_t open_sessions(GDBusConnection* bus) {
   return count;
 }
 
-TEST(SessionTest, CallsLeaveNoSessionOpenBehindThem) {
+TEST(SessionTest, CallsShareOneSessionHoweverManyThereAre) {
   // Held open as the application's own connection is: the service drops a client's sessions
   // when its connection ends, which would hide any left open.
   const auto bus = session_bus();
   const std::size_t before = open_sessions(bus.get());
+  ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  const std::size_t after_one = open_sessions(bus.get());
+  EXPECT_LE(after_one, before + 1);
   for (int round = 0; round < 10; ++round) {
     ASSERT_TRUE(dispatch("secure_set", {{"key", "spare"}, {"value", "v"}}).resolved);
     ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
     ASSERT_TRUE(dispatch("secure_delete", {{"key", "spare"}}).resolved);
   }
-  // The service may answer the count before it has handled the last close: give it a moment.
-  std::size_t after = open_sessions(bus.get());
-  for (int wait = 0; wait < 40 && after != before; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    after = open_sessions(bus.get());
-  }
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(open_sessions(bus.get()), after_one);
 }
 
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {

@@ -227,6 +227,16 @@ void expand(const std::string& permission, const std::map<std::string, Manifest>
   throw std::runtime_error("no command for " + permission);
 }
 
+// "{a, b, c}": one row of a generated table.
+std::string row_of(std::initializer_list<std::string> fields) {
+  std::string row = "{";
+  for (const auto& field : fields) {
+    if (row.size() > 1) row += ", ";
+    row += field;
+  }
+  return row += "}";
+}
+
 // The authority is emitted as tables and one loop over them: as straight-line code per entry it
 // would be the largest function of the executable.
 std::string authority_code(const fs::path& configuration) {
@@ -254,7 +264,7 @@ std::string authority_code(const fs::path& configuration) {
     const std::string prefix = "manifest_" + std::to_string(index++);
     const std::string defaults = names(prefix + "_default", default_set);
     const std::string commands = names(prefix + "_commands", manifest.commands);
-    manifest_rows.push_back("{" + quoted(name) + ", " + defaults + ", " + commands + "}");
+    manifest_rows.push_back(row_of({quoted(name), defaults, commands}));
   }
 
   std::map<std::string, std::vector<std::string>> grants;  // command → window patterns
@@ -282,7 +292,7 @@ std::string authority_code(const fs::path& configuration) {
       const std::string array = "windows_" + std::to_string(window_lists.size());
       list = window_lists.emplace(windows, names(array, windows)).first;
     }
-    grant_rows.push_back("{" + quoted(command) + ", " + list->second + "}");
+    grant_rows.push_back(row_of({quoted(command), list->second}));
   }
 
   tables << "\nconstexpr ManifestRow manifest_rows[] = {\n";

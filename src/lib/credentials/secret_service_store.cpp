@@ -1,10 +1,6 @@
 // Credential store backend for Linux: the freedesktop Secret Service (gnome-keyring, KWallet,
-// KeePassXC) through libsecret. Runs on the calling thread, blocking; every call opens a session
-// of its own and closes it at its end, and a stop request cancels whatever the call waits for.
-
-// The session's object path comes from libsecret's path API, stable in practice since 0.8 but
-// still marked as open to change.
-#define SECRET_API_SUBJECT_TO_CHANGE 1
+// KeePassXC) through libsecret. Runs on the calling thread, blocking; every call uses the one
+// connection and session of the process, and a stop request cancels whatever the call waits for.
 
 #include <cstdint>
 #include <functional>
@@ -91,10 +87,13 @@ Result<void> outcome(gboolean succeeded, const ErrorSlot& error, const char* une
   return {};
 }
 
-/// One call's hold on the Secret Service: a connection with a session of its own, and the
-/// cancellable that ends the call's requests (and dismisses its prompts) when the caller asks to
-/// stop. The service keeps a session until it is closed or the client leaves the bus, and our
-/// connection to the bus lasts as long as the process: so the session is closed with the call.
+/// One call's hold on the Secret Service: the process's shared connection, and the cancellable
+/// that ends the call's requests (and dismisses its prompts) when the caller asks to stop.
+///
+/// The connection and its session are opened once and shared by every call. A session per call
+/// would have to be opened and closed each time, and the service keeps memory of each one even
+/// after it is closed: the keyring daemon would grow with every call. A call that fails as if the
+/// service were gone lets the shared connection go, so that the next call connects anew.
 class Session {
  public:
   explicit Session(std::stop_token stop)
@@ -103,12 +102,11 @@ class Session {
                      [cancellable = cancellable_.get()] { g_cancellable_cancel(cancellable); }) {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
-  ~Session() { close(); }
 
   Result<void> open() {
     ErrorSlot error;
-    service_.reset(secret_service_open_sync(
-        SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, cancellable(), error.out()));
+    service_.reset(
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable(), error.out()));
     if (error) return failure(error);
     if (!service_) return std::unexpected(CredentialError::no_storage_access("no Secret Service"));
     return {};
@@ -117,18 +115,16 @@ class Session {
   [[nodiscard]] SecretService* service() const { return service_.get(); }
   [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
 
- private:
-  void close() {
-    if (!service_) return;
-    const gchar* path = secret_service_get_session_dbus_path(service_.get());
-    if (path == nullptr) return;
-    // Sent without waiting for the reply: nothing the call answers depends on it.
-    auto* proxy = G_DBUS_PROXY(service_.get());
-    g_dbus_connection_call(g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy), path,
-                           "org.freedesktop.Secret.Session", "Close", nullptr, nullptr,
-                           G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, nullptr, nullptr);
+  /// The call's outcome, after letting the shared connection go if the service seems gone.
+  template <typename T>
+  Result<T> settle(Result<T> outcome) const {
+    if (!outcome && outcome.error().kind() == CredentialError::Kind::no_storage_access) {
+      secret_service_disconnect();
+    }
+    return outcome;
   }
 
+ private:
   ObjectPtr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
   ObjectPtr<SecretService> service_;
@@ -237,6 +233,22 @@ class SecretServiceStore final : public CredentialStore {
 
   Result<std::string> read(const CredentialName& name, std::stop_token stop) const override {
     Session session(std::move(stop));
+    return session.settle(read_in(session, name));
+  }
+
+  Result<void> write(const CredentialName& name, std::string_view value,
+                     std::stop_token stop) const override {
+    Session session(std::move(stop));
+    return session.settle(write_in(session, name, value));
+  }
+
+  Result<void> remove(const CredentialName& name, std::stop_token stop) const override {
+    Session session(std::move(stop));
+    return session.settle(remove_in(session, name));
+  }
+
+ private:
+  static Result<std::string> read_in(Session& session, const CredentialName& name) {
     if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
     auto item = locate(session, name);
     if (!item) return std::unexpected(item.error());
@@ -261,9 +273,8 @@ class SecretServiceStore final : public CredentialStore {
     return value;
   }
 
-  Result<void> write(const CredentialName& name, std::string_view value,
-                     std::stop_token stop) const override {
-    Session session(std::move(stop));
+  static Result<void> write_in(Session& session, const CredentialName& name,
+                               std::string_view value) {
     if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
     auto items = find_items(session, name);
     if (!items) return std::unexpected(items.error());
@@ -296,8 +307,7 @@ class SecretServiceStore final : public CredentialStore {
     return outcome(stored, error, "The secret was not stored");
   }
 
-  Result<void> remove(const CredentialName& name, std::stop_token stop) const override {
-    Session session(std::move(stop));
+  static Result<void> remove_in(Session& session, const CredentialName& name) {
     if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
     auto item = locate(session, name);
     if (!item) return std::unexpected(item.error());
