@@ -10,6 +10,8 @@ import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
+import { descendants } from '../e2e/desktop/process-tree';
+
 const [hostBinary, distDir] = process.argv.slice(2) as [string, string];
 // The other developers' work shares the machine: the load says how quiet it was.
 const loadAtStart = readFileSync('/proc/loadavg', 'utf8').trim();
@@ -56,21 +58,8 @@ interface Memory {
 
 /** Resident and proportional set of a process and every descendant (web and network processes). */
 function treeMemory(root: number): Memory {
-  const children = new Map<number, number[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      children.set(ppid, [...(children.get(ppid) ?? []), Number(entry)]);
-    } catch {
-      /* gone */
-    }
-  }
   const total = { rssKiB: 0, pssKiB: 0 };
-  const stack = [root];
-  while (stack.length) {
-    const pid = stack.pop()!;
+  for (const pid of [root, ...descendants(root)]) {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
       total.rssKiB += Number(/^Rss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
@@ -78,7 +67,6 @@ function treeMemory(root: number): Memory {
     } catch {
       /* gone */
     }
-    stack.push(...(children.get(pid) ?? []));
   }
   return total;
 }

@@ -1,10 +1,12 @@
 // `make run` starts the demo: the stand-in service and the application. Ending it, by closing the
 // window or with Ctrl+C, must leave no process of it behind and its port free for the next run.
 import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 import { describe, expect, it } from 'vitest';
+
+import { descendants } from './process-tree';
 
 const product = process.env.NORVANE_PRODUCT_BINARY ?? 'build/src/norvane';
 const closeWindow = process.env.NORVANE_CLOSE_WINDOW ?? 'build/tests/helpers/close_window';
@@ -26,30 +28,6 @@ function portIsFree(port: number): Promise<boolean> {
     server.once('error', () => resolve(false));
     server.listen(port, '127.0.0.1', () => server.close(() => resolve(true)));
   });
-}
-
-/** Every process below `root` now, by walking the parent links in /proc. */
-function descendants(root: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      children.set(ppid, [...(children.get(ppid) ?? []), Number(entry)]);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  const found: number[] = [];
-  const stack = [root];
-  while (stack.length > 0) {
-    for (const child of children.get(stack.pop()!) ?? []) {
-      found.push(child);
-      stack.push(child);
-    }
-  }
-  return found;
 }
 
 function alive(pid: number): boolean {
