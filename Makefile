@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 # The address the front end is built to talk to; a release build passes the real service's.
 SERVICE_URL ?= http://127.0.0.1:4100
 
-.PHONY: all deps web host run test lint test-web test-service test-host test-windows \
+.PHONY: all deps web host run test sanitize lint test-web test-service test-host test-windows \
         test-browser test-desktop bench clean
 
 all: host
@@ -30,8 +30,17 @@ run: host
 test: host
 	./scripts/run-tests $(BUILD_DIR)
 
+# The host and its tests built with AddressSanitizer and UndefinedBehaviorSanitizer in a build
+# directory of their own; the host tests and the desktop tests run under them and must be clean.
+SANITIZE_DIR ?= build-sanitize
+sanitize: web
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_SANITIZE=ON >/dev/null
+	cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	./scripts/run-sanitized $(SANITIZE_DIR)
+
 bench: host
 	./bench/host-bench $(BUILD_DIR)
+	./bench/credential-sessions $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) dist

@@ -30,12 +30,14 @@ if [ ! -f "$out/obj/gtest-all.o" ]; then
 fi
 
 sources=(
+  src/lib/blocking_call_queue.cpp
   src/lib/command_dispatcher.cpp
   src/lib/secure_commands.cpp
   src/lib/credentials/credential_entry.cpp
   src/lib/credentials/credential_error.cpp
   src/lib/credentials/utf8.cpp
   src/lib/credentials/windows_credential_store.cpp
+  tests/commands/blocking_call_queue_test.cpp
   tests/commands/command_dispatcher_test.cpp
   tests/commands/credential_entry_test.cpp
   tests/commands/credential_error_test.cpp
@@ -79,8 +81,9 @@ link() { # executable objects...
   "$CXX" "$@" -static -o "$out/$exe" -ladvapi32 -lversion
 }
 store_objects=()
-for source in "${sources[@]:0:6}"; do store_objects+=("$(object "$source")"); done
+for source in "${sources[@]:0:7}"; do store_objects+=("$(object "$source")"); done
 link commands_tests.exe "${store_objects[@]}" \
+  "$(object tests/commands/blocking_call_queue_test.cpp)" \
   "$(object tests/commands/command_dispatcher_test.cpp)" \
   "$(object tests/commands/credential_entry_test.cpp)" \
   "$(object tests/commands/credential_error_test.cpp)" \

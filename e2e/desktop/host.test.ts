@@ -5,7 +5,7 @@ import type { AddressInfo } from 'node:net';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { invokeInPage, startApp, type AppSession } from './webdriver';
+import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
 
 const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
 
@@ -80,6 +80,142 @@ describe('the desktop window', () => {
       error: 'Command plugin:window|set_size not allowed by ACL',
     });
   });
+
+  const keyError = (command: string, reason: string) =>
+    `invalid args \`key\` for command \`${command}\`: ${reason}`;
+  const valueError = (reason: string) =>
+    `invalid args \`value\` for command \`secure_set\`: ${reason}`;
+  const unsendable = (found: string) =>
+    `invalid type: ${found}, expected a value that can be sent to the host`;
+  const lone = 'invalid type: string with a lone surrogate, expected a string of Unicode text';
+  const bytes = (command: string) =>
+    keyError(
+      command,
+      `command ${command} expected a value for key key but the IPC call used a bytes payload`,
+    );
+  const malformed = 'cannot open a malformed address: ';
+  // Each call is written as page code: functions, symbols and bytes cannot come from the test.
+  it.each([
+    [
+      'a function as the key',
+      `'secure_get'`,
+      `({ key: () => 'k' })`,
+      keyError('secure_get', unsendable('function')),
+    ],
+    [
+      'a symbol as the value',
+      `'secure_set'`,
+      `({ key: 'k', value: Symbol('v') })`,
+      valueError(unsendable('symbol')),
+    ],
+    [
+      'a big integer as the key',
+      `'secure_delete'`,
+      `({ key: 10n })`,
+      keyError('secure_delete', unsendable('bigint')),
+    ],
+    [
+      'a record that holds itself',
+      `'secure_get'`,
+      `(() => { const key = {}; key.self = key; return { key }; })()`,
+      keyError('secure_get', unsendable('object that holds itself')),
+    ],
+    [
+      'a lone surrogate in the key',
+      `'secure_set'`,
+      `({ key: 'access\\uD800token', value: 'v' })`,
+      keyError('secure_set', lone),
+    ],
+    [
+      'a lone surrogate in the value',
+      `'secure_set'`,
+      `({ key: 'k', value: '\\uDC00' })`,
+      valueError(lone),
+    ],
+    [
+      'bytes as the argument record',
+      `'secure_get'`,
+      `new TextEncoder().encode('{"key":"k"}')`,
+      bytes('secure_get'),
+    ],
+    ['a buffer as the argument record', `'secure_set'`, `new ArrayBuffer(4)`, bytes('secure_set')],
+    [
+      'a number as the key',
+      `'secure_get'`,
+      `({ key: 5 })`,
+      keyError('secure_get', 'invalid type: number `5`, expected a string'),
+    ],
+    [
+      'a NUL in the command name',
+      `'secure_get\\u0000x'`,
+      `({ key: 'k' })`,
+      'Command secure_get\u0000x not found',
+    ],
+    [
+      'an address with a blank',
+      `'plugin:shell|open'`,
+      `({ path: 'https://exa mple.com/' })`,
+      `${malformed}it holds a blank or a control character`,
+    ],
+    [
+      'an address with a NUL',
+      `'plugin:shell|open'`,
+      `({ path: 'https://example.com/\\u0000.evil' })`,
+      `${malformed}it holds a blank or a control character`,
+    ],
+    [
+      'an unclosed IPv6 host',
+      `'plugin:shell|open'`,
+      `({ path: 'https://[::1/' })`,
+      `${malformed}its IPv6 host is not closed`,
+    ],
+    [
+      'a bad percent escape',
+      `'plugin:shell|open'`,
+      `({ path: 'https://example.com/%zz' })`,
+      `${malformed}a percent escape is not two hex digits`,
+    ],
+    [
+      'an http address without a host',
+      `'plugin:shell|open'`,
+      `({ path: 'http:///receipts' })`,
+      `${malformed}it has no host`,
+    ],
+    [
+      'an address of another scheme',
+      `'plugin:shell|open'`,
+      `({ path: 'file:///etc/passwd' })`,
+      'only http, https, mailto and tel addresses can be opened',
+    ],
+  ])('refuses %s with its own text', async (_, command, args, text) => {
+    const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
+      `const done = arguments[0];
+       Promise.resolve()
+         .then(() => window.__NORVANE_BRIDGE__.invoke(${command}, ${args}))
+         .then((value) => done({ ok: true, value }), (e) => done({ ok: false, error: e.message }));`,
+    );
+    expect(answer).toEqual({ ok: false, error: text });
+  });
+
+  it('serves each asset with its type in the headers that fetch and XHR read', async () => {
+    const types = await app.executeAsync<Record<string, string | null>>(
+      `const done = arguments[0];
+       const script = document.querySelector('script[type="module"]').getAttribute('src');
+       const logo = document.querySelector('link[rel="icon"]').getAttribute('href');
+       const viaXhr = (path) => new Promise((resolve) => {
+         const request = new XMLHttpRequest();
+         request.onloadend = () => resolve(request.getResponseHeader('content-type'));
+         request.open('GET', path);
+         request.send();
+       });
+       Promise.all([
+         fetch(script).then((r) => r.headers.get('content-type')),
+         fetch(logo).then((r) => r.headers.get('content-type')),
+         viaXhr('/index.html'),
+       ]).then(([js, png, html]) => done({ js, png, html }));`,
+    );
+    expect(types).toEqual({ js: 'text/javascript', png: 'image/png', html: 'text/html' });
+  });
 });
 
 describe('a page from another origin in the same window', () => {
@@ -105,6 +241,109 @@ describe('a page from another origin in the same window', () => {
       ok: false,
       error: 'Command secure_get not allowed by ACL',
     });
+    expect(await postToHandler(app, 'secure_get', { key: 'access_token' })).toEqual({
+      ok: false,
+      error: 'Command secure_get not allowed by ACL',
+    });
+  });
+});
+
+/** Posts a call to the host's message handler itself, past any bridge; answers its reply. */
+function postToHandler(
+  app: AppSession,
+  command: string,
+  args: Record<string, unknown>,
+  extra: Record<string, unknown> = {},
+): Promise<unknown> {
+  return app.executeAsync(
+    `const [command, args, extra, done] = arguments;
+     window.webkit.messageHandlers.norvane.postMessage({ command, args, ...extra })
+       .then((reply) => done(reply), (e) => done({ thrown: String(e) }));`,
+    command,
+    args,
+    extra,
+  );
+}
+
+describe("a frame of another origin inside the application's page", () => {
+  let app: AppSession;
+  let server: Server;
+
+  beforeAll(async () => {
+    server = createServer((_, res) => res.end('<!doctype html><title>framed</title><p>ad</p>'));
+    await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+    app = await startApp(binary);
+    await waitForPage(app);
+    await invokeInPage(app, 'secure_set', { key: 'access_token', value: "the page's own" });
+    const { port } = server.address() as AddressInfo;
+    await app.executeAsync(
+      `const [src, done] = arguments;
+       const frame = document.createElement('iframe');
+       frame.id = 'foreign-frame';
+       frame.onload = () => done(true);
+       frame.src = src;
+       document.body.appendChild(frame);`,
+      `http://127.0.0.1:${port}/`,
+    );
+    await app.switchToFrame(await app.findElement('#foreign-frame'));
+  });
+  afterAll(async () => {
+    await app?.switchToParentFrame().catch(() => undefined);
+    await app?.close();
+    server?.close();
+  });
+
+  const refused = (command: string) => ({
+    ok: false,
+    error: `Command ${command} not allowed by ACL`,
+  });
+
+  it.each([
+    ['secure_get', { key: 'access_token' }],
+    ['secure_set', { key: 'access_token', value: 'from the frame' }],
+    ['secure_delete', { key: 'access_token' }],
+    ['plugin:shell|open', { path: 'https://example.com/' }],
+    ['plugin:app|name', {}],
+  ])('is refused %s through the bridge and by posting to the handler', async (command, args) => {
+    expect(await app.execute('return document.title')).toBe('framed');
+    expect(await invokeInPage(app, command, args)).toEqual(refused(command));
+    expect(await postToHandler(app, command, args)).toEqual(refused(command));
+    expect(await postToHandler(app, command, args, { token: '0'.repeat(32) })).toEqual(
+      refused(command),
+    );
+  });
+
+  it('leaves the page reading and writing as before, nothing written by the frame', async () => {
+    await app.switchToParentFrame();
+    try {
+      expect(await invokeInPage(app, 'secure_get', { key: 'access_token' })).toEqual({
+        ok: true,
+        value: "the page's own",
+      });
+      expect(await invokeInPage(app, 'secure_set', { key: 'access_token', value: 'next' })).toEqual(
+        { ok: true, value: null },
+      );
+      expect(await invokeInPage(app, 'secure_delete', { key: 'access_token' })).toEqual({
+        ok: true,
+        value: null,
+      });
+    } finally {
+      await app.switchToFrame(await app.findElement('#foreign-frame'));
+    }
+  });
+});
+
+describe('closing the window', () => {
+  it('ends the application with status 0', async () => {
+    const before = appExitStatuses().length;
+    const app = await startApp(binary);
+    await waitForPage(app);
+    await app.close();
+    const deadline = Date.now() + 15_000;
+    while (appExitStatuses().length === before && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    expect(appExitStatuses().slice(before)).toEqual([0]);
   });
 });
 

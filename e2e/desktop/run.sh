@@ -1,16 +1,44 @@
 #!/usr/bin/env bash
-# Drives the real desktop window: a virtual display, a private D-Bus session with an unlocked
-# keyring, WebKitWebDriver, and the automation build of the host.
+# Drives the real desktop window: a virtual display, a private D-Bus session with a keyring,
+# WebKitWebDriver, and the automation build of the host. The suite runs twice: with an unlocked
+# keyring, and the locked-keyring file with a keyring whose unlock prompt never completes. Every
+# run of the application must end by itself with status 0.
+#   e2e/desktop/run.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build_dir=${1:-build}
-export NORVANE_APP_BINARY="$PWD/$build_dir/src/norvane-automation"
+build_dir=$(realpath "${1:-build}")
+export NORVANE_APP_UNDER_TEST="$build_dir/src/norvane-automation"
+export NORVANE_APP_BINARY="$PWD/e2e/desktop/record-exit"
+export NORVANE_PRODUCT_BINARY="$build_dir/src/norvane"
+export NORVANE_CLOSE_WINDOW="$build_dir/tests/helpers/close_window"
+export NORVANE_EXIT_LOG="$PWD/e2e/artifacts/app-exits.log"
 mkdir -p e2e/artifacts
-exec ./scripts/with-keyring --display bash -c '
-  port=$((4500 + RANDOM % 400))
-  WebKitWebDriver --port=$port >e2e/artifacts/webdriver.log 2>&1 &
-  driver=$!
-  trap "kill $driver 2>/dev/null" EXIT
-  for _ in $(seq 50); do curl -sf http://127.0.0.1:$port/status >/dev/null && break; sleep 0.1; done
-  WEBDRIVER_URL=http://127.0.0.1:$port npx vitest run --config e2e/desktop/vitest.config.ts
-'
+: >"$NORVANE_EXIT_LOG"
+
+# suite <with-keyring options...> -- <vitest arguments...>
+suite() {
+  local options=()
+  while [ "$1" != -- ]; do options+=("$1"); shift; done
+  shift
+  ./scripts/with-keyring --display "${options[@]}" bash -c '
+    port=$((4500 + RANDOM % 400))
+    WebKitWebDriver --port=$port >>e2e/artifacts/webdriver.log 2>&1 &
+    driver=$!
+    trap "kill $driver 2>/dev/null" EXIT
+    for _ in $(seq 50); do curl -sf http://127.0.0.1:$port/status >/dev/null && break; sleep 0.1; done
+    WEBDRIVER_URL=http://127.0.0.1:$port npx vitest run --config e2e/desktop/vitest.config.ts "$@"
+  ' suite "$@"
+}
+
+: >e2e/artifacts/webdriver.log
+status=0
+suite -- --exclude e2e/desktop/locked-keyring.test.ts || status=1
+suite --locked -- e2e/desktop/locked-keyring.test.ts || status=1
+
+if grep -qv '^0$' "$NORVANE_EXIT_LOG"; then
+  echo "the application did not end cleanly; exit statuses, one per run:" >&2
+  tr '\n' ' ' <"$NORVANE_EXIT_LOG" >&2
+  echo >&2
+  status=1
+fi
+exit "$status"

@@ -1,5 +1,7 @@
 // A small W3C WebDriver client for WebKitWebDriver, enough to drive the real desktop window.
 
+import { existsSync, readFileSync } from 'node:fs';
+
 const defaultDriverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
 
 export interface AppSession {
@@ -15,8 +17,14 @@ export interface AppSession {
   click(element: string): Promise<void>;
   type(element: string, text: string): Promise<void>;
   waitFor(css: string, timeoutMs?: number): Promise<string>;
+  /** Runs the next scripts inside the frame that `element` (an iframe) holds. */
+  switchToFrame(element: string): Promise<void>;
+  switchToParentFrame(): Promise<void>;
   close(): Promise<void>;
 }
+
+// The W3C name under which an element reference travels.
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
 async function call<T>(
   driverUrl: string,
@@ -76,7 +84,7 @@ export async function startApp(binary: string, driverUrl = defaultDriverUrl): Pr
         using: 'css selector',
         value: css,
       });
-      return Object.values(found)[0] as string;
+      return (found[elementKey] ?? Object.values(found)[0]) as string;
     },
     click: async (element) => {
       await send('POST', `${s}/element/${element}/click`, {});
@@ -95,11 +103,27 @@ export async function startApp(binary: string, driverUrl = defaultDriverUrl): Pr
         }
       }
     },
+    switchToFrame: async (element) => {
+      await send('POST', `${s}/frame`, { id: { [elementKey]: element } });
+    },
+    switchToParentFrame: async () => {
+      await send('POST', `${s}/frame/parent`, {});
+    },
     close: async () => {
       await send('DELETE', s).catch(() => undefined);
     },
   };
   return session;
+}
+
+/** How each run of the application ended, oldest first (run.sh has every run noted). */
+export function appExitStatuses(): number[] {
+  const log = process.env.NORVANE_EXIT_LOG;
+  if (!log || !existsSync(log)) return [];
+  return readFileSync(log, 'utf8')
+    .split('\n')
+    .filter((line) => line !== '')
+    .map(Number);
 }
 
 /** Calls a native command through the page's bridge; answers {ok, value} or {ok:false, error}. */

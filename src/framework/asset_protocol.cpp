@@ -122,12 +122,15 @@ AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_
     if (auto body = assets.get(candidate)) {
       response.content_type = asset_content_type(candidate, *body);
       response.body = std::move(*body);
+      // In the headers too: fetch and XHR read the type from them, not from the response's MIME.
+      response.headers.emplace_back("Content-Type", response.content_type);
       return response;
     }
   }
   const std::string message = "asset not found: " + key;
   response.status = 500;
   response.content_type = "text/plain";
+  response.headers.emplace_back("Content-Type", response.content_type);
   response.body.assign(message.begin(), message.end());
   return response;
 }

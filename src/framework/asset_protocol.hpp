@@ -26,7 +26,8 @@ std::string asset_key_for_path(std::string_view request_path);
 std::string asset_content_type(std::string_view key, const std::vector<std::uint8_t>& body);
 
 /// Resolves key, key + ".html", key + "/index.html", then "/index.html"; a miss is a 500 with
-/// "asset not found: <path>". Every answer carries Access-Control-Allow-Origin: `window_origin`.
+/// "asset not found: <path>". Every answer carries Access-Control-Allow-Origin: `window_origin`
+/// and its Content-Type among its headers.
 AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path,
                           std::string_view window_origin);
 

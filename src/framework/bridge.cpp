@@ -33,6 +33,11 @@ void CommandBridge::route(Invocation call) const {
     call.responder.reject(allowed.error());
     return;
   }
+  if (!call.arguments_error.empty()) {
+    call.responder.reject("invalid args for command `" + call.command +
+                          "`: " + call.arguments_error);
+    return;
+  }
 
   constexpr std::string_view prefix = "plugin:";
   if (!call.command.starts_with(prefix)) {

@@ -1,6 +1,7 @@
 #pragma once
 // One call of a native command from the page, as the bridge hands it to a handler.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,8 +9,11 @@
 
 namespace norvane::framework {
 
-/// Answers one page call. The first answer wins; later ones are ignored, so a call can never be
-/// answered twice. An unanswered responder that is destroyed does nothing: the bridge decides.
+/// Answers one page call, from any thread: the sink carries the answer to the page (on the main
+/// thread). The first answer wins; later ones are ignored, so a call can never be answered twice.
+/// A call counts as answered once the sink has taken its answer; a sink that throws leaves the
+/// call open for another answer. An unanswered responder that is destroyed does nothing: the
+/// bridge decides.
 class Responder {
  public:
   using Sink = std::function<void(bool ok, const nlohmann::json& payload)>;
@@ -22,18 +26,24 @@ class Responder {
   /// Rejects the page's promise; the page sees `message` as the error text.
   void reject(const std::string& message) const { send(false, message); }
 
-  [[nodiscard]] bool answered() const { return !state_ || state_->answered; }
+  [[nodiscard]] bool answered() const { return !state_ || state_->answered.load(); }
 
  private:
   struct State {
     explicit State(Sink s) : sink(std::move(s)) {}
     Sink sink;
-    bool answered = false;
+    std::atomic<bool> claimed = false;
+    std::atomic<bool> answered = false;
   };
   void send(bool ok, const nlohmann::json& payload) const {
-    if (!state_ || state_->answered) return;
+    if (!state_ || state_->claimed.exchange(true)) return;
+    try {
+      state_->sink(ok, payload);
+    } catch (...) {
+      state_->claimed = false;
+      throw;
+    }
     state_->answered = true;
-    state_->sink(ok, payload);
   }
   std::shared_ptr<State> state_;
 };
@@ -45,11 +55,15 @@ struct Invocation {
   nlohmann::json arguments = nlohmann::json::object();
   std::string window_label;
   std::string origin;
+  /// Why the arguments could not be read, when the channel delivered something unreadable;
+  /// the bridge then refuses the call with it.
+  std::string arguments_error;
   Responder responder;
 };
 
 /// Handler of application commands (names without the "plugin:" prefix). Returns true when it
-/// took the call (and answered it); false declines it and leaves it unanswered for the bridge.
+/// took the call: it has answered it, or will answer it later through the responder. False
+/// declines it and leaves it unanswered for the bridge.
 using CommandHandler = std::function<bool(Invocation&)>;
 
 }  // namespace norvane::framework

@@ -1,5 +1,6 @@
 #include "lib/command_dispatcher.hpp"
 
+#include <chrono>
 #include <exception>
 #include <expected>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "lib/blocking_call_queue.hpp"
+#include "lib/credentials/credential_error.hpp"
 #include "lib/secure_commands.hpp"
 
 namespace norvane {
@@ -68,43 +71,56 @@ std::expected<std::string, std::string> string_argument(const json& arguments,
   return member->get<std::string>();
 }
 
-/// What a command answers: a JSON value, or the text of its rejection.
-using Answer = std::expected<json, std::string>;
+using Answer = BlockingCallQueue::Answer;
+using Job = BlockingCallQueue::Job;
 
-Answer run_secure_get(const json& arguments) {
-  auto key = string_argument(arguments, "secure_get", "key");
-  if (!key) return std::unexpected(std::move(key.error()));
-  auto value = commands::secure_get(std::move(*key));
-  if (!value) return std::unexpected(std::move(value.error()));
-  return *value ? json(std::move(**value)) : json(nullptr);
+// Past this, a call answers that the store did not: long enough for a person to type the
+// keyring's password at its prompt, short enough that the page never waits on a hung store.
+constexpr std::chrono::seconds store_call_bound{30};
+
+/// The store's own thread: its calls block, sometimes for as long as an unlock prompt stays open.
+BlockingCallQueue& store_calls() {
+  // Never destroyed: at exit a call may still be waiting on the store.
+  static auto* const queue = new BlockingCallQueue(
+      store_call_bound,
+      error_text(credentials::CredentialError::no_storage_access(
+          "The credential store did not answer within " + std::to_string(store_call_bound.count()) +
+          " seconds; it may be locked and waiting for its password")));
+  return *queue;
 }
 
-Answer run_secure_set(const json& arguments) {
-  auto key = string_argument(arguments, "secure_set", "key");
-  if (!key) return std::unexpected(std::move(key.error()));
-  auto value = string_argument(arguments, "secure_set", "value");
-  if (!value) return std::unexpected(std::move(value.error()));
-  auto stored = commands::secure_set(std::move(*key), std::move(*value));
-  if (!stored) return std::unexpected(std::move(stored.error()));
-  return json(nullptr);
-}
-
-Answer run_secure_delete(const json& arguments) {
-  auto key = string_argument(arguments, "secure_delete", "key");
-  if (!key) return std::unexpected(std::move(key.error()));
-  auto removed = commands::secure_delete(std::move(*key));
-  if (!removed) return std::unexpected(std::move(removed.error()));
-  return json(nullptr);
-}
-
-Answer run(Command command, const json& arguments) {
+/// The command's work on the store, its arguments read; or the argument error.
+std::expected<Job, std::string> prepare(Command command, const json& arguments) {
   switch (command) {
-    case Command::secure_get:
-      return run_secure_get(arguments);
-    case Command::secure_set:
-      return run_secure_set(arguments);
-    case Command::secure_delete:
-      return run_secure_delete(arguments);
+    case Command::secure_get: {
+      auto key = string_argument(arguments, "secure_get", "key");
+      if (!key) return std::unexpected(std::move(key.error()));
+      return [key = std::move(*key)](std::stop_token stop) -> Answer {
+        auto value = commands::secure_get(key, std::move(stop));
+        if (!value) return std::unexpected(std::move(value.error()));
+        return *value ? json(std::move(**value)) : json(nullptr);
+      };
+    }
+    case Command::secure_set: {
+      auto key = string_argument(arguments, "secure_set", "key");
+      if (!key) return std::unexpected(std::move(key.error()));
+      auto value = string_argument(arguments, "secure_set", "value");
+      if (!value) return std::unexpected(std::move(value.error()));
+      return [key = std::move(*key), value = std::move(*value)](std::stop_token stop) -> Answer {
+        auto stored = commands::secure_set(key, value, std::move(stop));
+        if (!stored) return std::unexpected(std::move(stored.error()));
+        return json(nullptr);
+      };
+    }
+    case Command::secure_delete: {
+      auto key = string_argument(arguments, "secure_delete", "key");
+      if (!key) return std::unexpected(std::move(key.error()));
+      return [key = std::move(*key)](std::stop_token stop) -> Answer {
+        auto removed = commands::secure_delete(key, std::move(stop));
+        if (!removed) return std::unexpected(std::move(removed.error()));
+        return json(nullptr);
+      };
+    }
   }
   return std::unexpected("unknown command");
 }
@@ -115,18 +131,18 @@ bool command_dispatcher(framework::Invocation& call) {
   const auto command = command_named(call.command);
   if (!command) return false;
 
-  Answer answer;
+  std::expected<Job, std::string> job;
   try {
-    answer = run(*command, call.arguments);
+    job = prepare(*command, call.arguments);
   } catch (const std::exception& error) {
     // A taken call is answered whatever happens, so no promise in the page hangs.
-    answer = std::unexpected(std::string(error.what()));
+    job = std::unexpected(std::string(error.what()));
   }
-  if (answer) {
-    call.responder.resolve(*answer);
-  } else {
-    call.responder.reject(answer.error());
+  if (!job) {
+    call.responder.reject(job.error());
+    return true;
   }
+  store_calls().submit(std::move(*job), call.responder);
   return true;
 }
 

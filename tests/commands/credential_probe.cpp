@@ -8,20 +8,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "framework/invocation.hpp"
-#include "lib/command_dispatcher.hpp"
+#include "dispatch.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: credential_probe <command> <arguments as JSON>\n";
     return 2;
   }
-  norvane::framework::Invocation call;
-  call.command = argv[1];
-  call.arguments = nlohmann::json::parse(argv[2]);
-  call.responder = norvane::framework::Responder([](bool ok, const nlohmann::json& payload) {
-    std::cout << (ok ? "resolved " : "rejected ") << payload.dump(-1, ' ', true) << '\n';
-  });
-  if (!norvane::command_dispatcher(call)) std::cout << "declined\n";
+  const auto outcome = norvane::testing::dispatch(argv[1], nlohmann::json::parse(argv[2]));
+  if (!outcome.handled) {
+    std::cout << "declined\n";
+  } else if (outcome.answers == 0) {
+    std::cout << "unanswered\n";
+  } else {
+    std::cout << (outcome.resolved ? "resolved " : "rejected ")
+              << outcome.payload.dump(-1, ' ', true) << '\n';
+  }
   return 0;
 }

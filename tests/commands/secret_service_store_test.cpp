@@ -129,6 +129,50 @@ void add_item(const std::string& key, const std::string& bytes) {
   ASSERT_TRUE(item) << (error ? error.get()->message : "");
 }
 
+glib::ObjectPtr<GDBusConnection> session_bus() {
+  glib::ErrorSlot error;
+  glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  EXPECT_TRUE(bus) << error.get()->message;
+  return bus;
+}
+
+/// How many sessions the Secret Service holds open, for all its clients.
+std::size_t open_sessions(GDBusConnection* bus) {
+  glib::ErrorSlot error;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.secrets", "/org/freedesktop/secrets/session",
+      "org.freedesktop.DBus.Introspectable", "Introspect", nullptr, G_VARIANT_TYPE("(s)"),
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
+  EXPECT_NE(reply, nullptr) << error.get()->message;
+  if (reply == nullptr) return 0;
+  const gchar* xml = nullptr;
+  g_variant_get(reply, "(&s)", &xml);
+  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(xml, nullptr);
+  std::size_t count = 0;
+  for (GDBusNodeInfo** child = node != nullptr ? node->nodes : nullptr; child && *child; ++child) {
+    ++count;
+  }
+  if (node != nullptr) g_dbus_node_info_unref(node);
+  g_variant_unref(reply);
+  return count;
+}
+
+TEST(SessionTest, CallsShareOneSessionHoweverManyThereAre) {
+  // Held open as the application's own connection is: the service drops a client's sessions
+  // when its connection ends, which would hide any left open.
+  const auto bus = session_bus();
+  const std::size_t before = open_sessions(bus.get());
+  ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  const std::size_t after_one = open_sessions(bus.get());
+  EXPECT_LE(after_one, before + 1);
+  for (int round = 0; round < 10; ++round) {
+    ASSERT_TRUE(dispatch("secure_set", {{"key", "spare"}, {"value", "v"}}).resolved);
+    ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+    ASSERT_TRUE(dispatch("secure_delete", {{"key", "spare"}}).resolved);
+  }
+  EXPECT_EQ(open_sessions(bus.get()), after_one);
+}
+
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
   const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiLhu4xrw7puIn0.c2ln";
   EXPECT_EQ(probe("secure_set", {{"key", "access_token"}, {"value", token}}), "resolved null\n");

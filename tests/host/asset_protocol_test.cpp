@@ -66,9 +66,11 @@ TEST(AssetProtocol, ResolvesRequestPathsToTableEntries) {
     EXPECT_EQ(answer.status, 200) << c.path;
     EXPECT_EQ(text_of(answer.body), c.body) << c.path;
     EXPECT_EQ(answer.content_type, c.type) << c.path;
-    ASSERT_EQ(answer.headers.size(), 1u);
-    EXPECT_EQ(answer.headers[0].first, "Access-Control-Allow-Origin");
-    EXPECT_EQ(answer.headers[0].second, "norvane://localhost");
+    using Header = std::pair<std::string, std::string>;
+    EXPECT_EQ(answer.headers,
+              (std::vector<Header>{{"Access-Control-Allow-Origin", "norvane://localhost"},
+                                   {"Content-Type", c.type}}))
+        << c.path;
   }
 }
 
@@ -81,6 +83,8 @@ TEST(AssetProtocol, AnswersAMissWith500WhenThereIsNoPage) {
   EXPECT_EQ(answer.content_type, "text/plain");
   EXPECT_EQ(text_of(answer.body), "asset not found: /sales");
   EXPECT_EQ(answer.headers.at(0).second, "norvane://localhost");
+  EXPECT_EQ(answer.headers.at(1),
+            std::make_pair(std::string("Content-Type"), std::string("text/plain")));
 }
 
 TEST(AssetProtocol, MakesKeysFromPaths) {

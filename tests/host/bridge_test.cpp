@@ -42,12 +42,13 @@ struct Harness {
 
   Answer call(const std::string& command,
               const std::string& origin = "norvane://localhost/index.html",
-              const std::string& window = "main") {
+              const std::string& window = "main", const std::string& arguments_error = "") {
     auto answer = std::make_shared<Answer>();
     Invocation invocation;
     invocation.command = command;
     invocation.window_label = window;
     invocation.origin = origin;
+    invocation.arguments_error = arguments_error;
     invocation.responder = Responder([answer](bool ok, const nlohmann::json& payload) {
       answer->count++;
       answer->ok = ok;
@@ -95,6 +96,18 @@ TEST(CommandBridge, RefusesPluginCommandsFromOtherWindows) {
   Harness harness;
   const Answer answer = harness.call("plugin:window|title", "norvane://localhost/", "second");
   EXPECT_EQ(answer.payload, "Command plugin:window|title not allowed by ACL");
+}
+
+TEST(CommandBridge, RefusesUnreadableArgumentsAfterTheAuthority) {
+  Harness harness;
+  const char* unreadable = "the arguments cannot be read as JSON text";
+  const Answer own = harness.call("secure_get", "norvane://localhost/", "main", unreadable);
+  EXPECT_EQ(own.count, 1);
+  EXPECT_EQ(own.payload,
+            "invalid args for command `secure_get`: the arguments cannot be read as JSON text");
+  // A caller that is not the page learns nothing about how its arguments were read.
+  const Answer foreign = harness.call("secure_get", "", "main", unreadable);
+  EXPECT_EQ(foreign.payload, "Command secure_get not allowed by ACL");
 }
 
 TEST(CommandBridge, TellsTheApplicationsPagesFromOthers) {

@@ -227,26 +227,44 @@ void expand(const std::string& permission, const std::map<std::string, Manifest>
   throw std::runtime_error("no command for " + permission);
 }
 
+// "{a, b, c}": one row of a generated table.
+std::string row_of(std::initializer_list<std::string> fields) {
+  std::string row = "{";
+  for (const auto& field : fields) {
+    if (row.size() > 1) row += ", ";
+    row += field;
+  }
+  return row += "}";
+}
+
+// The authority is emitted as tables and one loop over them: as straight-line code per entry it
+// would be the largest function of the executable.
 std::string authority_code(const fs::path& configuration) {
   const auto manifests = read_manifests(configuration / "permissions");
-  std::ostringstream code;
-  code << "framework::CommandAuthority make_command_authority() {\n"
-          "  framework::CommandAuthority authority;\n";
+  std::ostringstream tables;
+  tables
+      << "namespace {\n\n"
+         "using Names = std::span<const char* const>;\n"
+         "struct ManifestRow {\n  const char* name;\n  Names default_set;\n  Names commands;\n};\n"
+         "struct GrantRow {\n  const char* command;\n  Names windows;\n};\n\n";
+  const auto names = [&](const std::string& array, const std::vector<std::string>& values) {
+    if (values.empty()) return std::string("{}");
+    tables << "constexpr const char* " << array << "[] = {";
+    for (const auto& value : values) tables << quoted(value) << ", ";
+    tables << "};\n";
+    return array;
+  };
+  std::vector<std::string> manifest_rows;
+  int index = 0;
   for (const auto& [name, manifest] : manifests) {
-    code << "  {\n    framework::PermissionManifest& manifest = authority.manifests["
-         << quoted(name) << "];\n    manifest.default_set.permissions = {";
+    std::vector<std::string> default_set;
     for (const auto& id : manifest.default_set) {
-      code << quoted(id.find(':') == std::string::npos ? "allow-" + hyphenated(id) : id) << ", ";
+      default_set.push_back(id.find(':') == std::string::npos ? "allow-" + hyphenated(id) : id);
     }
-    code << "};\n";
-    for (const char* kind : {"allow", "deny"}) {
-      for (const auto& command : manifest.commands) {
-        const std::string id = std::string(kind) + "-" + hyphenated(command);
-        code << "    manifest.permissions[" << quoted(id) << "] = {" << quoted(id) << ", "
-             << quoted(command) << ", " << (kind[0] == 'a' ? "true" : "false") << "};\n";
-      }
-    }
-    code << "  }\n";
+    const std::string prefix = "manifest_" + std::to_string(index++);
+    const std::string defaults = names(prefix + "_default", default_set);
+    const std::string commands = names(prefix + "_commands", manifest.commands);
+    manifest_rows.push_back(row_of({quoted(name), defaults, commands}));
   }
 
   std::map<std::string, std::vector<std::string>> grants;  // command → window patterns
@@ -266,14 +284,52 @@ std::string authority_code(const fs::path& configuration) {
       patterns.insert(patterns.end(), windows.begin(), windows.end());
     }
   }
+  std::map<std::vector<std::string>, std::string> window_lists;  // one array per distinct list
+  std::vector<std::string> grant_rows;
   for (const auto& [command, windows] : grants) {
-    code << "  authority.allowed_commands[" << quoted(command)
-         << "] = {framework::CommandGrant{true, {";
-    for (const auto& window : windows) code << quoted(window) << ", ";
-    code << "}, {}}};\n";
+    auto list = window_lists.find(windows);
+    if (list == window_lists.end()) {
+      const std::string array = "windows_" + std::to_string(window_lists.size());
+      list = window_lists.emplace(windows, names(array, windows)).first;
+    }
+    grant_rows.push_back(row_of({quoted(command), list->second}));
   }
-  code << "  authority.application_permissions = false;\n  return authority;\n}\n";
-  return code.str();
+
+  tables << "\nconstexpr ManifestRow manifest_rows[] = {\n";
+  for (const auto& row : manifest_rows) tables << "    " << row << ",\n";
+  tables << "};\n\nconstexpr GrantRow grant_rows[] = {\n";
+  for (const auto& row : grant_rows) tables << "    " << row << ",\n";
+  tables << "};\n\n"
+            "std::string hyphenated(std::string_view name) {\n"
+            "  std::string out(name);\n"
+            "  std::ranges::replace(out, '_', '-');\n"
+            "  return out;\n"
+            "}\n\n"
+            "}  // namespace\n\n";
+
+  tables
+      << "framework::CommandAuthority make_command_authority() {\n"
+         "  framework::CommandAuthority authority;\n"
+         "  for (const ManifestRow& row : manifest_rows) {\n"
+         "    framework::PermissionManifest& manifest = authority.manifests[row.name];\n"
+         "    manifest.default_set.permissions.assign(row.default_set.begin(), "
+         "row.default_set.end());\n"
+         "    for (const char* command : row.commands) {\n"
+         "      for (const bool allows : {true, false}) {\n"
+         "        std::string id = (allows ? \"allow-\" : \"deny-\") + hyphenated(command);\n"
+         "        manifest.permissions.emplace(id, framework::PermissionEntry{id, command, "
+         "allows});\n"
+         "      }\n"
+         "    }\n"
+         "  }\n"
+         "  for (const GrantRow& row : grant_rows) {\n"
+         "    authority.allowed_commands[row.command] = {\n"
+         "        framework::CommandGrant{true, {row.windows.begin(), row.windows.end()}, {}}};\n"
+         "  }\n"
+         "  authority.application_permissions = false;\n"
+         "  return authority;\n"
+         "}\n";
+  return tables.str();
 }
 
 }  // namespace
@@ -293,6 +349,7 @@ int main(int argc, char** argv) try {
 
   std::ostringstream out;
   out << "// Generated from configuration/ by gen_context. Do not edit.\n"
+         "#include <algorithm>\n#include <span>\n#include <string>\n#include <string_view>\n\n"
          "#include \"lib/generated_context.hpp\"\n\n"
          "namespace norvane {\nnamespace {\n\n"
          "// The default window icon: "

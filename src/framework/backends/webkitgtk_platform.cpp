@@ -2,16 +2,20 @@
 // application's scheme and the script-message bridge.
 
 #include <gtk/gtk.h>
+#include <sys/random.h>
 #include <webkit2/webkit2.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <optional>
 
+#include "framework/answer_envelope.hpp"
 #include "framework/asset_protocol.hpp"
+#include "framework/backends/glib_main_thread.hpp"
 #include "framework/backends/glib_ptr.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
+#include "framework/fatal.hpp"
 #include "framework/platform.hpp"
 #include "framework/scheme.hpp"
 
@@ -20,21 +24,170 @@ namespace {
 
 constexpr const char* bridge_handler_name = "norvane";
 
-// The page's side of the command bridge. Every page gets it; the bridge decides per call
-// whether the page may use a command.
-constexpr const char* bridge_script = R"JS(
+// The page's side of the command bridge. A call travels as {command, args, token} (bytes as
+// {command, bytes, token}) and comes back as {ok, value} or {ok, error}. Only the application's own
+// top-level pages get the window's token; every other frame gets a bridge whose calls the authority
+// refuses, so that content of another origin never passes for the page, whether it uses the bridge
+// or posts to the handler. Values the channel cannot carry are refused here: the host would never
+// see the call.
+constexpr std::string_view bridge_script_template = R"JS(
 (() => {
   const handler = window.webkit && window.webkit.messageHandlers &&
       window.webkit.messageHandlers.norvane;
-  if (!handler || window.__NORVANE_BRIDGE__) return;
-  const invoke = (command, args) =>
-      handler.postMessage({ command: String(command), args: args === undefined ? {} : args })
-          .catch((error) => { throw new Error(error && error.message ? error.message : String(error)); });
+  if (!handler || Object.prototype.hasOwnProperty.call(window, '__NORVANE_BRIDGE__')) return;
+  const token = @TOKEN@;
+  const post = handler.postMessage.bind(handler);
+  const isBytes = (value) => ArrayBuffer.isView(value) || value instanceof ArrayBuffer;
+  const unsendable = (value, holders) => {
+    switch (typeof value) {
+      case 'function': case 'symbol': case 'bigint': return typeof value;
+      case 'string': return value.isWellFormed() ? null : 'string with a lone surrogate';
+      case 'object': {
+        if (value === null || isBytes(value)) return null;
+        if (holders.includes(value)) return 'object that holds itself';
+        for (const key of Object.keys(value)) {
+          const found = unsendable(value[key], [...holders, value]);
+          if (found) return found;
+        }
+        return null;
+      }
+      default: return null;
+    }
+  };
+  const argumentError = (command, args) => {
+    if (args === null || typeof args !== 'object') {
+      const found = unsendable(args, []);
+      return found && `invalid args for command \`${command}\`: invalid type: ${found}, ` +
+          'expected an argument record';
+    }
+    if (isBytes(args)) return null;
+    for (const name of Object.keys(args)) {
+      const found = unsendable(args[name], [args]);
+      if (found) {
+        const expected = found.startsWith('string') ? 'a string of Unicode text'
+                                                    : 'a value that can be sent to the host';
+        return `invalid args \`${name}\` for command \`${command}\`: invalid type: ${found}, ` +
+            `expected ${expected}`;
+      }
+    }
+    return null;
+  };
+  const failure = (error) => new Error(error && error.message ? error.message : String(error));
+  const invoke = (command, args) => new Promise((resolve, reject) => {
+    const name = String(command);
+    const record = args === undefined ? {} : args;
+    const problem = argumentError(name, record);
+    if (problem) throw new Error(problem);
+    const message = !isBytes(record) ? { command: name, args: record, token } : {
+      command: name, token, bytes: Array.from(ArrayBuffer.isView(record)
+          ? new Uint8Array(record.buffer, record.byteOffset, record.byteLength)
+          : new Uint8Array(record)),
+    };
+    post(message).then((reply) => {
+      if (reply && reply.ok === true) resolve(reply.value);
+      else reject(new Error(reply && typeof reply.error === 'string' ? reply.error
+                                                                     : 'the host sent no answer'));
+    }, (error) => reject(failure(error)));
+  });
   Object.defineProperty(window, '__NORVANE_BRIDGE__', {
     value: Object.freeze({ invoke }), writable: false, configurable: false,
   });
 })();
 )JS";
+
+// Where the page scripts with the window's token may run: the application's own pages only.
+constexpr const char* own_pages[] = {"norvane://localhost/*", nullptr};
+
+std::string bridge_script(std::string_view token_literal) {
+  std::string script(bridge_script_template);
+  const std::string_view placeholder = "@TOKEN@";
+  script.replace(script.find(placeholder), placeholder.size(), token_literal);
+  return script;
+}
+
+// 128 random bits, in hex: what the page's own bridge proves itself with.
+std::string random_token() {
+  std::uint8_t bytes[16];
+  std::size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) fatal("no randomness for the bridge's token");
+    filled += static_cast<std::size_t>(got);
+  }
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string token;
+  for (const std::uint8_t byte : bytes) {
+    token += hex[byte >> 4];
+    token += hex[byte & 0x0F];
+  }
+  return token;
+}
+
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= a[i] ^ b[i];
+  return difference == 0;
+}
+
+/// A JavaScript value as JSON, or nothing when it has no JSON form (a cycle, a lone surrogate).
+std::optional<nlohmann::json> json_of(JSCValue* value) {
+  glib::string_ptr text(jsc_value_to_json(value, 0));
+  jsc_context_clear_exception(jsc_value_get_context(value));
+  if (!text) return std::nullopt;
+  nlohmann::json parsed = nlohmann::json::parse(text.get(), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+/// The argument record as the commands read it. Bytes come as their own member (the channel
+/// turns a typed array into a plain object), as a list of numbers from 0 to 255.
+std::expected<nlohmann::json, std::string> arguments_of(JSCValue* message) {
+  glib::object_ptr<JSCValue> bytes(jsc_value_object_get_property(message, "bytes"));
+  if (!jsc_value_is_undefined(bytes.get())) {
+    const auto list = json_of(bytes.get());
+    std::vector<std::uint8_t> payload;
+    for (const auto& byte : list && list->is_array() ? *list : nlohmann::json::array({-1})) {
+      if (!byte.is_number_unsigned() || byte.get<unsigned>() > 255) {
+        return std::unexpected("the bytes of the call are not bytes");
+      }
+      payload.push_back(byte.get<std::uint8_t>());
+    }
+    return nlohmann::json::binary(std::move(payload));
+  }
+  glib::object_ptr<JSCValue> args(jsc_value_object_get_property(message, "args"));
+  if (jsc_value_is_undefined(args.get())) return nlohmann::json::object();
+  if (auto json = json_of(args.get())) return std::move(*json);
+  return std::unexpected("the arguments cannot be read as JSON text");
+}
+
+/// The page's reply, held until the answer arrives, from whatever thread, and always let go of
+/// on the main thread.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* js;
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* context)
+      : reply(webkit_script_message_reply_ref(r)), js(JSC_CONTEXT(g_object_ref(context))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    on_main_thread([reply = reply, js = js] {
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(js);
+    });
+  }
+};
+
+Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
+  auto pending = std::make_shared<PendingReply>(reply, js);
+  return Responder([pending](bool ok, const nlohmann::json& payload) {
+    on_main_thread([pending, text = encode_answer(ok, payload)] {
+      glib::object_ptr<JSCValue> value(jsc_value_new_from_json(pending->js, text.c_str()));
+      webkit_script_message_reply_return_value(pending->reply, value.get());
+    });
+  });
+}
 
 #ifdef NORVANE_AUTOMATION
 // Test builds only: the WebDriver session starts the executable with --automation.
@@ -86,7 +239,10 @@ std::string data_directory(const std::string& identifier, const char* base) {
 class WebKitWindow final : public Window {
  public:
   WebKitWindow(const WindowSettings& settings, const WebViewSetup& setup, SharedWebContext& shared)
-      : label_(settings.label), on_command_(setup.on_command), on_closed_(setup.on_closed) {
+      : label_(settings.label),
+        token_(random_token()),
+        on_command_(setup.on_command),
+        on_closed_(setup.on_closed) {
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     gtk_window_set_title(window_, settings.title.c_str());
     gtk_window_set_default_size(window_, static_cast<int>(settings.width),
@@ -128,8 +284,10 @@ class WebKitWindow final : public Window {
     }
 
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    add_script(content, bridge_script);
-    for (const auto& script : setup.page_scripts) add_script(content, script.c_str());
+    // The token-bearing bridge comes first: where it runs, the token-less one finds a bridge.
+    add_script(content, bridge_script(nlohmann::json(token_).dump()), Pages::own_top_level);
+    add_script(content, bridge_script("null"), Pages::every_frame);
+    for (const auto& script : setup.page_scripts) add_script(content, script, Pages::own_top_level);
     webkit_user_content_manager_register_script_message_handler_with_reply(
         content, bridge_handler_name, nullptr);
     g_signal_connect(content, "script-message-with-reply-received::norvane",
@@ -273,57 +431,67 @@ class WebKitWindow final : public Window {
   }
 
  private:
-  static void add_script(WebKitUserContentManager* content, const char* source) {
-    WebKitUserScript* script =
-        webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  enum class Pages { own_top_level, every_frame };
+
+  static void add_script(WebKitUserContentManager* content, const std::string& source,
+                         Pages pages) {
+    const bool own = pages == Pages::own_top_level;
+    WebKitUserScript* script = webkit_user_script_new(
+        source.c_str(),
+        own ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, own ? own_pages : nullptr, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
 
-  // Main thread. The origin comes from the view's loaded page, never from the message.
+  // Main thread. A call is the page's only when it carries the window's token (only the
+  // application's own top-level pages have it) and the view shows one of those pages; any other
+  // caller gets no origin, so the authority refuses it whatever it asks for.
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self_ptr) {
     auto* self = static_cast<WebKitWindow*>(self_ptr);
-    webkit_script_message_reply_ref(reply);
-    JSCContext* js = jsc_value_get_context(message);
-    g_object_ref(js);
-    Responder responder([reply, js](bool ok, const nlohmann::json& payload) {
-      if (ok) {
-        const std::string text = payload.dump();
-        glib::object_ptr<JSCValue> value(jsc_value_new_from_json(js, text.c_str()));
-        webkit_script_message_reply_return_value(reply, value.get());
-      } else {
-        const std::string text = payload.is_string() ? payload.get<std::string>() : payload.dump();
-        webkit_script_message_reply_return_error_message(reply, text.c_str());
-      }
-      webkit_script_message_reply_unref(reply);
-      g_object_unref(js);
-    });
-
-    glib::string_ptr json(jsc_value_to_json(message, 0));
-    nlohmann::json parsed = nlohmann::json::parse(json ? json.get() : "", nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("command") || !parsed["command"].is_string()) {
+    Responder responder = reply_responder(reply, jsc_value_get_context(message));
+    std::optional<nlohmann::json> command;
+    if (jsc_value_is_object(message)) {
+      glib::object_ptr<JSCValue> name(jsc_value_object_get_property(message, "command"));
+      if (jsc_value_is_string(name.get())) command = json_of(name.get());
+    }
+    if (!command || !command->is_string()) {
       responder.reject("invalid command call");
       return TRUE;
     }
+
     Invocation call;
-    call.command = parsed["command"].get<std::string>();
-    call.arguments = parsed.value("args", nlohmann::json::object());
+    call.command = command->get<std::string>();
     call.window_label = self->label_;
-    call.origin = self->page_uri();
-    call.responder = responder;
-    if (self->on_command_) self->on_command_(std::move(call));
-    // A call nobody answered must not leave the page's promise hanging.
-    if (!responder.answered())
-      responder.reject("Command " + parsed["command"].get<std::string>() + " not found");
+    glib::object_ptr<JSCValue> token(jsc_value_object_get_property(message, "token"));
+    const auto token_text = jsc_value_is_string(token.get()) ? json_of(token.get()) : std::nullopt;
+    if (token_text && token_text->is_string() &&
+        same_text(token_text->get_ref<const std::string&>(), self->token_)) {
+      call.origin = self->page_uri();
+    }
+    if (auto arguments = arguments_of(message)) {
+      call.arguments = std::move(*arguments);
+    } else {
+      call.arguments_error = arguments.error();
+    }
+    if (!self->on_command_) {
+      responder.reject("Command " + call.command + " not found");
+      return TRUE;
+    }
+    call.responder = std::move(responder);
+    self->on_command_(std::move(call));
     return TRUE;
   }
 
   static void on_destroy(GtkWidget*, gpointer self_ptr) {
     auto* self = static_cast<WebKitWindow*>(self_ptr);
     self->window_ = nullptr;
-    if (self->on_closed_) self->on_closed_(self->label_);  // may delete self
+    // The handler deletes this window, the handler itself and the label with it: it runs from
+    // copies of its own.
+    const auto on_closed = self->on_closed_;
+    const std::string label = self->label_;
+    if (on_closed) on_closed(label);
   }
 
   static void on_view_close(WebKitWebView*, gpointer self_ptr) {
@@ -355,6 +523,7 @@ class WebKitWindow final : public Window {
   }
 
   std::string label_;
+  std::string token_;
   std::function<void(Invocation)> on_command_;
   std::function<void(const std::string&)> on_closed_;
   GtkWindow* window_ = nullptr;

@@ -1,7 +1,10 @@
 // Credential store backend for Linux: the freedesktop Secret Service (gnome-keyring, KWallet,
-// KeePassXC) through libsecret. Runs on the calling thread; every call opens its own connection.
+// KeePassXC) through libsecret. Runs on the calling thread, blocking; every call uses the one
+// connection and session of the process, and a stop request cancels whatever the call waits for.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,14 +87,48 @@ Result<void> outcome(gboolean succeeded, const ErrorSlot& error, const char* une
   return {};
 }
 
-Result<ObjectPtr<SecretService>> connect() {
-  ErrorSlot error;
-  ObjectPtr<SecretService> service(secret_service_open_sync(
-      SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
-  if (error) return failure(error);
-  if (!service) return std::unexpected(CredentialError::no_storage_access("no Secret Service"));
-  return service;
-}
+/// One call's hold on the Secret Service: the process's shared connection, and the cancellable
+/// that ends the call's requests (and dismisses its prompts) when the caller asks to stop.
+///
+/// The connection and its session are opened once and shared by every call. A session per call
+/// would have to be opened and closed each time, and the service keeps memory of each one even
+/// after it is closed: the keyring daemon would grow with every call. A call that fails as if the
+/// service were gone lets the shared connection go, so that the next call connects anew.
+class Session {
+ public:
+  explicit Session(std::stop_token stop)
+      : cancellable_(g_cancellable_new()),
+        follow_stop_(std::move(stop),
+                     [cancellable = cancellable_.get()] { g_cancellable_cancel(cancellable); }) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Result<void> open() {
+    ErrorSlot error;
+    service_.reset(
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable(), error.out()));
+    if (error) return failure(error);
+    if (!service_) return std::unexpected(CredentialError::no_storage_access("no Secret Service"));
+    return {};
+  }
+
+  [[nodiscard]] SecretService* service() const { return service_.get(); }
+  [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
+
+  /// The call's outcome, after letting the shared connection go if the service seems gone.
+  template <typename T>
+  Result<T> settle(Result<T> outcome) const {
+    if (!outcome && outcome.error().kind() == CredentialError::Kind::no_storage_access) {
+      secret_service_disconnect();
+    }
+    return outcome;
+  }
+
+ private:
+  ObjectPtr<GCancellable> cancellable_;
+  std::stop_callback<std::function<void()>> follow_stop_;
+  ObjectPtr<SecretService> service_;
+};
 
 glib::HashTablePtr attributes_of(const CredentialName& name) {
   return glib::HashTablePtr(secret_attributes_build(&credential_schema(), "service",
@@ -102,11 +139,12 @@ glib::HashTablePtr attributes_of(const CredentialName& name) {
 std::string label_of(const CredentialName& name) { return name.service + ": " + name.account; }
 
 /// Every stored item of `name`, locked ones included, as the service reports them now.
-Result<std::vector<Item>> find_items(SecretService* service, const CredentialName& name) {
+Result<std::vector<Item>> find_items(const Session& session, const CredentialName& name) {
   ErrorSlot error;
   const auto attributes = attributes_of(name);
-  GList* found = secret_service_search_sync(service, &credential_schema(), attributes.get(),
-                                            SECRET_SEARCH_ALL, nullptr, error.out());
+  GList* found =
+      secret_service_search_sync(session.service(), &credential_schema(), attributes.get(),
+                                 SECRET_SEARCH_ALL, session.cancellable(), error.out());
   std::vector<Item> items;
   for (GList* node = found; node != nullptr; node = node->next) {
     items.emplace_back(static_cast<SecretItem*>(node->data));
@@ -126,12 +164,12 @@ std::vector<std::string> describe(const std::vector<Item>& items) {
 
 /// Asks the service to unlock `object`, which may show the desktop's unlock prompt. A dismissed
 /// prompt is no error here: the locked object's own refusal reports it.
-Result<bool> unlock(SecretService* service, gpointer object) {
+Result<bool> unlock(const Session& session, gpointer object) {
   ErrorSlot error;
   GList objects{};
   objects.data = object;
-  const gint unlocked =
-      secret_service_unlock_sync(service, &objects, nullptr, nullptr, error.out());
+  const gint unlocked = secret_service_unlock_sync(session.service(), &objects,
+                                                   session.cancellable(), nullptr, error.out());
   if (error) return failure(error);
   return unlocked > 0;
 }
@@ -139,16 +177,17 @@ Result<bool> unlock(SecretService* service, gpointer object) {
 enum class DefaultCollection { open, unlocked_now, locked };
 
 /// Makes sure the collection that new entries go to is unlocked, prompting if it is not.
-Result<DefaultCollection> unlock_default_collection(SecretService* service,
+Result<DefaultCollection> unlock_default_collection(const Session& session,
                                                     std::string* locked_text) {
   ErrorSlot error;
-  ObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
-      service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
+  ObjectPtr<SecretCollection> collection(
+      secret_collection_for_alias_sync(session.service(), SECRET_COLLECTION_DEFAULT,
+                                       SECRET_COLLECTION_NONE, session.cancellable(), error.out()));
   if (error) return failure(error);
   if (!collection || !secret_collection_get_locked(collection.get())) {
     return DefaultCollection::open;
   }
-  auto unlocked = unlock(service, collection.get());
+  auto unlocked = unlock(session, collection.get());
   if (!unlocked) return std::unexpected(unlocked.error());
   if (*unlocked) return DefaultCollection::unlocked_now;
   glib::StringPtr label(secret_collection_get_label(collection.get()));
@@ -158,25 +197,25 @@ Result<DefaultCollection> unlock_default_collection(SecretService* service,
 }
 
 /// The one stored item of `name`, unlocked if the user allows it.
-Result<Item> locate(SecretService* service, const CredentialName& name) {
-  auto items = find_items(service, name);
+Result<Item> locate(const Session& session, const CredentialName& name) {
+  auto items = find_items(session, name);
   if (!items) return std::unexpected(items.error());
   if (items->empty()) {
     // A locked collection may keep its items out of searches, so its silence proves nothing.
     std::string locked_text;
-    auto collection = unlock_default_collection(service, &locked_text);
+    auto collection = unlock_default_collection(session, &locked_text);
     if (!collection) return std::unexpected(collection.error());
     if (*collection == DefaultCollection::locked) {
       return std::unexpected(CredentialError::no_storage_access(locked_text));
     }
-    if (*collection == DefaultCollection::unlocked_now) items = find_items(service, name);
+    if (*collection == DefaultCollection::unlocked_now) items = find_items(session, name);
     if (!items) return std::unexpected(items.error());
     if (items->empty()) return std::unexpected(CredentialError::no_entry());
   }
   if (items->size() > 1) return std::unexpected(CredentialError::ambiguous(describe(*items)));
   Item item = std::move(items->front());
   if (secret_item_get_locked(item.get())) {
-    if (auto unlocked = unlock(service, item.get()); !unlocked) {
+    if (auto unlocked = unlock(session, item.get()); !unlocked) {
       return std::unexpected(unlocked.error());
     }
   }
@@ -192,14 +231,31 @@ class SecretServiceStore final : public CredentialStore {
  public:
   Result<void> check_name(const CredentialName&) const override { return {}; }
 
-  Result<std::string> read(const CredentialName& name) const override {
-    auto service = connect();
-    if (!service) return std::unexpected(service.error());
-    auto item = locate(service->get(), name);
+  Result<std::string> read(const CredentialName& name, std::stop_token stop) const override {
+    Session session(std::move(stop));
+    return session.settle(read_in(session, name));
+  }
+
+  Result<void> write(const CredentialName& name, std::string_view value,
+                     std::stop_token stop) const override {
+    Session session(std::move(stop));
+    return session.settle(write_in(session, name, value));
+  }
+
+  Result<void> remove(const CredentialName& name, std::stop_token stop) const override {
+    Session session(std::move(stop));
+    return session.settle(remove_in(session, name));
+  }
+
+ private:
+  static Result<std::string> read_in(Session& session, const CredentialName& name) {
+    if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
+    auto item = locate(session, name);
     if (!item) return std::unexpected(item.error());
 
     ErrorSlot error;
-    const gboolean loaded = secret_item_load_secret_sync(item->get(), nullptr, error.out());
+    const gboolean loaded =
+        secret_item_load_secret_sync(item->get(), session.cancellable(), error.out());
     if (auto done = outcome(loaded, error, "The secret could not be loaded"); !done) {
       return std::unexpected(done.error());
     }
@@ -217,10 +273,10 @@ class SecretServiceStore final : public CredentialStore {
     return value;
   }
 
-  Result<void> write(const CredentialName& name, std::string_view value) const override {
-    auto service = connect();
-    if (!service) return std::unexpected(service.error());
-    auto items = find_items(service->get(), name);
+  static Result<void> write_in(Session& session, const CredentialName& name,
+                               std::string_view value) {
+    if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
+    auto items = find_items(session, name);
     if (!items) return std::unexpected(items.error());
     if (items->size() > 1) return std::unexpected(CredentialError::ambiguous(describe(*items)));
 
@@ -229,34 +285,34 @@ class SecretServiceStore final : public CredentialStore {
     if (items->size() == 1) {
       SecretItem* item = items->front().get();
       if (secret_item_get_locked(item)) {
-        if (auto unlocked = unlock(service->get(), item); !unlocked) {
+        if (auto unlocked = unlock(session, item); !unlocked) {
           return std::unexpected(unlocked.error());
         }
       }
-      return outcome(secret_item_set_secret_sync(item, secret.get(), nullptr, error.out()), error,
-                     "The secret was not stored");
+      return outcome(
+          secret_item_set_secret_sync(item, secret.get(), session.cancellable(), error.out()),
+          error, "The secret was not stored");
     }
 
     // A collection still locked after the prompt refuses the write with its own words.
     std::string locked_text;
-    if (auto collection = unlock_default_collection(service->get(), &locked_text); !collection) {
+    if (auto collection = unlock_default_collection(session, &locked_text); !collection) {
       return std::unexpected(collection.error());
     }
     const auto attributes = attributes_of(name);
     const std::string label = label_of(name);
     const gboolean stored = secret_service_store_sync(
-        service->get(), &credential_schema(), attributes.get(), SECRET_COLLECTION_DEFAULT,
-        label.c_str(), secret.get(), nullptr, error.out());
+        session.service(), &credential_schema(), attributes.get(), SECRET_COLLECTION_DEFAULT,
+        label.c_str(), secret.get(), session.cancellable(), error.out());
     return outcome(stored, error, "The secret was not stored");
   }
 
-  Result<void> remove(const CredentialName& name) const override {
-    auto service = connect();
-    if (!service) return std::unexpected(service.error());
-    auto item = locate(service->get(), name);
+  static Result<void> remove_in(Session& session, const CredentialName& name) {
+    if (auto opened = session.open(); !opened) return std::unexpected(opened.error());
+    auto item = locate(session, name);
     if (!item) return std::unexpected(item.error());
     ErrorSlot error;
-    return outcome(secret_item_delete_sync(item->get(), nullptr, error.out()), error,
+    return outcome(secret_item_delete_sync(item->get(), session.cancellable(), error.out()), error,
                    "The secret was not deleted");
   }
 };

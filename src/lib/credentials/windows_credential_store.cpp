@@ -121,7 +121,8 @@ class WindowsCredentialStore final : public CredentialStore {
     return {};
   }
 
-  Result<std::string> read(const CredentialName& name) const override {
+  // Credential Manager calls are local and short: there is nothing to stop.
+  Result<std::string> read(const CredentialName& name, std::stop_token) const override {
     const auto names = names_of(name);
     if (!names) return std::unexpected(names.error());
     CREDENTIALW* raw = nullptr;
@@ -138,7 +139,8 @@ class WindowsCredentialStore final : public CredentialStore {
     return value;
   }
 
-  Result<void> write(const CredentialName& name, std::string_view value) const override {
+  Result<void> write(const CredentialName& name, std::string_view value,
+                     std::stop_token) const override {
     auto names = names_of(name);
     if (!names) return std::unexpected(names.error());
     // Refused whole: a cut token or user record would be worse than none.
@@ -157,7 +159,7 @@ class WindowsCredentialStore final : public CredentialStore {
     return {};
   }
 
-  Result<void> remove(const CredentialName& name) const override {
+  Result<void> remove(const CredentialName& name, std::stop_token) const override {
     const auto names = names_of(name);
     if (!names) return std::unexpected(names.error());
     if (!CredDeleteW(names->target.c_str(), CRED_TYPE_GENERIC, 0)) {

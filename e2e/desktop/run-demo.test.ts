@@ -1,0 +1,94 @@
+// `make run` starts the demo: the stand-in service and the application. Ending it, by closing the
+// window or with Ctrl+C, must leave no process of it behind and its port free for the next run.
+import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+
+import { describe, expect, it } from 'vitest';
+
+import { descendants } from './process-tree';
+
+const product = process.env.NORVANE_PRODUCT_BINARY ?? 'build/src/norvane';
+const closeWindow = process.env.NORVANE_CLOSE_WINDOW ?? 'build/tests/helpers/close_window';
+
+function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address() as { port: number };
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+function portIsFree(port: number): Promise<boolean> {
+  return new Promise((resolve) => {
+    const server = createServer();
+    server.once('error', () => resolve(false));
+    server.listen(port, '127.0.0.1', () => server.close(() => resolve(true)));
+  });
+}
+
+function alive(pid: number): boolean {
+  try {
+    const state = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return state.slice(state.lastIndexOf(')') + 2)[0] !== 'Z';
+  } catch {
+    return false;
+  }
+}
+
+const windowIsOpen = () =>
+  /"Norvane": \(/.test(execFileSync('xwininfo', ['-root', '-children'], { encoding: 'utf8' }));
+
+/** Starts the demo on `port`; resolves once its window is up, with every process it started. */
+async function startDemo(port: number): Promise<{ demo: ChildProcess; started: Set<number> }> {
+  // A process group of its own, as a terminal would give it: Ctrl+C reaches the whole group.
+  const demo = spawn('scripts/run-demo', [product], {
+    detached: true,
+    stdio: 'ignore',
+    env: { ...process.env, NORVANE_SERVICE_PORT: String(port) },
+  });
+  const started = new Set<number>();
+  const deadline = Date.now() + 60_000;
+  while (!(windowIsOpen() && !(await portIsFree(port)))) {
+    if (Date.now() > deadline) throw new Error('the demo did not come up');
+    for (const pid of descendants(demo.pid!)) started.add(pid);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  for (const pid of descendants(demo.pid!)) started.add(pid);
+  return { demo, started };
+}
+
+function exited(demo: ChildProcess): Promise<number | null> {
+  return new Promise((resolve) =>
+    demo.exitCode !== null ? resolve(demo.exitCode) : demo.once('exit', (code) => resolve(code)),
+  );
+}
+
+async function expectNothingLeft(started: Set<number>, port: number): Promise<void> {
+  const deadline = Date.now() + 10_000;
+  while ([...started].some(alive) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  expect([...started].filter(alive)).toEqual([]);
+  expect(await portIsFree(port)).toBe(true);
+  expect(windowIsOpen()).toBe(false);
+}
+
+describe('the demo script', () => {
+  it.each([
+    ['closing the window', () => execFileSync(closeWindow, ['Norvane'])],
+    ['Ctrl+C', (demo: ChildProcess) => process.kill(-demo.pid!, 'SIGINT')],
+  ])('leaves no process and a free port after %s, ready for the next run', async (_, end) => {
+    const port = await freePort();
+    for (let run = 0; run < 2; run++) {
+      const { demo, started } = await startDemo(port);
+      expect(started.size).toBeGreaterThan(2); // the service's processes and the window's
+      end(demo);
+      await exited(demo);
+      await expectNothingLeft(started, port);
+    }
+  });
+});
