@@ -249,6 +249,11 @@ test('eight open tabs can all be reached in the desktop window', async ({ page, 
   await expect(tabs.last()).toHaveAttribute('aria-selected', 'true');
   await expect(page.getByRole('tabpanel')).toBeVisible();
   await page.screenshot({ path: `${artifacts}/tabs-scrolled-end.png` });
+
+  // A narrower window keeps the tab in front in sight.
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.setViewportSize({ width: 800, height: 600 });
+  await expect(tabs.last()).toBeInViewport({ ratio: 1 });
 });
 
 test('the palette and the quick-action menu offer every entry; a page the user lacks says so', async ({

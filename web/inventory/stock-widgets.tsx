@@ -79,16 +79,6 @@ export function CategoryFilter({
   );
 }
 
-/** A labelled control of a dialog's form. */
-export function Field({ label, children }: { label: string; children: ReactNode }) {
-  return (
-    <label className="stock-field">
-      <span className="stock-field-label">{label}</span>
-      {children}
-    </label>
-  );
-}
-
 export interface ChoiceButtonsProps<V extends string> {
   label: string;
   choices: readonly { value: V; label: string }[];

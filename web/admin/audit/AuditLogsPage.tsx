@@ -4,9 +4,9 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { dateTimeText } from '../../shell/format/display-text';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
-import { ListBody } from '../../shell/widgets/ListBody';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { AdminListPane } from '../AdminList';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
 import { AuditLogsApi, type AuditLogEntry } from '../api/audit-logs-api';
@@ -43,51 +43,48 @@ export function AuditLogsPage() {
         search={search}
         onSearch={setSearch}
       />
-      <div className="admin-scroll">
-        <ListBody
-          loading={entries.loading}
-          empty={rows.length === 0}
-          emptyText="No audit activity found."
-          noteClassName="admin-note"
-        >
-          <table className="data-table admin-table">
-            <thead>
-              <tr>
-                <th>User</th>
-                <th>Action</th>
-                <th>Module</th>
-                <th>Branch</th>
-                <th>IP Address</th>
-                <th>Timestamp</th>
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((entry, index) => {
-                const actor = auditActor(entry);
-                return (
-                  <tr key={entry._id ?? index}>
-                    <td>
-                      <div className="admin-strong">{actor.name}</div>
-                      {actor.email ? (
-                        <div className="audit-email">
-                          <EmailText email={actor.email} />
-                        </div>
-                      ) : null}
-                    </td>
-                    <td>{entry.action}</td>
-                    <td>
-                      <span className="badge badge-info audit-module">{entry.module}</span>
-                    </td>
-                    <td className="admin-muted">{auditBranch(entry)}</td>
-                    <td className="audit-address">{orDash(entry.ipAddress)}</td>
-                    <td className="audit-time">{dateTimeText(entry.createdAt)}</td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        </ListBody>
-      </div>
+      <AdminListPane
+        loading={entries.loading}
+        empty={rows.length === 0}
+        emptyText="No audit activity found."
+      >
+        <table className="data-table admin-table">
+          <thead>
+            <tr>
+              <th>User</th>
+              <th>Action</th>
+              <th>Module</th>
+              <th>Branch</th>
+              <th>IP Address</th>
+              <th>Timestamp</th>
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((entry, index) => {
+              const actor = auditActor(entry);
+              return (
+                <tr key={entry._id ?? index}>
+                  <td>
+                    <div className="admin-strong">{actor.name}</div>
+                    {actor.email ? (
+                      <div className="audit-email">
+                        <EmailText email={actor.email} />
+                      </div>
+                    ) : null}
+                  </td>
+                  <td>{entry.action}</td>
+                  <td>
+                    <span className="badge badge-info audit-module">{entry.module}</span>
+                  </td>
+                  <td className="admin-muted">{auditBranch(entry)}</td>
+                  <td className="audit-address">{orDash(entry.ipAddress)}</td>
+                  <td className="audit-time">{dateTimeText(entry.createdAt)}</td>
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </AdminListPane>
       <div className="admin-pager">
         <PaginationBar
           meta={meta}

@@ -9,9 +9,9 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
-import { ListBody } from '../../shell/widgets/ListBody';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { Modal } from '../../shell/widgets/Modal';
+import { AdminListPane, AdminRowActions } from '../AdminList';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
 import { useLoadedList } from '../use-loaded-list';
@@ -62,76 +62,59 @@ export function BranchesPage() {
   return (
     <div className="page">
       <ListHeader title="Branch Management" addLabel="+ Add Branch" onAdd={dialog.openAdd} />
-      <div className="admin-scroll">
-        <ListBody
-          loading={branches.loading}
-          empty={branches.rows.length === 0}
-          emptyText="No branches yet. Add one!"
-          noteClassName="admin-note"
-        >
-          <table className="data-table admin-table">
-            <thead>
-              <tr>
-                <th>Name</th>
-                <th>Location</th>
-                <th>Phone</th>
-                <th>Email</th>
-                <th>Status</th>
-                <th className="admin-right admin-sticky-end">Actions</th>
-              </tr>
-            </thead>
-            <tbody>
-              {branches.rows.map((branch, index) => {
-                const badge = branchBadge(branch);
-                return (
-                  <tr key={branchId(branch) ?? index}>
-                    <td>
-                      <button
-                        type="button"
-                        className="admin-name-btn"
-                        onClick={() => openBranchDetail(branch)}
-                      >
-                        {branch.branchName}
-                      </button>
-                    </td>
-                    <td>{orDash(branch.location)}</td>
-                    <td className="admin-nowrap">{orDash(branch.phone)}</td>
-                    <td>{branch.email ? <EmailText email={branch.email} /> : '—'}</td>
-                    <td>
-                      <span className={badge.className}>{badge.text}</span>
-                    </td>
-                    <td className="admin-sticky-end">
-                      <div className="admin-actions">
-                        <button
-                          type="button"
-                          className="admin-text-btn brand"
-                          onClick={() => openBranchDetail(branch)}
-                        >
-                          View Details
-                        </button>
-                        <button
-                          type="button"
-                          className="admin-text-btn"
-                          onClick={() => dialog.openEdit(branch)}
-                        >
-                          Edit
-                        </button>
-                        <button
-                          type="button"
-                          className="admin-text-btn danger"
-                          onClick={() => setDeleting(branch)}
-                        >
-                          Delete
-                        </button>
-                      </div>
-                    </td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        </ListBody>
-      </div>
+      <AdminListPane
+        loading={branches.loading}
+        empty={branches.rows.length === 0}
+        emptyText="No branches yet. Add one!"
+      >
+        <table className="data-table admin-table">
+          <thead>
+            <tr>
+              <th>Name</th>
+              <th>Location</th>
+              <th>Phone</th>
+              <th>Email</th>
+              <th>Status</th>
+              <th className="admin-right admin-sticky-end">Actions</th>
+            </tr>
+          </thead>
+          <tbody>
+            {branches.rows.map((branch, index) => {
+              const badge = branchBadge(branch);
+              return (
+                <tr key={branchId(branch) ?? index}>
+                  <td>
+                    <button
+                      type="button"
+                      className="admin-name-btn"
+                      onClick={() => openBranchDetail(branch)}
+                    >
+                      {branch.branchName}
+                    </button>
+                  </td>
+                  <td>{orDash(branch.location)}</td>
+                  <td className="admin-nowrap">{orDash(branch.phone)}</td>
+                  <td>{branch.email ? <EmailText email={branch.email} /> : '—'}</td>
+                  <td>
+                    <span className={badge.className}>{badge.text}</span>
+                  </td>
+                  <AdminRowActions
+                    actions={[
+                      {
+                        label: 'View Details',
+                        onClick: () => openBranchDetail(branch),
+                        tone: 'brand',
+                      },
+                      { label: 'Edit', onClick: () => dialog.openEdit(branch) },
+                      { label: 'Delete', onClick: () => setDeleting(branch), tone: 'danger' },
+                    ]}
+                  />
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </AdminListPane>
 
       <Modal
         open={dialog.open}

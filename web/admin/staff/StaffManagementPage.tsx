@@ -8,8 +8,8 @@ import type { User } from '../../core/records/user';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
-import { ListBody } from '../../shell/widgets/ListBody';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { AdminListPane, AdminRowActions } from '../AdminList';
 import { EmailText } from '../EmailText';
 import { orDash } from '../admin-display';
 import { StaffApi } from '../api/staff-api';
@@ -72,79 +72,56 @@ export function StaffManagementPage() {
   return (
     <div className="page">
       <ListHeader title="Staff Management" addLabel="+ Add Staff" onAdd={() => setEditing(null)} />
-      <div className="admin-scroll">
-        <ListBody
-          loading={staff.loading}
-          empty={staff.rows.length === 0}
-          emptyText="No staff members yet. Add one!"
-          noteClassName="admin-note"
-        >
-          <table className="data-table admin-table">
-            <thead>
-              <tr>
-                <th>Name</th>
-                <th>Email</th>
-                <th>Phone</th>
-                <th>Role</th>
-                <th>Branch</th>
-                <th>Status</th>
-                <th className="admin-right admin-sticky-end">Actions</th>
-              </tr>
-            </thead>
-            <tbody>
-              {staff.rows.map((member, index) => {
-                const status = memberStatus(member);
-                return (
-                  <tr key={member._id ?? index}>
-                    <td className="admin-strong">{member.name}</td>
-                    <td>
-                      <EmailText email={member.email} />
-                    </td>
-                    <td className="admin-nowrap">{orDash(member.phone)}</td>
-                    <td className="admin-capitalised">{staffRoleLabel(member.role)}</td>
-                    <td className="admin-muted">{memberBranchText(member, branches)}</td>
-                    <td>
-                      <MemberStatusBadge member={member} />
-                    </td>
-                    <td className="admin-sticky-end">
-                      <div className="admin-actions">
-                        <button
-                          type="button"
-                          className="admin-text-btn brand"
-                          onClick={() => setEditing(member)}
-                        >
-                          Edit
-                        </button>
-                        <button
-                          type="button"
-                          className="admin-text-btn"
-                          onClick={() => setResetting(member)}
-                        >
-                          Reset Password
-                        </button>
-                        <button
-                          type="button"
-                          className="admin-text-btn warning"
-                          onClick={() => void toggleAccess(member)}
-                        >
-                          {status.active ? 'Disable' : 'Enable'}
-                        </button>
-                        <button
-                          type="button"
-                          className="admin-text-btn danger"
-                          onClick={() => setDeleting(member)}
-                        >
-                          Delete
-                        </button>
-                      </div>
-                    </td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        </ListBody>
-      </div>
+      <AdminListPane
+        loading={staff.loading}
+        empty={staff.rows.length === 0}
+        emptyText="No staff members yet. Add one!"
+      >
+        <table className="data-table admin-table">
+          <thead>
+            <tr>
+              <th>Name</th>
+              <th>Email</th>
+              <th>Phone</th>
+              <th>Role</th>
+              <th>Branch</th>
+              <th>Status</th>
+              <th className="admin-right admin-sticky-end">Actions</th>
+            </tr>
+          </thead>
+          <tbody>
+            {staff.rows.map((member, index) => {
+              const status = memberStatus(member);
+              return (
+                <tr key={member._id ?? index}>
+                  <td className="admin-strong">{member.name}</td>
+                  <td>
+                    <EmailText email={member.email} />
+                  </td>
+                  <td className="admin-nowrap">{orDash(member.phone)}</td>
+                  <td className="admin-capitalised">{staffRoleLabel(member.role)}</td>
+                  <td className="admin-muted">{memberBranchText(member, branches)}</td>
+                  <td>
+                    <MemberStatusBadge member={member} />
+                  </td>
+                  <AdminRowActions
+                    actions={[
+                      { label: 'Edit', onClick: () => setEditing(member), tone: 'brand' },
+                      { label: 'Reset Password', onClick: () => setResetting(member) },
+                      {
+                        label: status.active ? 'Disable' : 'Enable',
+                        onClick: () => void toggleAccess(member),
+                        tone: 'warning',
+                      },
+                      { label: 'Delete', onClick: () => setDeleting(member), tone: 'danger' },
+                    ]}
+                  />
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </AdminListPane>
 
       {editing !== undefined ? (
         <StaffFormDialog

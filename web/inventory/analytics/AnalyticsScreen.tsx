@@ -4,6 +4,7 @@ import { nairaText } from '../../core/money/money';
 import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { ContactListFooter } from '../ContactList';
 import {
   BranchFilter,
@@ -60,17 +61,13 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
         {filters}
       </ListHeader>
       {loading ? (
-        <p className="contact-list-note">Loading…</p>
+        <p className="list-note">Loading…</p>
       ) : (
         <>
           <FigureCards cards={cards} />
-          <div className="contact-list-body">
-            {rows.length === 0 ? (
-              <p className="contact-list-note">{emptyText}</p>
-            ) : (
-              <DataTable rows={rows} rowKey={(row, index) => row._id ?? index} columns={columns} />
-            )}
-          </div>
+          <ListPane loading={false} empty={rows.length === 0} emptyText={emptyText}>
+            <DataTable rows={rows} rowKey={(row, index) => row._id ?? index} columns={columns} />
+          </ListPane>
           <ContactListFooter
             meta={meta}
             itemsShown={rows.length}

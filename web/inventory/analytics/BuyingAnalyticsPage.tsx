@@ -23,14 +23,14 @@ interface StockSummary {
 }
 
 const columns: Column<StockRow>[] = [
-  { header: 'Item', cell: (row) => row.name, className: 'contact-list-name' },
+  { header: 'Item', cell: (row) => row.name, className: 'list-strong' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
   { header: 'Quantity', cell: (row) => countText(row.quantity) },
   { header: 'Buying Price', cell: (row) => amountText(row.buyingPrice) },
   {
     header: 'Sum Buying Price',
     cell: (row) => amountText(row.sumBuyingPrice),
-    className: 'contact-list-name',
+    className: 'list-strong',
   },
 ];
 

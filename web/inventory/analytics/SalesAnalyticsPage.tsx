@@ -25,7 +25,7 @@ interface SalesSummary {
 }
 
 const columns: Column<SoldRow>[] = [
-  { header: 'Item', cell: (row) => row.name, className: 'contact-list-name' },
+  { header: 'Item', cell: (row) => row.name, className: 'list-strong' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
   { header: 'Price', cell: (row) => amountText(row.sellingPrice) },
   { header: 'Qty Sold', cell: (row) => countText(row.quantitySold) },

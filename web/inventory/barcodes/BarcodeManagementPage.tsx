@@ -7,7 +7,9 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
-import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
+import { ListPane } from '../../shell/widgets/ListPane';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ContactListFooter } from '../ContactList';
 import { categoryNameOf, useCategories } from '../stock-lookups';
 import { CategoryFilter, DataTable, ItemName, OptionSelect } from '../stock-widgets';
 
@@ -78,7 +80,7 @@ export function BarcodeManagementPage() {
         />
       </ListHeader>
 
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
@@ -124,7 +126,7 @@ export function BarcodeManagementPage() {
             },
           ]}
         />
-      </ContactListBody>
+      </ListPane>
 
       <ContactListFooter
         meta={readMeta(list.data, list.limit)}

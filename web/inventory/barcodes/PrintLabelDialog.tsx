@@ -2,6 +2,7 @@ import { useState, type FormEvent } from 'react';
 
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
+import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import {
@@ -10,7 +11,6 @@ import {
   labelFailedMessage,
   maxLabelCopies,
 } from '../stock/barcode-label';
-import { Field } from '../stock-widgets';
 
 /** Downloads an item's label document in 1 to 100 copies. */
 export function PrintLabelDialog({

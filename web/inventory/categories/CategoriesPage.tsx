@@ -10,11 +10,14 @@ import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
-import { DataTable, Field } from '../stock-widgets';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ContactListFooter } from '../ContactList';
+import { DataTable } from '../stock-widgets';
 
 export const emptyCategoryForm: CategoryInput = { name: '', description: '', isActive: true };
 
@@ -98,7 +101,7 @@ export function CategoriesPage() {
         addLabel="+ Add Category"
         onAdd={canManage ? dialog.openAdd : undefined}
       />
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No categories found. Add one!"
@@ -107,7 +110,7 @@ export function CategoriesPage() {
           rows={rows}
           rowKey={(category) => category._id}
           columns={[
-            { header: 'Name', className: 'contact-list-name', cell: (category) => category.name },
+            { header: 'Name', className: 'list-strong', cell: (category) => category.name },
             { header: 'Description', cell: (category) => category.description || '—' },
             {
               header: 'Status',
@@ -131,7 +134,7 @@ export function CategoriesPage() {
             },
           ]}
         />
-      </ContactListBody>
+      </ListPane>
       <ContactListFooter
         meta={list.data?.meta ?? readMeta(undefined, list.limit)}
         itemsShown={rows.length}

@@ -12,9 +12,8 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { DateRangeFilter } from '../../shell/widgets/DateRangeFilter';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
 import type { DatePeriod } from '../../shell/widgets/date-period';
-import '../contact-lists.css';
+import { ContactListFooter } from '../ContactList';
 import './customer-detail.css';
 
 import { customerStatusChip, joinPresent } from './customer-display';
@@ -128,7 +127,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
       </div>
 
       {history.loading ? (
-        <p className="contact-list-note">Loading…</p>
+        <p className="list-note">Loading…</p>
       ) : (
         <>
           <div className="finance-cards finance-cards-four customer-detail-cards">
@@ -160,9 +159,9 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
           )}
 
           {sales.length === 0 ? (
-            <p className="contact-list-note">No sales found for this period.</p>
+            <p className="list-note">No sales found for this period.</p>
           ) : (
-            <div className="contact-list-body">
+            <div className="list-pane">
               <table className="data-table">
                 <thead>
                   <tr>
@@ -200,15 +199,13 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
         </>
       )}
 
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={meta}
-          itemsShown={sales.length}
-          onPageChange={history.setPage}
-          onLimitChange={history.setLimit}
-          itemLabel="sales"
-        />
-      </div>
+      <ContactListFooter
+        meta={meta}
+        itemsShown={sales.length}
+        onPageChange={history.setPage}
+        onLimitChange={history.setLimit}
+        itemLabel="sales"
+      />
     </div>
   );
 }

@@ -14,9 +14,10 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
-import { PaginationBar } from '../../shell/widgets/PaginationBar';
-import { ContactListBody } from '../ContactList';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ContactListFooter } from '../ContactList';
 
 import { customerFormOf, customerStatusBadge, joinPresent } from './customer-display';
 
@@ -124,7 +125,7 @@ export function CustomersPage() {
         </select>
       </ListHeader>
 
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No customers found. Add one!"
@@ -145,7 +146,7 @@ export function CustomersPage() {
               const badge = customerStatusBadge(customer.status);
               return (
                 <tr key={customer._id}>
-                  <td className="contact-list-name">{customer.name}</td>
+                  <td className="list-strong">{customer.name}</td>
                   <td>{customer.phone || '—'}</td>
                   <td>{customer.email || '—'}</td>
                   <td>{joinPresent(customer.city, customer.state) || '—'}</td>
@@ -153,59 +154,37 @@ export function CustomersPage() {
                     <span className={badge.className}>{badge.text}</span>
                   </td>
                   <td>
-                    <div className="contact-list-actions">
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => viewDetails(customer)}
-                      >
-                        View Details
-                      </button>
-                      {canManage && (
-                        <>
-                          <button
-                            type="button"
-                            className="toolbar-btn"
-                            onClick={() => dialog.openEdit(customer)}
-                          >
-                            Edit
-                          </button>
-                          {customer.status !== 'ARCHIVED' && (
-                            <button
-                              type="button"
-                              className="toolbar-btn"
-                              onClick={() => void archive(customer)}
-                            >
-                              Archive
-                            </button>
-                          )}
-                          <button
-                            type="button"
-                            className="toolbar-btn toolbar-btn-danger"
-                            onClick={() => setDeleting(customer)}
-                          >
-                            Delete
-                          </button>
-                        </>
-                      )}
-                    </div>
+                    <RowActions
+                      actions={[
+                        { label: 'View Details', onClick: () => viewDetails(customer) },
+                        canManage && { label: 'Edit', onClick: () => dialog.openEdit(customer) },
+                        canManage &&
+                          customer.status !== 'ARCHIVED' && {
+                            label: 'Archive',
+                            onClick: () => void archive(customer),
+                          },
+                        canManage && {
+                          label: 'Delete',
+                          onClick: () => setDeleting(customer),
+                          danger: true,
+                        },
+                      ]}
+                    />
                   </td>
                 </tr>
               );
             })}
           </tbody>
         </table>
-      </ContactListBody>
+      </ListPane>
 
-      <div className="contact-list-footer">
-        <PaginationBar
-          meta={meta}
-          itemsShown={rows.length}
-          onPageChange={list.setPage}
-          onLimitChange={list.setLimit}
-          itemLabel="customers"
-        />
-      </div>
+      <ContactListFooter
+        meta={meta}
+        itemsShown={rows.length}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        itemLabel="customers"
+      />
 
       <Modal
         open={dialog.open}

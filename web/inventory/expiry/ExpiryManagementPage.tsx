@@ -8,8 +8,9 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody, ContactListFooter } from '../ContactList';
+import { ContactListFooter } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import {
   BranchFilter,
@@ -142,7 +143,7 @@ export function ExpiryManagementPage() {
         />
       </div>
 
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
@@ -192,7 +193,7 @@ export function ExpiryManagementPage() {
             },
           ]}
         />
-      </ContactListBody>
+      </ListPane>
 
       <ContactListFooter
         meta={readMeta(list.data, list.limit)}

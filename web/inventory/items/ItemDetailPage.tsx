@@ -51,8 +51,8 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
     };
   }, [itemId]);
 
-  if (loading) return <p className="contact-list-note">Loading item…</p>;
-  if (!item) return <p className="contact-list-note">Item not found.</p>;
+  if (loading) return <p className="list-note">Loading item…</p>;
+  if (!item) return <p className="list-note">Item not found.</p>;
 
   const badge = stockStatusBadge(stockStatus(item.totalQuantity));
   const stats = item.stats ?? {};
@@ -100,7 +100,7 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
       <section className="dashboard-panel item-detail-panel" aria-label="Stock Adjustment History">
         <h2 className="panel-title">Stock Adjustment History</h2>
         {history.length === 0 ? (
-          <p className="contact-list-note">No adjustments recorded for this item.</p>
+          <p className="list-note">No adjustments recorded for this item.</p>
         ) : (
           <DataTable
             rows={history}

@@ -8,9 +8,10 @@ import type {
   StockAdjustment,
 } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
+import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
-import { ChoiceButtons, Field } from '../stock-widgets';
+import { ChoiceButtons } from '../stock-widgets';
 
 import { stockChanges } from './stock-changes';
 import { adjustedTotal, adjustmentReasons } from './stock-status';
@@ -105,8 +106,8 @@ function AdjustStockForm({
         />
       </Field>
       <p className="stock-help">New stock will be: {newTotal} pcs</p>
-      <div className="stock-field">
-        <span className="stock-field-label">Reason</span>
+      <div className="form-field">
+        <span className="form-field-label">Reason</span>
         <div className="stock-choices">
           {adjustmentReasons.map((text) => (
             <button

@@ -2,9 +2,10 @@ import { useState, type FormEvent } from 'react';
 
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
+import { Field } from '../../shell/widgets/Field';
 import { Modal } from '../../shell/widgets/Modal';
 import { branchOptions, categoryOptions } from '../stock-lookups';
-import { ChoiceButtons, Field, OptionSelect } from '../stock-widgets';
+import { ChoiceButtons, OptionSelect } from '../stock-widgets';
 
 import {
   barcodeModeChoices,
@@ -137,8 +138,8 @@ export function ItemDialog({
             onChange={(event) => onEdit('size', event.target.value)}
           />
         </Field>
-        <div className="stock-field">
-          <span className="stock-field-label">Barcode — Optional</span>
+        <div className="form-field">
+          <span className="form-field-label">Barcode — Optional</span>
           <ChoiceButtons
             label="Barcode"
             choices={barcodeModeChoices}

@@ -22,8 +22,10 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
-import { ContactListBody, ContactListFooter, RowActions } from '../ContactList';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ContactListFooter } from '../ContactList';
 import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
 
@@ -134,7 +136,7 @@ export function StockListPage() {
       </ListHeader>
       {list.data?.fromCache && <OfflineBanner />}
 
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No items found matching the current filters."
@@ -199,7 +201,7 @@ export function StockListPage() {
             },
           ]}
         />
-      </ContactListBody>
+      </ListPane>
 
       <ContactListFooter
         meta={meta}

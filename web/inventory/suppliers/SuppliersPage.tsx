@@ -9,8 +9,11 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
-import { ContactListBody } from '../ContactList';
+import { RowActions } from '../../shell/widgets/RowActions';
+
+import '../contact-lists.css';
 
 import { SupplierForm } from './SupplierForm';
 import { SupplierPager } from './SupplierPager';
@@ -133,7 +136,7 @@ export function SuppliersPage() {
         onAdd={canManage ? dialog.openAdd : undefined}
       />
 
-      <ContactListBody
+      <ListPane
         loading={list.loading}
         empty={rows.length === 0}
         emptyText="No suppliers found. Add one!"
@@ -153,7 +156,7 @@ export function SuppliersPage() {
           <tbody>
             {rows.map((supplier) => (
               <tr key={supplier._id}>
-                <td className="contact-list-name">{supplier.name}</td>
+                <td className="list-strong">{supplier.name}</td>
                 <td>{supplier.contactPerson || '—'}</td>
                 <td>
                   {supplier.phone || '—'}
@@ -170,29 +173,19 @@ export function SuppliersPage() {
                 <td>{outstanding(supplier)}</td>
                 {canManage && (
                   <td>
-                    <div className="contact-list-actions">
-                      <button
-                        type="button"
-                        className="toolbar-btn"
-                        onClick={() => dialog.openEdit(supplier)}
-                      >
-                        Edit
-                      </button>
-                      <button
-                        type="button"
-                        className="toolbar-btn toolbar-btn-danger"
-                        onClick={() => setDeleting(supplier)}
-                      >
-                        Delete
-                      </button>
-                    </div>
+                    <RowActions
+                      actions={[
+                        { label: 'Edit', onClick: () => dialog.openEdit(supplier) },
+                        { label: 'Delete', onClick: () => setDeleting(supplier), danger: true },
+                      ]}
+                    />
                   </td>
                 )}
               </tr>
             ))}
           </tbody>
         </table>
-      </ContactListBody>
+      </ListPane>
 
       <div className="contact-list-footer">
         <SupplierPager meta={meta} onPageChange={list.setPage} onLimitChange={list.setLimit} />

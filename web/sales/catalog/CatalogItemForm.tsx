@@ -1,6 +1,7 @@
 import type { FormEvent } from 'react';
 
 import { capitalised } from '../../shell/format/display-text';
+import { Field } from '../../shell/widgets/Field';
 
 import { catalogItemTypes, type CatalogForm } from './catalog-item';
 
@@ -23,25 +24,23 @@ export function CatalogItemForm({
     onChange({ ...form, [key]: value });
 
   return (
-    <form className="sales-form" onSubmit={onSubmit}>
-      <label className="sales-form-field">
-        <span>Name</span>
+    <form className="form-stack" onSubmit={onSubmit}>
+      <Field label="Name">
         <input
           className="input-field"
           required
           value={form.name}
           onChange={(event) => set('name', event.target.value)}
         />
-      </label>
-      <label className="sales-form-field">
-        <span>Description (optional)</span>
+      </Field>
+      <Field label="Description (optional)">
         <textarea
           className="input-field catalog-description"
           rows={2}
           value={form.description}
           onChange={(event) => set('description', event.target.value)}
         />
-      </label>
+      </Field>
       <div className="catalog-types" role="group" aria-label="Type">
         {catalogItemTypes.map((type) => (
           <button
@@ -56,8 +55,7 @@ export function CatalogItemForm({
         ))}
       </div>
       <div className="catalog-row">
-        <label className="sales-form-field">
-          <span>Price</span>
+        <Field label="Price">
           <input
             className="input-field"
             type="number"
@@ -67,23 +65,21 @@ export function CatalogItemForm({
             value={form.price}
             onChange={(event) => set('price', event.target.value)}
           />
-        </label>
-        <label className="sales-form-field">
-          <span>Unit (e.g. piece, hour)</span>
+        </Field>
+        <Field label="Unit (e.g. piece, hour)">
           <input
             className="input-field"
             value={form.unit}
             onChange={(event) => set('unit', event.target.value)}
           />
-        </label>
-        <label className="sales-form-field">
-          <span>Currency</span>
+        </Field>
+        <Field label="Currency">
           <input
             className="input-field"
             value={form.currency}
             onChange={(event) => set('currency', event.target.value.toUpperCase())}
           />
-        </label>
+        </Field>
       </div>
       <div className="sales-form-buttons">
         <button type="button" className="toolbar-btn" onClick={onCancel} disabled={saving}>

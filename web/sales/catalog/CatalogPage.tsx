@@ -6,8 +6,11 @@ import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
+import { RowActions } from '../../shell/widgets/RowActions';
 
 import { CatalogItemForm } from './CatalogItemForm';
 import { CatalogApi } from './catalog-api';
@@ -87,102 +90,78 @@ export function CatalogPage() {
 
   return (
     <div className="page">
-      <div className="page-header">
-        <h1 className="page-title">Catalog</h1>
-        <div className="sales-list-controls">
-          <select
-            className="input-field"
-            aria-label="Type"
-            value={type}
-            onChange={(event) => {
-              setType(event.target.value as '' | CatalogItemType);
-              setPage(1);
-            }}
-          >
-            <option value="">All Types</option>
-            <option value="product">Product</option>
-            <option value="service">Service</option>
-          </select>
-          <input
-            type="search"
-            className="input-field sales-list-search"
-            placeholder="Search catalog…"
-            aria-label="Search catalog"
-            value={search}
-            onChange={(event) => {
-              setSearch(event.target.value);
-              setPage(1);
-            }}
-          />
-          {canManage && (
-            <button
-              type="button"
-              className="toolbar-btn toolbar-btn-primary"
-              onClick={dialog.openAdd}
-            >
-              + Add Item
-            </button>
-          )}
-        </div>
-      </div>
+      <ListHeader
+        title="Catalog"
+        searchPlaceholder="Search catalog…"
+        search={search}
+        onSearch={(text) => {
+          setSearch(text);
+          setPage(1);
+        }}
+        searchClassName="sales-list-search"
+        addLabel="+ Add Item"
+        onAdd={canManage ? dialog.openAdd : undefined}
+      >
+        <select
+          className="input-field"
+          aria-label="Type"
+          value={type}
+          onChange={(event) => {
+            setType(event.target.value as '' | CatalogItemType);
+            setPage(1);
+          }}
+        >
+          <option value="">All Types</option>
+          <option value="product">Product</option>
+          <option value="service">Service</option>
+        </select>
+      </ListHeader>
 
-      <div className="sales-list-body">
-        {loading ? (
-          <p className="sales-list-note">Loading…</p>
-        ) : rows.length === 0 ? (
-          <p className="sales-list-note">No catalog items found. Add one!</p>
-        ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>Name</th>
-                <th>Type</th>
-                <th>Unit</th>
-                <th className="sales-list-amount">Price</th>
-                {canManage && <th>Actions</th>}
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((item) => {
-                const badge = catalogTypeBadge(item.type);
-                return (
-                  <tr key={item._id}>
+      <ListPane
+        loading={loading}
+        empty={rows.length === 0}
+        emptyText="No catalog items found. Add one!"
+      >
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>Name</th>
+              <th>Type</th>
+              <th>Unit</th>
+              <th className="sales-list-amount">Price</th>
+              {canManage && <th>Actions</th>}
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((item) => {
+              const badge = catalogTypeBadge(item.type);
+              return (
+                <tr key={item._id}>
+                  <td>
+                    <div className="list-strong">{item.name}</div>
+                    {item.description && <div className="sales-list-sub">{item.description}</div>}
+                  </td>
+                  <td>
+                    <span className={badge.className}>{badge.text}</span>
+                  </td>
+                  <td>{item.unit || '—'}</td>
+                  <td className="sales-list-amount">{catalogPriceText(item)}</td>
+                  {canManage && (
                     <td>
-                      <div className="sales-list-strong">{item.name}</div>
-                      {item.description && <div className="sales-list-sub">{item.description}</div>}
+                      <RowActions
+                        actions={[
+                          { label: 'Edit', onClick: () => dialog.openEdit(item) },
+                          { label: 'Delete', onClick: () => setDeleting(item), danger: true },
+                        ]}
+                      />
                     </td>
-                    <td>
-                      <span className={badge.className}>{badge.text}</span>
-                    </td>
-                    <td>{item.unit || '—'}</td>
-                    <td className="sales-list-amount">{catalogPriceText(item)}</td>
-                    {canManage && (
-                      <td>
-                        <div className="sales-list-actions">
-                          <button
-                            type="button"
-                            className="toolbar-btn"
-                            onClick={() => dialog.openEdit(item)}
-                          >
-                            Edit
-                          </button>
-                          <button
-                            type="button"
-                            className="toolbar-btn toolbar-btn-danger"
-                            onClick={() => setDeleting(item)}
-                          >
-                            Delete
-                          </button>
-                        </div>
-                      </td>
-                    )}
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        )}
-      </div>
+                  )}
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </ListPane>
 
       <div className="sales-list-footer">
         <PaginationBar

@@ -1,5 +1,7 @@
 import { useId, type FormEvent } from 'react';
 
+import { Field } from '../../shell/widgets/Field';
+
 import type { DocumentForm, DocumentKind } from './document-kinds';
 
 export interface DocumentDialogProps {
@@ -25,18 +27,16 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
         <h2 id={titleId} className="document-title">
           {kind.dialogTitle}
         </h2>
-        <form className="sales-form" onSubmit={submit}>
-          <label className="sales-form-field">
-            <span>Client Name</span>
+        <form className="form-stack" onSubmit={submit}>
+          <Field label="Client Name">
             <input
               className="input-field"
               required
               value={form.client}
               onChange={(event) => set('client', event.target.value)}
             />
-          </label>
-          <label className="sales-form-field">
-            <span>Amount (₦)</span>
+          </Field>
+          <Field label="Amount (₦)">
             <input
               className="input-field"
               type="number"
@@ -46,10 +46,9 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               value={form.amount}
               onChange={(event) => set('amount', event.target.value)}
             />
-          </label>
+          </Field>
           <div className="document-row">
-            <label className="sales-form-field">
-              <span>Date</span>
+            <Field label="Date">
               <input
                 className="input-field"
                 type="date"
@@ -57,9 +56,8 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
                 value={form.date}
                 onChange={(event) => set('date', event.target.value)}
               />
-            </label>
-            <label className="sales-form-field">
-              <span>{kind.term.label}</span>
+            </Field>
+            <Field label={kind.term.label}>
               <input
                 className="input-field"
                 type={kind.term.input}
@@ -68,10 +66,9 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
                 value={form.term}
                 onChange={(event) => set('term', event.target.value)}
               />
-            </label>
+            </Field>
           </div>
-          <label className="sales-form-field">
-            <span>Status</span>
+          <Field label="Status">
             <select
               className="input-field"
               value={form.status}
@@ -83,7 +80,7 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
                 </option>
               ))}
             </select>
-          </label>
+          </Field>
           <div className="sales-form-buttons">
             <button type="button" className="toolbar-btn" onClick={onCancel}>
               Cancel

@@ -4,6 +4,9 @@ import { useAccess } from '../../core/access/use-access';
 import { nairaText, readAmount } from '../../core/money/money';
 import { useCollectionStore, type CollectionDoc } from '../../core/offline/collection-store';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
+import { RowActions } from '../../shell/widgets/RowActions';
 
 import { DocumentDialog } from './DocumentDialog';
 import {
@@ -50,80 +53,59 @@ export function DocumentsPage({ kind }: { kind: DocumentKind }) {
 
   return (
     <div className="page documents-page">
-      <div className="page-header">
-        <h1 className="page-title">{kind.title}</h1>
-        <div className="sales-list-controls">
-          <input
-            type="search"
-            className="input-field sales-list-search"
-            placeholder={kind.searchPlaceholder}
-            aria-label={kind.searchPlaceholder.replace(/…$/, '')}
-            value={search}
-            onChange={(event) => setSearch(event.target.value)}
-          />
-          {canManage && (
-            <button
-              type="button"
-              className="toolbar-btn toolbar-btn-primary"
-              onClick={() => setDialogOpen(true)}
-            >
-              {kind.createLabel}
-            </button>
-          )}
-        </div>
-      </div>
+      <ListHeader
+        title={kind.title}
+        searchPlaceholder={kind.searchPlaceholder}
+        search={search}
+        onSearch={setSearch}
+        searchClassName="sales-list-search"
+        addLabel={kind.createLabel}
+        onAdd={canManage ? () => setDialogOpen(true) : undefined}
+      />
 
-      <div className="sales-list-body">
-        {shown.length === 0 ? (
-          <p className="sales-list-note">{kind.emptyText}</p>
-        ) : (
-          <table className="data-table">
-            <thead>
-              <tr>
-                <th>{kind.idColumn}</th>
-                <th>Client</th>
-                <th>Amount</th>
-                <th>Date</th>
-                <th>{kind.term.column}</th>
-                <th>Status</th>
-                {canManage && <th>Actions</th>}
-              </tr>
-            </thead>
-            <tbody>
-              {shown.map((doc, index) => {
-                const badge = kind.badge(text(doc.status));
-                return (
-                  <tr key={text(doc.id) || index}>
-                    <td className="sales-list-accent documents-id">{text(doc.id)}</td>
-                    <td>{text(doc.client)}</td>
-                    <td>{nairaText(readAmount(doc.amount))}</td>
-                    <td className="documents-date">{text(doc.date)}</td>
-                    <td className={kind.term.input === 'date' ? 'documents-date' : undefined}>
-                      {text(doc[kind.term.key])}
-                    </td>
+      <ListPane loading={false} empty={shown.length === 0} emptyText={kind.emptyText}>
+        <table className="data-table">
+          <thead>
+            <tr>
+              <th>{kind.idColumn}</th>
+              <th>Client</th>
+              <th>Amount</th>
+              <th>Date</th>
+              <th>{kind.term.column}</th>
+              <th>Status</th>
+              {canManage && <th>Actions</th>}
+            </tr>
+          </thead>
+          <tbody>
+            {shown.map((doc, index) => {
+              const badge = kind.badge(text(doc.status));
+              return (
+                <tr key={text(doc.id) || index}>
+                  <td className="sales-list-accent documents-id">{text(doc.id)}</td>
+                  <td>{text(doc.client)}</td>
+                  <td>{nairaText(readAmount(doc.amount))}</td>
+                  <td className="documents-date">{text(doc.date)}</td>
+                  <td className={kind.term.input === 'date' ? 'documents-date' : undefined}>
+                    {text(doc[kind.term.key])}
+                  </td>
+                  <td>
+                    <span className={badge.className}>{badge.text}</span>
+                  </td>
+                  {canManage && (
                     <td>
-                      <span className={badge.className}>{badge.text}</span>
+                      <RowActions
+                        actions={[
+                          { label: 'Delete', onClick: () => setDeleting(doc), danger: true },
+                        ]}
+                      />
                     </td>
-                    {canManage && (
-                      <td>
-                        <div className="sales-list-actions">
-                          <button
-                            type="button"
-                            className="toolbar-btn toolbar-btn-danger"
-                            onClick={() => setDeleting(doc)}
-                          >
-                            Delete
-                          </button>
-                        </div>
-                      </td>
-                    )}
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        )}
-      </div>
+                  )}
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </ListPane>
 
       {dialogOpen && (
         <DocumentDialog

@@ -18,7 +18,6 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { saleReceiptNo } from '../../inventory/customers/customer-history';
 import { dateTimeText } from '../../shell/format/display-text';
 import { ReceiptModal } from '../receipt/ReceiptModal';
-import '../list-screens.css';
 
 import { paymentMethodBadge } from './sale-badges';
 
@@ -77,8 +76,8 @@ export function SaleDetailPage({ saleId }: SaleDetailPageProps) {
 
   const loading = loaded?.saleId !== saleId;
   const sale = loading ? null : loaded.sale;
-  if (loading) return <p className="sales-list-note">Loading order…</p>;
-  if (!sale) return <p className="sales-list-note">Order not found.</p>;
+  if (loading) return <p className="list-note">Loading order…</p>;
+  if (!sale) return <p className="list-note">Order not found.</p>;
 
   const items = Array.isArray(sale.items) ? sale.items : [];
   const subtotal = items.reduce(
@@ -143,7 +142,7 @@ export function SaleDetailPage({ saleId }: SaleDetailPageProps) {
               const lineDiscount = firstNumber(line.discount) ?? 0;
               return (
                 <tr key={index}>
-                  <td className="sales-list-strong">{saleItemName(line)}</td>
+                  <td className="list-strong">{saleItemName(line)}</td>
                   <td>{line.packageType || '—'}</td>
                   <td>{saleItemQuantity(line)}</td>
                   <td>{nairaText(saleItemPrice(line))}</td>

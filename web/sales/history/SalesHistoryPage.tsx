@@ -17,6 +17,8 @@ import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListHeader } from '../../shell/widgets/ListHeader';
+import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
@@ -141,17 +143,14 @@ export function SalesHistoryPage() {
 
   return (
     <div className="page sales-history">
-      <div className="page-header">
-        <h1 className="page-title">Sales History</h1>
-        <div className="sales-list-controls">
-          <button type="button" className="toolbar-btn" onClick={() => exportPage('xlsx')}>
-            Export XLSX
-          </button>
-          <button type="button" className="toolbar-btn" onClick={() => exportPage('csv')}>
-            Export CSV
-          </button>
-        </div>
-      </div>
+      <ListHeader title="Sales History">
+        <button type="button" className="toolbar-btn" onClick={() => exportPage('xlsx')}>
+          Export XLSX
+        </button>
+        <button type="button" className="toolbar-btn" onClick={() => exportPage('csv')}>
+          Export CSV
+        </button>
+      </ListHeader>
 
       {pendingRows.length > 0 && (
         <p className="sales-history-awaiting" role="status">
@@ -179,23 +178,21 @@ export function SalesHistoryPage() {
         categories={categories}
       />
 
-      <div className="sales-list-body">
-        {list.loading ? (
-          <p className="sales-list-note">Loading…</p>
-        ) : empty ? (
-          <p className="sales-list-note">No sales recorded yet. Process a sale in POS!</p>
-        ) : (
-          <SalesHistoryTable
-            pending={pendingRows}
-            rows={rows}
-            canDelete={canDelete}
-            onDetails={viewDetails}
-            onReceipt={setReceiptSale}
-            onDelete={(sale) => setDeleting({ kind: 'sale', sale })}
-            onDeletePending={(row) => setDeleting({ kind: 'pending', row })}
-          />
-        )}
-      </div>
+      <ListPane
+        loading={list.loading}
+        empty={empty}
+        emptyText="No sales recorded yet. Process a sale in POS!"
+      >
+        <SalesHistoryTable
+          pending={pendingRows}
+          rows={rows}
+          canDelete={canDelete}
+          onDetails={viewDetails}
+          onReceipt={setReceiptSale}
+          onDelete={(sale) => setDeleting({ kind: 'sale', sale })}
+          onDeletePending={(row) => setDeleting({ kind: 'pending', row })}
+        />
+      </ListPane>
 
       <div className="sales-list-footer">
         <SalesHistoryFooter

@@ -2,6 +2,7 @@ import { nairaText } from '../../core/money/money';
 import { firstNumber, firstText } from '../../core/records/readers';
 import { paymentMethodLabel, saleInvoiceNo, type Sale } from '../../core/records/sale';
 import { capitalised, dateTimeText } from '../../shell/format/display-text';
+import { RowActions } from '../../shell/widgets/RowActions';
 
 import { saleStatusBadge } from './sale-badges';
 import type { PendingSaleRow } from './sales-history-state';
@@ -49,26 +50,20 @@ export function SalesHistoryTable({
       <tbody>
         {pending.map((row) => (
           <tr key={row.tempId} className="sales-history-pending">
-            <td className="sales-list-strong sales-history-id">{row.tempId}</td>
+            <td className="list-strong sales-history-id">{row.tempId}</td>
             <td className="sales-history-when">{dateTimeText(row.createdAt)}</td>
             <td className="sales-history-customer">{row.customerName}</td>
             <td>{row.itemCount} items</td>
-            <td className="sales-list-strong">{nairaText(row.amount)}</td>
+            <td className="list-strong">{nairaText(row.amount)}</td>
             <td>{row.payment}</td>
             <td>
               <span className="badge badge-warning">Pending Sync</span>
             </td>
             <td>
               {canDelete && (
-                <div className="sales-list-actions">
-                  <button
-                    type="button"
-                    className="toolbar-btn toolbar-btn-danger"
-                    onClick={() => onDeletePending(row)}
-                  >
-                    Delete
-                  </button>
-                </div>
+                <RowActions
+                  actions={[{ label: 'Delete', onClick: () => onDeletePending(row), danger: true }]}
+                />
               )}
             </td>
           </tr>
@@ -83,9 +78,7 @@ export function SalesHistoryTable({
               <td className="sales-history-customer">{customerText(sale)}</td>
               <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
               <td>
-                <div className="sales-list-strong">
-                  {nairaText(firstNumber(sale.totalAmount) ?? 0)}
-                </div>
+                <div className="list-strong">{nairaText(firstNumber(sale.totalAmount) ?? 0)}</div>
                 {balance > 0 && (
                   <div className="sales-history-balance">Bal: {nairaText(balance)}</div>
                 )}
@@ -95,23 +88,13 @@ export function SalesHistoryTable({
                 <span className={badge.className}>{badge.text}</span>
               </td>
               <td>
-                <div className="sales-list-actions">
-                  <button type="button" className="toolbar-btn" onClick={() => onDetails(sale)}>
-                    Details
-                  </button>
-                  <button type="button" className="toolbar-btn" onClick={() => onReceipt(sale)}>
-                    View / Print
-                  </button>
-                  {canDelete && (
-                    <button
-                      type="button"
-                      className="toolbar-btn toolbar-btn-danger"
-                      onClick={() => onDelete(sale)}
-                    >
-                      Delete
-                    </button>
-                  )}
-                </div>
+                <RowActions
+                  actions={[
+                    { label: 'Details', onClick: () => onDetails(sale) },
+                    { label: 'View / Print', onClick: () => onReceipt(sale) },
+                    canDelete && { label: 'Delete', onClick: () => onDelete(sale), danger: true },
+                  ]}
+                />
               </td>
             </tr>
           );

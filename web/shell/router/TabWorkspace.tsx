@@ -63,11 +63,19 @@ export function TabWorkspace({ registry }: TabWorkspaceProps) {
     return () => strip.removeEventListener('wheel', onWheel);
   }, []);
 
-  // However many tabs are open, the one in front is in sight.
+  // However many tabs are open and however narrow the window grows, the one in front is in sight.
   useEffect(() => {
     const strip = stripRef.current;
-    const active = strip?.querySelector<HTMLElement>('.tab.active');
-    if (strip && active) revealTab(strip, active);
+    if (!strip) return;
+    const revealActive = () => {
+      const active = strip.querySelector<HTMLElement>('.tab.active');
+      if (active) revealTab(strip, active);
+    };
+    revealActive();
+    if (typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(revealActive);
+    observer.observe(strip);
+    return () => observer.disconnect();
   }, [activeTabId, openTabs.length]);
 
   return (
