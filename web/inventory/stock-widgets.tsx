@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import type { Branch } from '../core/records/branch';
 import type { Category } from '../core/records/category';
 
-import { branchOptions, categoryOptions, type Option } from './stock-lookups';
+import { branchOptions, categoryNameOf, categoryOptions, type Option } from './stock-lookups';
 
 import './stock-screens.css';
 
@@ -220,4 +220,20 @@ export function ItemName({
       {children}
     </>
   );
+}
+
+/** The "Product" column of the barcode and expiry lists: the name over its category. */
+export function productColumn<R extends { name: string; category?: unknown }>(
+  categories: readonly Category[],
+): Column<R> {
+  return {
+    header: 'Product',
+    className: 'stock-item-info',
+    cell: (item) => (
+      <ItemName
+        name={item.name}
+        sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
+      />
+    ),
+  };
 }

@@ -10,8 +10,8 @@ import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { categoryNameOf, useCategories } from '../stock-lookups';
-import { CategoryFilter, DataTable, ItemName, OptionSelect } from '../stock-widgets';
+import { useCategories } from '../stock-lookups';
+import { CategoryFilter, DataTable, OptionSelect, productColumn } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';
@@ -89,16 +89,7 @@ export function BarcodeManagementPage() {
           rows={rows}
           rowKey={(item) => item._id}
           columns={[
-            {
-              header: 'Product',
-              className: 'stock-item-info',
-              cell: (item) => (
-                <ItemName
-                  name={item.name}
-                  sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
-                />
-              ),
-            },
+            productColumn(categories),
             { header: 'Barcode', className: 'stock-mono', cell: (item) => item.barcode || '—' },
             { header: 'Source', cell: (item) => barcodeSourceLabel(item.barcodeSource) },
             {

@@ -11,14 +11,14 @@ import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { ContactListFooter } from '../ContactList';
-import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
+import { branchNameOf, useBranches, useCategories } from '../stock-lookups';
 import {
   BranchFilter,
   CategoryFilter,
   DataTable,
   FigureCards,
-  ItemName,
   OptionSelect,
+  productColumn,
 } from '../stock-widgets';
 
 import {
@@ -152,16 +152,7 @@ export function ExpiryManagementPage() {
           rows={rows}
           rowKey={(item) => item._id}
           columns={[
-            {
-              header: 'Product',
-              className: 'stock-item-info',
-              cell: (item) => (
-                <ItemName
-                  name={item.name}
-                  sub={categoryNameOf(item.category, categories) || 'Uncategorized'}
-                />
-              ),
-            },
+            productColumn(categories),
             {
               header: 'Barcode',
               className: 'stock-mono stock-item-sub',
