@@ -2,8 +2,9 @@ import type { ReactNode } from 'react';
 
 import type { Branch } from '../core/records/branch';
 import type { Category } from '../core/records/category';
+import { categoryNameOf } from '../core/records/category';
 
-import { branchOptions, categoryNameOf, categoryOptions, type Option } from './stock-lookups';
+import { branchOptions, categoryOptions, type Option } from './stock-lookups';
 
 import './stock-screens.css';
 

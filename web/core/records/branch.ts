@@ -1,4 +1,4 @@
-import { firstText, recordId } from './readers';
+import { firstText, isRecord, recordId } from './readers';
 
 export type BranchStatus = 'active' | 'suspended';
 
@@ -38,4 +38,16 @@ export function branchRefId(ref: BranchRef | null | undefined): string | undefin
 /** An empty status reads as active; any other value is given as it came. */
 export function branchStatus(branch: Pick<Branch, 'status'> | null | undefined): string {
   return branch?.status || 'active';
+}
+
+/** What a branch is called: its `branchName`, else the `name` of a business record's entry. */
+export function branchDisplayName(branch: object): string {
+  const { branchName, name } = branch as { branchName?: unknown; name?: unknown };
+  return firstText(branchName, name) ?? '';
+}
+
+/** A row's branch: the one filled in by the service, else the loaded branch with that id. */
+export function branchNameOf(ref: unknown, branches: readonly Branch[]): string {
+  const branch = isRecord(ref) ? ref : branches.find((b) => ref && branchId(b) === ref);
+  return (branch && branchDisplayName(branch)) || '—';
 }

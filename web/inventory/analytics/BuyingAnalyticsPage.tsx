@@ -1,7 +1,7 @@
 import { useState } from 'react';
 
 import { InventoryApi } from '../../core/domain/inventory-api';
-import { useBranches } from '../stock-lookups';
+import { useBranches } from '../../shell/hooks/use-lookups';
 import type { Column } from '../stock-widgets';
 
 import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';

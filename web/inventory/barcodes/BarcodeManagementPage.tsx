@@ -5,12 +5,12 @@ import { InventoryApi } from '../../core/domain/inventory-api';
 import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
+import { useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { useCategories } from '../stock-lookups';
 import { CategoryFilter, DataTable, OptionSelect, productColumn } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';

@@ -4,14 +4,15 @@ import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { createLatestGate } from '../../core/api/latest-request';
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { branchNameOf } from '../../core/records/branch';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
+import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { ContactListFooter } from '../ContactList';
-import { branchNameOf, useBranches, useCategories } from '../stock-lookups';
 import {
   BranchFilter,
   CategoryFilter,

@@ -1,4 +1,5 @@
 import { readAmount } from '../../core/money/money';
+import { branchNameOf } from '../../core/records/branch';
 import {
   packageTypeLabels,
   packageTypes,
@@ -6,7 +7,6 @@ import {
   type InventoryItem,
 } from '../../core/records/inventory-item';
 import { isRecord, refText } from '../../core/records/readers';
-import { branchNameOf } from '../stock-lookups';
 
 export interface ItemStats {
   totalAdjustments?: number;

@@ -8,6 +8,8 @@ import type { PendingRow } from '../../core/offline/list-overlay';
 import { inventoryQueryKey } from '../../core/offline/query-keys';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
 import { useReloadWhenSent } from '../../core/offline/use-reload-when-sent';
+import { branchNameOf } from '../../core/records/branch';
+import { categoryNameOf } from '../../core/records/category';
 import {
   packageTypeLabels,
   packageTypes,
@@ -18,6 +20,7 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
@@ -26,7 +29,6 @@ import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { branchNameOf, categoryNameOf, useBranches, useCategories } from '../stock-lookups';
 import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
 
 import { AdjustStockDialog } from './AdjustStockDialog';

@@ -1,5 +1,7 @@
 import { act, renderHook } from '@testing-library/react';
 
+import { useToastStore } from '../../core/toast/toast-store';
+
 import { usePagedList, type PagedListQuery } from './use-paged-list';
 
 interface Filters {
@@ -94,5 +96,30 @@ describe('usePagedList', () => {
     expect(load).toHaveBeenCalledTimes(2);
     expect(result.current.data).toBe('first');
     expect(result.current.loading).toBe(false);
+  });
+
+  it('tells a failed load of the current query in its failure text, and not a stale one', async () => {
+    useToastStore.setState({ toasts: [] });
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const refusals: Record<string, (error: Error) => void> = {};
+    const load = (q: PagedListQuery<Filters>) =>
+      new Promise<string>((_, reject) => {
+        refusals[q.filters.search] = reject;
+      });
+    const { rerender } = renderHook(
+      ({ search }) =>
+        usePagedList({ filters: { search }, load, failureText: 'Failed to load customers.' }),
+      { initialProps: { search: 'old' } },
+    );
+    await act(() => vi.advanceTimersByTimeAsync(300));
+    rerender({ search: 'new' });
+    await act(() => vi.advanceTimersByTimeAsync(300));
+
+    await act(async () => refusals.old!(new Error('late')));
+    expect(useToastStore.getState().toasts).toEqual([]);
+    await act(async () => refusals.new!(new Error('offline')));
+    expect(useToastStore.getState().toasts.map(({ type, message }) => [type, message])).toEqual([
+      ['error', 'Failed to load customers.'],
+    ]);
   });
 });

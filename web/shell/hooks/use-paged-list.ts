@@ -1,5 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 
+import { toast } from '../../core/toast/toast-store';
+
 export const pagedListDelayMs = 300;
 
 export interface PagedListQuery<F> {
@@ -11,8 +13,10 @@ export interface PagedListQuery<F> {
 export interface PagedListOptions<F, T> {
   /** Plain values only (text, numbers, flags): a change of any of them means a new query. */
   filters: F;
-  /** Fetches one page. Reporting a failure is the screen's business; a rejection keeps the last data. */
+  /** Fetches one page; a rejection keeps the last data. */
   load: (query: PagedListQuery<F>) => Promise<T>;
+  /** When given, a failed load of the current query is logged and told to the user in these words. */
+  failureText?: string;
   initialLimit?: number;
   delayMs?: number;
 }
@@ -40,6 +44,7 @@ export interface PagedList<T> {
 export function usePagedList<F, T>({
   filters,
   load,
+  failureText,
   initialLimit = 20,
   delayMs = pagedListDelayMs,
 }: PagedListOptions<F, T>): PagedList<T> {
@@ -58,9 +63,9 @@ export function usePagedList<F, T>({
     currentPage = 1;
   }
 
-  const latest = useRef({ load, filters, page: currentPage, limit });
+  const latest = useRef({ load, failureText, filters, page: currentPage, limit });
   useEffect(() => {
-    latest.current = { load, filters, page: currentPage, limit };
+    latest.current = { load, failureText, filters, page: currentPage, limit };
   });
 
   const requestSeq = useRef(0);
@@ -69,7 +74,7 @@ export function usePagedList<F, T>({
   const runNow = useCallback(() => {
     clearTimeout(timer.current);
     const seq = ++requestSeq.current;
-    const { load: run, filters: f, page: p, limit: l } = latest.current;
+    const { load: run, failureText: failed, filters: f, page: p, limit: l } = latest.current;
     setLoading(true);
     let request: Promise<T>;
     try {
@@ -83,8 +88,12 @@ export function usePagedList<F, T>({
         setData(result);
         setLoading(false);
       },
-      () => {
-        if (seq === requestSeq.current) setLoading(false);
+      (error: unknown) => {
+        if (seq !== requestSeq.current) return;
+        setLoading(false);
+        if (!failed) return;
+        console.error(failed, error);
+        toast.error(failed);
       },
     );
   }, []);
