@@ -1,5 +1,7 @@
 import { Component, Suspense, type ErrorInfo, type ReactNode } from 'react';
 
+import { renewFailedScreens } from './lazy-screen';
+
 interface BoundaryState {
   failed: boolean;
 }
@@ -14,6 +16,7 @@ class ScreenErrorBoundary extends Component<{ children: ReactNode }, BoundarySta
 
   override componentDidCatch(error: unknown, info: ErrorInfo) {
     console.error('[Screen] Failed to render', error, info.componentStack);
+    renewFailedScreens();
   }
 
   override render() {
