@@ -67,7 +67,12 @@ function cachedPagesOldestFirst(): string[] {
     .map((entry) => entry.key);
 }
 
-export const keptAsideInfix = ':kept-aside:';
+/** The first of "<stem>", "<stem>-2", "<stem>-3"… that names no stored entry. */
+export function freeName(stem: string): string {
+  let name = stem;
+  for (let n = 2; readItem(name) !== null; n += 1) name = `${stem}-${n}`;
+  return name;
+}
 
 /**
  * Keeps a copy of stored text that a store cannot use (unreadable, of another version, or with
@@ -75,9 +80,7 @@ export const keptAsideInfix = ':kept-aside:';
  * store writes over it. Each copy gets a new name: a later one never replaces an earlier one.
  */
 export function keepAside(name: string, text: string, why: string): string | null {
-  const stem = `${name}${keptAsideInfix}${new Date().toISOString()}`;
-  let aside = stem;
-  for (let n = 2; readItem(aside) !== null; n += 1) aside = `${stem}-${n}`;
+  const aside = freeName(`${name}:kept-aside:${new Date().toISOString()}`);
   if (!saveItem(aside, text)) {
     console.error(`[Storage] ${name} ${why}, and no copy of it could be kept.`);
     return null;
@@ -86,22 +89,30 @@ export function keepAside(name: string, text: string, why: string): string | nul
   return aside;
 }
 
-/**
- * The stored text of a persisted store when the store can use it; otherwise the text is kept
- * aside and the store starts from its initial state.
- */
-export function usableStoredText(name: string, version: number = storedVersion): string | null {
-  const text = readItem(name);
-  if (text === null) return null;
+/** The state held by a persisted store's stored text, or why the store cannot use the text. */
+export function readStoredState(text: string): { state: unknown } | { unusable: string } {
   let stored: unknown;
   try {
     stored = JSON.parse(text);
   } catch {
-    keepAside(name, text, 'cannot be read');
-    return null;
+    return { unusable: 'cannot be read' };
   }
-  if (!isRecord(stored) || stored.version !== version) {
-    keepAside(name, text, `is not of version ${version}`);
+  if (!isRecord(stored) || stored.version !== storedVersion) {
+    return { unusable: `is not of version ${storedVersion}` };
+  }
+  return { state: stored.state };
+}
+
+/**
+ * The stored text of a persisted store when the store can use it; otherwise the text is kept
+ * aside and the store starts from its initial state.
+ */
+function usableStoredText(name: string): string | null {
+  const text = readItem(name);
+  if (text === null) return null;
+  const read = readStoredState(text);
+  if ('unusable' in read) {
+    keepAside(name, text, read.unusable);
     return null;
   }
   return text;

@@ -1,8 +1,10 @@
 import { isRecord } from '../records/readers';
 
 import {
+  freeName,
   keepAside,
   readItem,
+  readStoredState,
   removeItem,
   saveItem,
   storedNames,
@@ -91,18 +93,12 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
   function storedEntries(damaged: (text: string, why: string) => void): E[] {
     const text = readItem(key);
     if (text === null) return [];
-    let stored: unknown;
-    try {
-      stored = JSON.parse(text);
-    } catch {
-      damaged(text, 'cannot be read');
+    const read = readStoredState(text);
+    if ('unusable' in read) {
+      damaged(text, read.unusable);
       return [];
     }
-    if (!isRecord(stored) || stored.version !== storedVersion) {
-      damaged(text, `is not of version ${storedVersion}`);
-      return [];
-    }
-    const entries = isRecord(stored.state) ? stored.state[field] : undefined;
+    const entries = isRecord(read.state) ? read.state[field] : undefined;
     if (!Array.isArray(entries)) {
       damaged(text, 'holds no list of entries');
       return [];
@@ -161,10 +157,7 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
 
     setAside(entry, answer) {
       const record: RefusedEntry<E> = { entry, answer, refusedAt: new Date().toISOString() };
-      const stem = refusedPrefix + idOf(entry);
-      let name = stem;
-      for (let n = 2; readItem(name) !== null; n += 1) name = `${stem}-${n}`;
-      const kept = saveItem(name, JSON.stringify(record));
+      const kept = saveItem(freeName(refusedPrefix + idOf(entry)), JSON.stringify(record));
       if (kept) unfolded = true;
       return kept;
     },
