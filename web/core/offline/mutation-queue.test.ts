@@ -73,7 +73,7 @@ describe('run', () => {
     expect(result).toEqual({
       pending: true,
       data: { ...rice, name: 'Rice 10kg' },
-      localId: expect.stringMatching(/^offline-mutation-1700000000000-[0-9a-z]{1,6}$/),
+      localId: expect.stringMatching(/^offline-mutation-1700000000000-[0-9a-z]+$/),
     });
     expect(queue.getState().mutations).toEqual([
       {

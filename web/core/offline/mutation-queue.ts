@@ -6,6 +6,7 @@ import { isRecord } from '../records/readers';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
+import { placeholderId } from './mutation-descriptors';
 import { createQueueStorage, type QueueStorage } from './queue-storage';
 import { refusalReason } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
@@ -76,10 +77,6 @@ export function refusedChangeMessage(
   return keptAside
     ? `${change} was refused by the service and set aside: ${reason}`
     : `${change} was refused by the service: ${reason}. It stays queued: storage is full.`;
-}
-
-function randomSuffix(): string {
-  return Math.random().toString(36).slice(2, 8);
 }
 
 /** Only an id that can stand as a path segment can replace a placeholder in a path. */
@@ -187,14 +184,6 @@ export function createMutationQueueState(
         mutation,
       );
 
-    const nextLocalId = () => {
-      const taken = new Set(get().mutations.map((m) => m.localId));
-      let localId: string;
-      do localId = `offline-mutation-${deps.now()}-${randomSuffix()}`;
-      while (taken.has(localId));
-      return localId;
-    };
-
     const without = (localId: string) =>
       set((state) => ({ mutations: state.mutations.filter((m) => m.localId !== localId) }));
 
@@ -248,7 +237,7 @@ export function createMutationQueueState(
         }
         const mutation = withKnownIds({
           ...descriptor,
-          localId: nextLocalId(),
+          localId: placeholderId('offline-mutation', deps.now()),
           createdAt: new Date(deps.now()).toISOString(),
         });
         const mutations = [...get().mutations, mutation];
