@@ -3,12 +3,10 @@ import { create, type StateCreator } from 'zustand';
 import { ApiClient, isSignedIn } from '../api/api-client';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
 import { isRecord } from '../records/readers';
-import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { placeholderId } from './mutation-descriptors';
 import { createQueueStorage, type QueueStorage } from './queue-storage';
-import { refusalReason } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
@@ -184,9 +182,6 @@ export function createMutationQueueState(
         mutation,
       );
 
-    const without = (localId: string) =>
-      set((state) => ({ mutations: state.mutations.filter((m) => m.localId !== localId) }));
-
     const settle = (sent: QueuedMutation, body: unknown) => {
       const placeholderId = placeholderIdOf(sent);
       const realId = createdRecordId(body);
@@ -206,23 +201,17 @@ export function createMutationQueueState(
     const runner = createReplayRunner<QueuedMutation>({
       ...deps,
       entries: () => get().mutations,
+      setEntries: (mutations) => set({ mutations }),
       keyOf: (mutation) => mutation.localId,
       setSyncing: (isSyncing) => set({ isSyncing }),
-      send: (mutation, options) => deps.send(mutation, { suppressToast: options.quiet }),
       settle,
-      setAside: (mutation, answer, error) => {
-        console.warn(
-          'Setting aside a queued change the service refused',
-          mutation.localId,
-          answer.body,
-        );
-        const keptAside = deps.storage.setAside(mutation, answer);
-        // Never out of the queue before it is kept somewhere else.
-        if (keptAside) without(mutation.localId);
-        toast.error(refusedChangeMessage(mutation, refusalReason(error, answer), keptAside));
+      texts: {
+        queued: queuedChangeMessage,
+        unsaved: unsavedChangeMessage,
+        refusedLog: 'Setting aside a queued change the service refused',
+        refused: refusedChangeMessage,
+        synced: 'Pending changes synced.',
       },
-      compact: () => deps.storage.compact(get().mutations),
-      syncedMessage: 'Pending changes synced.',
     });
 
     return {
@@ -240,13 +229,8 @@ export function createMutationQueueState(
           localId: placeholderId('offline-mutation', deps.now()),
           createdAt: new Date(deps.now()).toISOString(),
         });
-        const mutations = [...get().mutations, mutation];
         // In storage before the screen reports the change as made.
-        const saved = deps.storage.save(mutations);
-        set({ mutations });
-        if (saved) toast.info(queuedChangeMessage);
-        else toast.error(unsavedChangeMessage);
-        runner.queued();
+        runner.enqueue(mutation);
         return {
           pending: true as const,
           data: descriptor.displaySnapshot,

@@ -5,11 +5,9 @@ import type { RequestOptions } from '../domain/request-parts';
 import { SalesApi } from '../domain/sales-api';
 import { isRecord } from '../records/readers';
 import { saleAmounts, type Sale, type SaleItem, type SaleRequest } from '../records/sale';
-import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { createQueueStorage, type QueueStorage } from './queue-storage';
-import { refusalReason } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
@@ -125,20 +123,18 @@ export function createOfflineSalesQueueState(
       return `${tempIdPrefix}${lastStamp}`;
     };
 
-    const without = (tempId: string) =>
-      set((state) => ({ pendingSales: state.pendingSales.filter((s) => s.tempId !== tempId) }));
-
     // The sale a replay has posted and awaits the answer for: it can no longer be called back.
     let sendingTempId: string | undefined;
 
     const runner = createReplayRunner<PendingSale>({
       ...deps,
       entries: () => get().pendingSales,
+      setEntries: (pendingSales) => set({ pendingSales }),
       keyOf: (sale) => sale.tempId,
       setSyncing: (isSyncing) => set({ isSyncing }),
       send: (sale, options) => {
         sendingTempId = sale.tempId;
-        return deps.postSale(sale.payload, { suppressToast: options.quiet }).finally(() => {
+        return deps.postSale(sale.payload, options).finally(() => {
           sendingTempId = undefined;
         });
       },
@@ -147,15 +143,13 @@ export function createOfflineSalesQueueState(
         deps.storage.markSent(sale, rest);
         set({ pendingSales: rest });
       },
-      setAside: (sale, answer, error) => {
-        console.warn('Setting aside a queued sale the service refused', sale.tempId, answer.body);
-        const keptAside = deps.storage.setAside(sale, answer);
-        // Never out of the queue before it is kept somewhere else.
-        if (keptAside) without(sale.tempId);
-        toast.error(refusedSaleMessage(sale.tempId, refusalReason(error, answer), keptAside));
+      texts: {
+        queued: queuedSaleMessage,
+        unsaved: unsavedSaleMessage,
+        refusedLog: 'Setting aside a queued sale the service refused',
+        refused: (sale, reason, keptAside) => refusedSaleMessage(sale.tempId, reason, keptAside),
+        synced: 'Pending sales synced.',
       },
-      compact: () => deps.storage.compact(get().pendingSales),
-      syncedMessage: 'Pending sales synced.',
     });
 
     return {
@@ -174,13 +168,8 @@ export function createOfflineSalesQueueState(
           payload: request,
           createdAt: new Date(deps.now()).toISOString(),
         };
-        const pendingSales = [...get().pendingSales, entry];
         // In storage before the cashier hands over the receipt.
-        const saved = deps.storage.save(pendingSales);
-        set({ pendingSales });
-        if (saved) toast.info(queuedSaleMessage);
-        else toast.error(unsavedSaleMessage);
-        runner.queued();
+        runner.enqueue(entry);
         return { pending: true, sale: placeholderSale(entry, displayLines) };
       },
 

@@ -1,8 +1,11 @@
+import type { RequestOptions } from '../domain/request-parts';
 import { toast } from '../toast/toast-store';
 
+import type { QueueStorage } from './queue-storage';
 import {
   browserTimers,
   createRetrySchedule,
+  refusalReason,
   replayEntries,
   type ReplaySteps,
   type RetryTimers,
@@ -21,30 +24,52 @@ export interface ReplayRunnerDeps {
   timers?: RetryTimers;
 }
 
+/** What one queue tells the user and the log. */
+export interface QueueTexts<E> {
+  /** An entry was queued and stored. */
+  queued: string;
+  /** An entry was queued, but storage could not take it. */
+  unsaved: string;
+  /** The log line of an entry the service refused. */
+  refusedLog: string;
+  refused: (entry: E, reason: string, keptAside: boolean) => string;
+  /** A replay sent at least one entry. */
+  synced: string;
+}
+
 export interface ReplayRunnerParts<E> extends ReplayRunnerDeps {
   /** The queue as it stands now. */
   entries: () => readonly E[];
+  setEntries: (entries: E[]) => void;
+  storage: QueueStorage<E>;
   keyOf: (entry: E) => string;
   setSyncing: (syncing: boolean) => void;
-  send: (entry: E, options: ReplayOptions) => Promise<unknown>;
+  send: (entry: E, options: RequestOptions) => Promise<unknown>;
   settle: ReplaySteps<E>['settle'];
-  setAside: ReplaySteps<E>['setAside'];
-  /** After the replay: the whole queue written once, without the entries it settled. */
-  compact: () => void;
-  /** The success toast, shown when at least one entry was sent. */
-  syncedMessage: string;
+  texts: QueueTexts<E>;
 }
 
 /**
- * One queue's replay: at most one at a time (a caller that asks while one runs waits for it),
- * entries sent in order, and a retry on its own while entries wait for the service.
+ * One offline queue's life: an entry queued is stored before the user is told, a replay runs
+ * at most one at a time (a caller that asks while one runs waits for it) and sends the entries
+ * in order, a refused entry is kept aside, and a retry comes on its own while entries wait.
  */
 export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
+  const { storage, texts } = parts;
   let running: Promise<void> | null = null;
   const retries = createRetrySchedule(() => {
     // Nobody to send for: the next sign-in replays the queue.
     if (parts.isSignedIn()) void replay({ quiet: true });
   }, parts.timers ?? browserTimers);
+
+  const setAside: ReplaySteps<E>['setAside'] = (entry, answer, error) => {
+    const key = parts.keyOf(entry);
+    console.warn(texts.refusedLog, key, answer.body);
+    const keptAside = storage.setAside(entry, answer);
+    // Never out of the queue before it is kept somewhere else.
+    if (keptAside) parts.setEntries(parts.entries().filter((e) => parts.keyOf(e) !== key));
+    toast.error(texts.refused(entry, refusalReason(error, answer), keptAside));
+  };
 
   async function run(options: ReplayOptions): Promise<void> {
     parts.setSyncing(true);
@@ -53,12 +78,13 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
       outcome = await replayEntries<E>({
         keys: parts.entries().map(parts.keyOf),
         current: (key) => parts.entries().find((entry) => parts.keyOf(entry) === key),
-        send: (entry) => parts.send(entry, options),
+        send: (entry) => parts.send(entry, { suppressToast: options.quiet }),
         settle: parts.settle,
-        setAside: parts.setAside,
+        setAside,
       });
     } finally {
-      parts.compact();
+      // The whole queue written once, without the entries the replay settled.
+      storage.compact(parts.entries());
       parts.setSyncing(false);
     }
     retries.after({
@@ -66,7 +92,7 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
       reached: outcome.sent + outcome.setAside > 0,
     });
     parts.stampSync();
-    if (outcome.sent > 0) toast.success(parts.syncedMessage);
+    if (outcome.sent > 0) toast.success(texts.synced);
   }
 
   function replay(options: ReplayOptions = {}): Promise<void> {
@@ -78,9 +104,15 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     return running;
   }
 
-  return {
-    replay,
-    /** An entry was just queued for want of an answer: it is tried again on its own. */
-    queued: () => retries.expect(),
-  };
+  /** Queues an entry that got no answer: in storage before the user is told, then retried. */
+  function enqueue(entry: E): void {
+    const entries = [...parts.entries(), entry];
+    const saved = storage.save(entries);
+    parts.setEntries(entries);
+    if (saved) toast.info(texts.queued);
+    else toast.error(texts.unsaved);
+    retries.expect();
+  }
+
+  return { replay, enqueue };
 }
