@@ -1,7 +1,7 @@
 import { useRef, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { isRecord } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 
 export interface RecordFormOptions<R, F> {
@@ -48,14 +48,17 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
     setSaving(true);
     const { create, update, texts, onSaved } = options;
     try {
-      const result = editing ? await update(editing, form) : await create(form);
+      const result = await withFailureToast(
+        () => (editing ? update(editing, form) : create(form)),
+        texts.failed,
+      );
       if (!(isRecord(result) && result.pending === true)) {
         toast.success(editing ? texts.updated : texts.added);
       }
       setOpen(false);
       onSaved();
-    } catch (error) {
-      toast.error(serviceMessage(error) || texts.failed);
+    } catch {
+      // Toasted already; the dialog stays open with what was typed.
     } finally {
       running.current = false;
       setSaving(false);
