@@ -1,6 +1,7 @@
 import { http, HttpResponse } from 'msw';
 import type { MockInstance } from 'vitest';
 
+import { deferred } from '../../test/answers';
 import { buildLoginAnswer, buildUser } from '../../test/msw/builders';
 import { authHandlers } from '../../test/msw/handlers/auth';
 import { failWith } from '../../test/msw/handlers/errors';
@@ -393,8 +394,7 @@ describe('answers that outlive their session', () => {
 
   /** Ada's request meets a 401 and her renewal is held back while she leaves and Bola signs in. */
   async function renewalAnsweringAfterBolaSignedIn(renewalAnswer: () => Response) {
-    let release!: () => void;
-    const held = new Promise<void>((resolve) => (release = resolve));
+    const held = deferred<void>();
     const accounts: Record<string, LoginAnswer> = {
       'ada@adastores.ng': ada,
       'bola@adastores.ng': bola,
@@ -405,7 +405,7 @@ describe('answers that outlive their session', () => {
         return HttpResponse.json({ data: accounts[email] });
       }),
       http.post(apiUrl('/auth/refresh'), async () => {
-        await held;
+        await held.promise;
         return renewalAnswer();
       }),
       http.get(apiUrl('/sales'), () =>
@@ -419,7 +419,7 @@ describe('answers that outlive their session', () => {
     );
     useAuthStore.getState().logout();
     await useAuthStore.getState().login('bola@adastores.ng', password);
-    release();
+    held.resolve();
     await adasRequest;
     await flush();
   }

@@ -1,5 +1,6 @@
 import { http, HttpResponse } from 'msw';
 
+import { deferred } from '../../test/answers';
 import { buildBranch, buildUser } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
@@ -67,11 +68,10 @@ describe('resolveBranchId', () => {
   });
 
   it('writes nothing on the next user when the answer comes after a sign-out', async () => {
-    let answer!: () => void;
-    const held = new Promise<void>((resolve) => (answer = resolve));
+    const held = deferred<void>();
     server.use(
       http.get(apiUrl('/branches'), async () => {
-        await held;
+        await held.promise;
         return HttpResponse.json({ data: [buildBranch({ _id: 'adas-branch' })] });
       }),
     );
@@ -80,7 +80,7 @@ describe('resolveBranchId', () => {
     await vi.waitFor(async () => expect(await log.all()).toHaveLength(1));
     useAuthStore.setState({ user: null, accessToken: null, isAuthenticated: false });
     signIn(buildUser({ _id: 'bola', branchId: undefined, business: { branches: [] } }));
-    answer();
+    held.resolve();
 
     await expect(resolving).resolves.toBeNull();
     expect(useAuthStore.getState().user).toMatchObject({ _id: 'bola', branchId: undefined });

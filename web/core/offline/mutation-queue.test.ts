@@ -1,3 +1,5 @@
+import { deferred } from '../../test/answers';
+
 import { mutationDescriptors } from './mutation-descriptors';
 import {
   createMutationQueue,
@@ -6,7 +8,6 @@ import {
   type MutationDescriptor,
 } from './mutation-queue';
 import {
-  deferred,
   inOrder,
   refusedRecords,
   resetToasts,

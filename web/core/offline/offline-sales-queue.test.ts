@@ -1,3 +1,4 @@
+import { deferred } from '../../test/answers';
 import type { SaleRequest } from '../records/sale';
 
 import {
@@ -6,7 +7,6 @@ import {
   pendingSaleTotal,
 } from './offline-sales-queue';
 import {
-  deferred,
   goOffline,
   inOrder,
   refusedRecords,

@@ -1,9 +1,10 @@
+import { deferred } from '../../test/answers';
 import { useAuthStore } from '../auth/auth-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { useCollectionStore } from './collection-store';
 import { syncDown } from './sync-down';
-import { deferred, scriptService, startTestService, type ScriptedAnswer } from './test-service';
+import { scriptService, startTestService, type ScriptedAnswer } from './test-service';
 
 startTestService();
 

@@ -74,15 +74,6 @@ export function goOffline() {
   vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
 }
 
-/** A promise with its resolver, for answers that the test releases by hand. */
-export function deferred<T>() {
-  let resolve!: (value: T) => void;
-  const promise = new Promise<T>((done) => {
-    resolve = done;
-  });
-  return { promise, resolve };
-}
-
 /** The entries a queue set aside after a refusal, oldest first, as storage holds them. */
 export function refusedRecords(queueKey: string): {
   entry: Record<string, unknown>;
