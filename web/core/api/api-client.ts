@@ -32,7 +32,7 @@ export function isAuthEndpoint(path: string | undefined | null): boolean {
   return authEndpoints.some((endpoint) => path.includes(endpoint));
 }
 
-export interface SessionSnapshot {
+interface SessionSnapshot {
   accessToken: string | null;
   refreshToken: string | null;
   userId: string | null;

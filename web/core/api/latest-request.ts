@@ -14,5 +14,3 @@ export function createLatestGate() {
     },
   };
 }
-
-export type LatestGate = ReturnType<typeof createLatestGate>;

@@ -2,7 +2,7 @@ import { create } from 'zustand';
 
 import { isApiError } from './http-client';
 
-export interface ServiceReachState {
+interface ServiceReachState {
   /** The last request got an answer (any answer); false while requests get none. */
   reachable: boolean;
 }

@@ -7,7 +7,7 @@ export type CsvCell = SheetCell;
  * Text that a spreadsheet would read as a formula (or that starts with a control character a
  * spreadsheet may strip before reading it) gets a leading apostrophe, so it opens as text.
  */
-export function guardFormula(text: string): string {
+function guardFormula(text: string): string {
   return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
 }
 

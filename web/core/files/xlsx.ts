@@ -3,7 +3,7 @@ import { strToU8, zipSync } from 'fflate';
 /** A cell as the export has it: text, a number, or nothing (an empty cell). */
 export type SheetCell = string | number | null | undefined;
 
-export const xlsxMimeType = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
+const xlsxMimeType = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
 // Characters XML 1.0 cannot carry at all (control characters, lone surrogates) are dropped.
 const notXmlText = /[^\t\n\r\u0020-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}]/gu;

@@ -86,10 +86,10 @@ const defaultDeps: CollectionStoreDeps = {
     useMutationQueue.getState().mutations.length,
 };
 
-export const syncCompleteMessage = 'Sync complete! All data is up to date.';
+const syncCompleteMessage = 'Sync complete! All data is up to date.';
 
 /** What the full sync says when it could not finish: something still waits, or nothing answered. */
-export function syncIncompleteMessage(waiting: number): string {
+function syncIncompleteMessage(waiting: number): string {
   if (waiting === 0)
     return 'Sync incomplete — the service could not be reached. Please try again later.';
   const entries = waiting === 1 ? '1 entry is' : `${waiting} entries are`;

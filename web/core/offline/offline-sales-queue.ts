@@ -92,7 +92,7 @@ export function pendingSaleTotal(request: Pick<SaleRequest, 'items' | 'globalDis
 }
 
 /** The sale the receipt prints while the real one waits to be posted. */
-export function placeholderSale(entry: PendingSale, displayLines?: SaleItem[]): Sale {
+function placeholderSale(entry: PendingSale, displayLines?: SaleItem[]): Sale {
   return {
     _id: entry.tempId,
     invoiceNo: entry.tempId,

@@ -179,7 +179,7 @@ export interface SaleAmounts {
  * A discount as the totals take it: a number of naira, 0 when not numeric. A negative one would
  * raise the price; it counts as 0 here and the checkout refuses it.
  */
-export function appliedDiscount(value: unknown): number {
+function appliedDiscount(value: unknown): number {
   return Math.max(0, readAmount(value));
 }
 

@@ -72,7 +72,6 @@ export function TabWorkspace({ registry }: TabWorkspaceProps) {
       if (active) revealTab(strip, active);
     };
     revealActive();
-    if (typeof ResizeObserver === 'undefined') return;
     const observer = new ResizeObserver(revealActive);
     observer.observe(strip);
     return () => observer.disconnect();

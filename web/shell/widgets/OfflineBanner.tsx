@@ -1,6 +1,6 @@
 import { WifiOff } from 'lucide-react';
 
-export const cachedPageNotice =
+const cachedPageNotice =
   "Offline — showing last-loaded data. Changes will sync automatically once you're back online.";
 
 /** The strip over a list that shows a kept page because the service could not be reached. */
