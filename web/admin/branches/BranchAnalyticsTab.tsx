@@ -1,8 +1,8 @@
 import { useEffect, useState } from 'react';
 
 import { BranchesApi } from '../../core/domain/branches-api';
+import { amountText } from '../../core/money/amount-text';
 import { toast } from '../../core/toast/toast-store';
-import { moneyText } from '../admin-display';
 
 import { BranchSalesTable } from './BranchSalesTable';
 import { readBranchMetrics, type BranchMetrics } from './branch-metrics';
@@ -21,7 +21,7 @@ function MetricLine({ name, detail, amount, boldName = false }: MetricLineProps)
     <li className="branch-metric-line">
       <span className={boldName ? 'admin-strong' : undefined}>{name}</span>
       <span className="admin-muted">{detail}</span>
-      <span className="admin-strong">{moneyText(amount)}</span>
+      <span className="admin-strong">{amountText(amount)}</span>
     </li>
   );
 }
@@ -58,11 +58,11 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
       <div className="finance-cards finance-cards-four">
         <div className="finance-card">
           <div className="finance-card-label">Total Revenue</div>
-          <div className="branch-card-value revenue">{moneyText(summary.totalRevenue)}</div>
+          <div className="branch-card-value revenue">{amountText(summary.totalRevenue)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Total Profit</div>
-          <div className="branch-card-value profit">{moneyText(summary.totalProfit)}</div>
+          <div className="branch-card-value profit">{amountText(summary.totalProfit)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Total Sales</div>

@@ -1,6 +1,6 @@
+import { amountText } from '../../core/money/amount-text';
 import type { Sale } from '../../core/records/sale';
 import { dateTimeText } from '../../shell/format/display-text';
-import { moneyText } from '../admin-display';
 
 export interface BranchSalesTableProps {
   sales: Sale[];
@@ -42,7 +42,7 @@ export function BranchSalesTable({ sales, missingReceipt }: BranchSalesTableProp
             <td>{receiptText(sale, missingReceipt)}</td>
             <td>{sale.customerName || 'Walk-in'}</td>
             <td>{paymentText(sale.paymentMethod)}</td>
-            <td className="admin-right admin-strong">{moneyText(sale.totalAmount)}</td>
+            <td className="admin-right admin-strong">{amountText(sale.totalAmount)}</td>
           </tr>
         ))}
       </tbody>

@@ -1,4 +1,4 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Debt } from '../../core/records/debt';
 import {
@@ -54,10 +54,10 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 <td>
                   <RowName name={debt.partyName} pending={debt._pendingSync} />
                 </td>
-                <td className="ledger-nowrap">{nairaText(readAmount(debt.amount))}</td>
-                <td className="ledger-nowrap">{nairaText(readAmount(debt.paidAmount))}</td>
+                <td className="ledger-nowrap">{amountText(debt.amount)}</td>
+                <td className="ledger-nowrap">{amountText(debt.paidAmount)}</td>
                 <td className="ledger-nowrap">
-                  <strong>{nairaText(readAmount(debt.remainingAmount))}</strong>
+                  <strong>{amountText(debt.remainingAmount)}</strong>
                 </td>
                 <td>
                   <span className={`badge ${badge.className}`}>{badge.label}</span>

@@ -1,4 +1,4 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Branch } from '../../core/records/branch';
 import { calendarDateText } from '../../shell/format/display-text';
@@ -44,7 +44,7 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
                 <span className="badge badge-info">{expense.category}</span>
               </td>
               <td>
-                <strong>{nairaText(readAmount(expense.amount))}</strong>
+                <strong>{amountText(expense.amount)}</strong>
               </td>
               <td>{expenseBranchName(expense, branches)}</td>
               <td>{expenseCreatorName(expense)}</td>

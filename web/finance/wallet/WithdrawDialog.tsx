@@ -1,7 +1,7 @@
 import { useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
@@ -51,9 +51,7 @@ export function WithdrawDialog({
   return (
     <Modal open onClose={submitting ? undefined : onClose} title="Request Withdrawal" width={380}>
       <form className="form-stack" onSubmit={(event) => void submit(event)}>
-        <div className="wallet-dialog-note">
-          {`Available: ${nairaText(readAmount(availableBalance))}`}
-        </div>
+        <div className="wallet-dialog-note">{`Available: ${amountText(availableBalance)}`}</div>
         {!hasBank && (
           <div className="wallet-dialog-warning">Add your bank details before withdrawing.</div>
         )}
