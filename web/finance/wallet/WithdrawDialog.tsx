@@ -1,8 +1,8 @@
 import { useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { amountText } from '../../core/money/amount-text';
 import type { BankDetails } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
@@ -39,13 +39,13 @@ export function WithdrawDialog({
     }
     setSubmitting(true);
     try {
-      await WalletApi.withdraw(Number(amount));
-      toast.success('Withdrawal requested.');
-      onRequested();
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Withdrawal failed.');
+      await withFailureToast(() => WalletApi.withdraw(Number(amount)), 'Withdrawal failed.');
+    } catch {
       setSubmitting(false);
+      return;
     }
+    toast.success('Withdrawal requested.');
+    onRequested();
   };
 
   return (
