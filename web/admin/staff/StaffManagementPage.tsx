@@ -1,6 +1,5 @@
 import { useEffect, useState } from 'react';
 
-import { isExemptRole } from '../../core/access/roles';
 import { BranchesApi } from '../../core/domain/branches-api';
 import type { Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
@@ -18,12 +17,9 @@ import { useLoadedList } from '../use-loaded-list';
 import { MemberStatusBadge } from './MemberStatusBadge';
 import { ResetPasswordDialog } from './ResetPasswordDialog';
 import { StaffFormDialog } from './StaffFormDialog';
+import { loadStaff } from './load-staff';
 import { memberBranchText, memberStatus, staffRoleLabel } from './staff-form';
 import '../admin.css';
-
-// Owners and super admins are never listed or changed here.
-const loadStaff = async () =>
-  readList<User>(await StaffApi.getStaff()).filter((user) => !isExemptRole(user.role));
 
 /** The business's staff accounts: add, edit, reset a password, disable or enable, remove. */
 export function StaffManagementPage() {
