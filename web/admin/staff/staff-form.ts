@@ -1,5 +1,5 @@
 import type { UserRole } from '../../core/access/roles';
-import { branchId, type Branch } from '../../core/records/branch';
+import { branchDisplayName, branchId, type Branch } from '../../core/records/branch';
 import { refId } from '../../core/records/readers';
 import type { User } from '../../core/records/user';
 import type { StaffChanges, StaffInput } from '../api/staff-api';
@@ -66,11 +66,5 @@ export function memberBranchText(member: Pick<User, 'branchId'>, branches: Branc
   const id = memberBranchId(member);
   if (id === '') return 'All Branches';
   const branch = branches.find((candidate) => branchId(candidate) === id);
-  return branch ? branchOptionText(branch) : '—';
-}
-
-/** A branch as the choice lists it: `branchName`, or `name` where the service sends that. */
-export function branchOptionText(branch: Branch): string {
-  const { branchName, name } = branch as Branch & { name?: string };
-  return branchName || name || '';
+  return branch ? branchDisplayName(branch) : '—';
 }

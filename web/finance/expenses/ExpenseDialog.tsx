@@ -1,10 +1,10 @@
-import type { Branch } from '../../core/records/branch';
+import { branchDisplayName, type Branch } from '../../core/records/branch';
 import { LedgerField } from '../ledger/LedgerField';
 import { InputField, NoteField } from '../ledger/LedgerFields';
 import { LedgerFormDialog } from '../ledger/LedgerFormDialog';
 
 import { expenseCategoryOptions } from './expense';
-import { branchLabel, branchValue, type ExpenseForm } from './expense-form';
+import { branchValue, type ExpenseForm } from './expense-form';
 
 export interface ExpenseDialogProps {
   editing: boolean;
@@ -84,7 +84,7 @@ export function ExpenseDialog({
               ) : null}
               {branches.map((branch) => (
                 <option key={branchValue(branch)} value={branchValue(branch)}>
-                  {branchLabel(branch)}
+                  {branchDisplayName(branch)}
                 </option>
               ))}
             </select>

@@ -1,11 +1,11 @@
 import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
-import type { Branch } from '../../core/records/branch';
+import { branchNameOf, type Branch } from '../../core/records/branch';
 import { calendarDateText } from '../../shell/format/display-text';
 import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
 
 import type { Expense } from './expense';
-import { expenseBranchName, expenseCreatorName } from './expense-form';
+import { expenseCreatorName } from './expense-form';
 
 export interface ExpensesTableProps {
   rows: readonly PendingRow<Expense>[];
@@ -46,7 +46,7 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
               <td>
                 <strong>{amountText(expense.amount)}</strong>
               </td>
-              <td>{expenseBranchName(expense, branches)}</td>
+              <td>{branchNameOf(expense.branchId, branches)}</td>
               <td>{expenseCreatorName(expense)}</td>
               <td className="ledger-nowrap">{calendarDateText(expense.date)}</td>
               {canManage ? (
