@@ -2,7 +2,8 @@ import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { branchNameOf, type Branch } from '../../core/records/branch';
 import { calendarDateText } from '../../shell/format/display-text';
-import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ActionsHeader, LedgerRow, RowName } from '../ledger/LedgerTableParts';
 
 import type { Expense } from './expense';
 import { expenseCreatorName } from './expense-form';
@@ -50,12 +51,14 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
               <td>{expenseCreatorName(expense)}</td>
               <td className="ledger-nowrap">{calendarDateText(expense.date)}</td>
               {canManage ? (
-                <RowActions
-                  actions={[
-                    { label: 'Edit', onClick: () => onEdit(expense) },
-                    { label: 'Delete', onClick: () => onDelete(expense), danger: true },
-                  ]}
-                />
+                <td className="ledger-actions">
+                  <RowActions
+                    actions={[
+                      { label: 'Edit', onClick: () => onEdit(expense) },
+                      { label: 'Delete', onClick: () => onDelete(expense), danger: true },
+                    ]}
+                  />
+                </td>
               ) : null}
             </LedgerRow>
           ))}
