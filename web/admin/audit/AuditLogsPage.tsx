@@ -1,7 +1,6 @@
 import { useState } from 'react';
 
 import { readList, readMeta } from '../../core/records/list-response';
-import { toast } from '../../core/toast/toast-store';
 import { dateTimeText } from '../../shell/format/display-text';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
@@ -16,22 +15,17 @@ import { auditActor, auditBranch } from './audit-entry';
 import '../admin.css';
 import './audit.css';
 
-const failureText = 'Failed to load audit logs.';
-
-async function loadEntries({ page, limit, filters }: PagedListQuery<{ action: string }>) {
-  try {
-    return await AuditLogsApi.getAuditLogs({ page, limit, action: filters.action });
-  } catch (error) {
-    console.error(failureText, error);
-    toast.error(failureText);
-    throw error;
-  }
-}
+const loadEntries = ({ page, limit, filters }: PagedListQuery<{ action: string }>) =>
+  AuditLogsApi.getAuditLogs({ page, limit, action: filters.action });
 
 /** The service's record of who did what, where and from which address; read only. */
 export function AuditLogsPage() {
   const [search, setSearch] = useState('');
-  const entries = usePagedList({ filters: { action: search }, load: loadEntries });
+  const entries = usePagedList({
+    filters: { action: search },
+    load: loadEntries,
+    failureText: 'Failed to load audit logs.',
+  });
   const rows = readList<AuditLogEntry>(entries.data);
   const meta = readMeta(entries.data, entries.limit);
 

@@ -1,8 +1,9 @@
 import { useEffect, useState } from 'react';
 
 import { BranchesApi } from '../../core/domain/branches-api';
+import { amountText } from '../../core/money/amount-text';
 import { toast } from '../../core/toast/toast-store';
-import { moneyText } from '../admin-display';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 
 import { BranchSalesTable } from './BranchSalesTable';
 import { readBranchMetrics, type BranchMetrics } from './branch-metrics';
@@ -21,7 +22,7 @@ function MetricLine({ name, detail, amount, boldName = false }: MetricLineProps)
     <li className="branch-metric-line">
       <span className={boldName ? 'admin-strong' : undefined}>{name}</span>
       <span className="admin-muted">{detail}</span>
-      <span className="admin-strong">{moneyText(amount)}</span>
+      <span className="admin-strong">{amountText(amount)}</span>
     </li>
   );
 }
@@ -58,11 +59,11 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
       <div className="finance-cards finance-cards-four">
         <div className="finance-card">
           <div className="finance-card-label">Total Revenue</div>
-          <div className="branch-card-value revenue">{moneyText(summary.totalRevenue)}</div>
+          <div className="branch-card-value revenue">{amountText(summary.totalRevenue)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Total Profit</div>
-          <div className="branch-card-value profit">{moneyText(summary.totalProfit)}</div>
+          <div className="branch-card-value profit">{amountText(summary.totalProfit)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Total Sales</div>
@@ -74,10 +75,7 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
         </div>
       </div>
       <div className="branch-analytics-panels">
-        <section className="dashboard-panel" aria-label="Weekly Sales (Last 7 Days)">
-          <div className="panel-header">
-            <h2 className="panel-title">Weekly Sales (Last 7 Days)</h2>
-          </div>
+        <DashboardPanel title="Weekly Sales (Last 7 Days)">
           {weeklySales.length === 0 ? (
             <p className="admin-muted">No sales this week.</p>
           ) : (
@@ -92,11 +90,8 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
               ))}
             </ul>
           )}
-        </section>
-        <section className="dashboard-panel" aria-label="Top Selling Items">
-          <div className="panel-header">
-            <h2 className="panel-title">Top Selling Items</h2>
-          </div>
+        </DashboardPanel>
+        <DashboardPanel title="Top Selling Items">
           {topItems.length === 0 ? (
             <p className="admin-muted">No sales yet.</p>
           ) : (
@@ -112,18 +107,15 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
               ))}
             </ul>
           )}
-        </section>
+        </DashboardPanel>
       </div>
-      <section className="dashboard-panel" aria-label="Recent Sales">
-        <div className="panel-header">
-          <h2 className="panel-title">Recent Sales</h2>
-        </div>
+      <DashboardPanel title="Recent Sales">
         {recentSales.length === 0 ? (
           <p className="admin-muted">No recent sales.</p>
         ) : (
           <BranchSalesTable sales={recentSales} missingReceipt="dash" />
         )}
-      </section>
+      </DashboardPanel>
     </div>
   );
 }

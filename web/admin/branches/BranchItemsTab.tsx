@@ -1,6 +1,6 @@
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { amountText } from '../../core/money/amount-text';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import { moneyText } from '../admin-display';
 
 import { BranchPagedList } from './BranchPagedList';
 import { useBranchPages, type BranchPageQuery } from './use-branch-pages';
@@ -24,7 +24,7 @@ export function BranchItemsTab({ branchId }: { branchId: string }) {
             <tr key={item._id ?? index}>
               <td className="admin-strong">{item.name}</td>
               <td className="admin-right">{item.totalQuantity ?? 0}</td>
-              <td className="admin-right">{moneyText(item.sellingPricePerPiece)}</td>
+              <td className="admin-right">{amountText(item.sellingPricePerPiece)}</td>
             </tr>
           ))}
         </tbody>

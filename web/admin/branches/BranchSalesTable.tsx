@@ -1,16 +1,12 @@
+import { amountText } from '../../core/money/amount-text';
+import { firstText } from '../../core/records/readers';
 import type { Sale } from '../../core/records/sale';
-import { dateTimeText } from '../../shell/format/display-text';
-import { moneyText } from '../admin-display';
+import { capitalised, dateTimeText } from '../../shell/format/display-text';
 
 export interface BranchSalesTableProps {
   sales: Sale[];
   /** What a sale without a receipt number shows: the end of its id, or a dash. */
   missingReceipt: 'id' | 'dash';
-}
-
-/** "cash" → "Cash": the first letter capitalised, the rest as the service sent it. */
-function paymentText(method: unknown): string {
-  return typeof method === 'string' ? method.charAt(0).toUpperCase() + method.slice(1) : '';
 }
 
 function receiptText(sale: Sale, missing: 'id' | 'dash'): string {
@@ -41,8 +37,8 @@ export function BranchSalesTable({ sales, missingReceipt }: BranchSalesTableProp
             <td>{dateTimeText(sale.createdAt)}</td>
             <td>{receiptText(sale, missingReceipt)}</td>
             <td>{sale.customerName || 'Walk-in'}</td>
-            <td>{paymentText(sale.paymentMethod)}</td>
-            <td className="admin-right admin-strong">{moneyText(sale.totalAmount)}</td>
+            <td>{capitalised(firstText(sale.paymentMethod))}</td>
+            <td className="admin-right admin-strong">{amountText(sale.totalAmount)}</td>
           </tr>
         ))}
       </tbody>

@@ -1,6 +1,6 @@
 import type { BranchInput } from '../../core/domain/branches-api';
 import { branchStatus, type Branch } from '../../core/records/branch';
-import { isRecord, unwrapData } from '../../core/records/readers';
+import { firstText, isRecord, unwrapData } from '../../core/records/readers';
 
 /** The branch form, sent whole: empty fields go as empty text. */
 export type BranchForm = BranchInput;
@@ -13,16 +13,14 @@ export const emptyBranchForm: BranchForm = {
   phone: '',
 };
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
-
 /** The form filled from a branch, empty text for each missing field. */
 export function branchFormOf(branch: Branch): BranchForm {
   return {
-    branchName: text(branch.branchName),
-    location: text(branch.location),
-    address: text(branch.address),
-    email: text(branch.email),
-    phone: text(branch.phone),
+    branchName: firstText(branch.branchName) ?? '',
+    location: firstText(branch.location) ?? '',
+    address: firstText(branch.address) ?? '',
+    email: firstText(branch.email) ?? '',
+    phone: firstText(branch.phone) ?? '',
   };
 }
 

@@ -1,7 +1,4 @@
-import { useCallback } from 'react';
-
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
-import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 
 export interface BranchPages<T> {
@@ -23,27 +20,12 @@ export function useBranchPages<T>(
   fetchPage: (query: BranchPageQuery) => Promise<unknown>,
   failureText: string,
 ): BranchPages<T> {
-  const load = useCallback(
-    async ({
-      page,
-      limit,
-      filters,
-    }: {
-      page: number;
-      limit: number;
-      filters: { branchId: string };
-    }) => {
-      try {
-        return await fetchPage({ branchId: filters.branchId, page, limit });
-      } catch (error) {
-        console.error(failureText, error);
-        toast.error(failureText);
-        throw error;
-      }
-    },
-    [fetchPage, failureText],
-  );
-  const list = usePagedList({ filters: { branchId }, load, delayMs: 0 });
+  const list = usePagedList({
+    filters: { branchId },
+    load: ({ page, limit, filters }) => fetchPage({ branchId: filters.branchId, page, limit }),
+    failureText,
+    delayMs: 0,
+  });
   return {
     rows: readList<T>(list.data),
     meta: readMeta(list.data, list.limit),

@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { BankAccountFields } from '../../finance/wallet/BankAccountFields';
 import { useAccountName } from '../../finance/wallet/use-account-name';
@@ -50,13 +50,16 @@ export function AddPaymentMethodDialog({ banks, onClose, onAdded }: AddPaymentMe
     if (saving) return;
     setSaving(true);
     try {
-      await PaymentMethodsApi.create(paymentMethodRequest(form, accountName));
-      toast.success('Payment method added.');
-      onAdded();
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to add payment method.');
+      await withFailureToast(
+        () => PaymentMethodsApi.create(paymentMethodRequest(form, accountName)),
+        'Failed to add payment method.',
+      );
+    } catch {
       setSaving(false);
+      return;
     }
+    toast.success('Payment method added.');
+    onAdded();
   };
 
   let status = <span className="settings-hint">Enter bank + account number to resolve</span>;

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { BusinessProfileApi } from '../../core/domain/business-profile-api';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { UploadApi } from '../api/upload-api';
 
@@ -57,8 +57,11 @@ export function BrandingSettings() {
   const save = async () => {
     setSaving(true);
     try {
-      const saved = await withUploadedImages(form, picks, uploadedUrl);
-      await BusinessProfileApi.updateProfile(saved);
+      const saved = await withFailureToast(async () => {
+        const withImages = await withUploadedImages(form, picks, uploadedUrl);
+        await BusinessProfileApi.updateProfile(withImages);
+        return withImages;
+      }, 'Failed to save branding.');
       setForm(saved);
       // A file picked while the save ran has not been uploaded: it stays for the next save.
       setPicks((current) => ({
@@ -67,8 +70,8 @@ export function BrandingSettings() {
           current.ownerSignature === picks.ownerSignature ? null : current.ownerSignature,
       }));
       toast.success('Branding updated.');
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to save branding.');
+    } catch {
+      // Toasted; the form keeps what was typed and picked.
     } finally {
       setSaving(false);
     }
@@ -76,12 +79,15 @@ export function BrandingSettings() {
 
   const remove = async (image: BrandingImage) => {
     try {
-      await BusinessProfileApi.updateProfile({ [image]: '' });
-      setForm((current) => ({ ...current, [image]: '' }));
-      toast.success('Removed.');
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to remove.');
+      await withFailureToast(
+        () => BusinessProfileApi.updateProfile({ [image]: '' }),
+        'Failed to remove.',
+      );
+    } catch {
+      return;
     }
+    setForm((current) => ({ ...current, [image]: '' }));
+    toast.success('Removed.');
   };
 
   if (loading) return <p className="settings-note">Loading…</p>;

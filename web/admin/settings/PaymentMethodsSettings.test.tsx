@@ -1,9 +1,10 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
+import { ApiError } from '../../core/api/http-client';
 import { useToastStore } from '../../core/toast/toast-store';
 import { WalletApi } from '../../finance/wallet/wallet-api';
-import { errorAnswer } from '../../test/answers';
+import { deferred, errorAnswer } from '../../test/answers';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
 
@@ -34,6 +35,18 @@ const tag: BusinessPaymentMethod = {
   isDefault: false,
   fields: { appName: 'Opay', tagName: 'adastores' },
 };
+
+// A refusal whose message is there but blank.
+const blankRefusal = () =>
+  new ApiError(
+    'Request failed with status code 400',
+    {},
+    {
+      status: 400,
+      data: { message: '' },
+      headers: new Headers(),
+    },
+  );
 
 const toasts = () => useToastStore.getState().toasts.map((entry) => entry.message);
 const rowOf = (text: string) => screen.getByText(text).closest('li') as HTMLElement;
@@ -174,5 +187,65 @@ describe('PaymentMethodsSettings', () => {
     expect(api.remove).toHaveBeenLastCalledWith('pm2');
     expect(toasts()).toContain('Payment method removed.');
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+  });
+
+  it.each([
+    {
+      change: 'setting the default',
+      refuse: () => api.update.mockRejectedValue(blankRefusal()),
+      attempt: (user: ReturnType<typeof userEvent.setup>) =>
+        user.click(within(rowOf('tag_payment')).getByRole('button', { name: 'Set Default' })),
+      text: 'Failed to set default.',
+    },
+    {
+      change: 'removing',
+      refuse: () => api.remove.mockRejectedValue(blankRefusal()),
+      attempt: async (user: ReturnType<typeof userEvent.setup>) => {
+        await user.click(within(rowOf('tag_payment')).getByRole('button', { name: 'Delete' }));
+        const confirm = screen.getByRole('dialog', { name: 'Remove payment method' });
+        await user.click(within(confirm).getByRole('button', { name: 'Delete' }));
+      },
+      text: 'Failed to remove.',
+    },
+    {
+      change: 'adding',
+      refuse: () => api.create.mockRejectedValue(blankRefusal()),
+      attempt: async (user: ReturnType<typeof userEvent.setup>) => {
+        const dialog = await openAddForm(user);
+        await user.selectOptions(within(dialog).getByRole('combobox', { name: 'Type' }), 'wallet');
+        await user.type(within(dialog).getByRole('textbox', { name: 'Wallet Address' }), 'T9xyz');
+        await user.click(within(dialog).getByRole('button', { name: 'Save' }));
+      },
+      text: 'Failed to add payment method.',
+    },
+  ])(
+    'toasts its own text when $change is refused with a blank message',
+    async ({ refuse, attempt, text }) => {
+      refuse();
+      const user = await renderMethods();
+      await attempt(user);
+      expect(toasts()).toEqual([text]);
+    },
+  );
+
+  it('keeps a removed method away when a load begun before the removal answers last', async () => {
+    const update = deferred<unknown>();
+    api.update.mockReturnValue(update.promise);
+    api.remove.mockResolvedValue(undefined);
+    const user = await renderMethods();
+    const beforeRemoval = deferred<{ data: BusinessPaymentMethod[] }>();
+    const afterRemoval = deferred<{ data: BusinessPaymentMethod[] }>();
+    api.getAll.mockReturnValueOnce(beforeRemoval.promise).mockReturnValueOnce(afterRemoval.promise);
+
+    await user.click(within(rowOf('tag_payment')).getByRole('button', { name: 'Set Default' }));
+    await user.click(within(rowOf('tag_payment')).getByRole('button', { name: 'Delete' }));
+    await act(async () => update.resolve({}));
+    const confirm = screen.getByRole('dialog', { name: 'Remove payment method' });
+    await user.click(within(confirm).getByRole('button', { name: 'Delete' }));
+    await act(async () => afterRemoval.resolve({ data: [access] }));
+    await act(async () => beforeRemoval.resolve({ data: [access, { ...tag, isDefault: true }] }));
+
+    expect(screen.getByText('Access Bank')).toBeInTheDocument();
+    expect(screen.queryByText('tag_payment')).toBeNull();
   });
 });

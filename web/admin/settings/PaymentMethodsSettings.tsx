@@ -1,49 +1,32 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useState } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { readList } from '../../core/records/list-response';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useBankList } from '../../finance/wallet/use-bank-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListBody } from '../../shell/widgets/ListBody';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
+import { useLoadedList } from '../use-loaded-list';
 
 import { AddPaymentMethodDialog } from './AddPaymentMethodDialog';
 import { paymentMethodSummary } from './payment-method-form';
 
+const loadPaymentMethods = async () =>
+  readList<BusinessPaymentMethod>(await PaymentMethodsApi.getAll());
+
 /** The ways the business accepts payment; one of them is the default. */
 export function PaymentMethodsSettings() {
-  const [methods, setMethods] = useState<BusinessPaymentMethod[]>([]);
-  const [loading, setLoading] = useState(true);
+  const {
+    rows: methods,
+    loading,
+    reload,
+  } = useLoadedList(loadPaymentMethods, 'Failed to load payment methods.');
   const [adding, setAdding] = useState(false);
   const [pendingDelete, setPendingDelete] = useState<BusinessPaymentMethod | null>(null);
   // Loaded the first time the add form opens, then kept while the section is shown.
   const { banks, loadBanks } = useBankList();
-
-  const fetchMethods = useCallback(
-    () =>
-      PaymentMethodsApi.getAll()
-        .then((body) => setMethods(readList<BusinessPaymentMethod>(body)))
-        .catch((error: unknown) => {
-          console.error(
-            'Failed to load payment methods',
-            error instanceof Error ? error.message : error,
-          );
-          toast.error('Failed to load payment methods.');
-        })
-        .finally(() => setLoading(false)),
-    [],
-  );
-
-  useEffect(() => {
-    void fetchMethods();
-  }, [fetchMethods]);
-
-  const load = () => {
-    setLoading(true);
-    void fetchMethods();
-  };
 
   const openAddForm = () => {
     setAdding(true);
@@ -52,23 +35,21 @@ export function PaymentMethodsSettings() {
 
   const makeDefault = async (method: BusinessPaymentMethod) => {
     try {
-      await PaymentMethodsApi.update(method._id, { isDefault: true });
-      toast.success('Default updated.');
-      load();
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to set default.');
+      await withFailureToast(
+        () => PaymentMethodsApi.update(method._id, { isDefault: true }),
+        'Failed to set default.',
+      );
+    } catch {
+      return;
     }
+    toast.success('Default updated.');
+    reload();
   };
 
   const remove = async (method: BusinessPaymentMethod) => {
-    try {
-      await PaymentMethodsApi.remove(method._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to remove.');
-      throw error;
-    }
+    await withFailureToast(() => PaymentMethodsApi.remove(method._id), 'Failed to remove.');
     toast.success('Payment method removed.');
-    load();
+    reload();
   };
 
   return (
@@ -127,7 +108,7 @@ export function PaymentMethodsSettings() {
           onClose={() => setAdding(false)}
           onAdded={() => {
             setAdding(false);
-            load();
+            reload();
           }}
         />
       )}

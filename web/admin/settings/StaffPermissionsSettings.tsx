@@ -1,45 +1,30 @@
 import { useEffect, useMemo, useState } from 'react';
 
 import { permissionCatalogue } from '../../core/access/permissions';
-import { isExemptRole } from '../../core/access/roles';
-import { serviceMessage } from '../../core/api/api-client';
 import { createLatestGate } from '../../core/api/latest-request';
-import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { ListBody } from '../../shell/widgets/ListBody';
 import { StaffApi, type PermissionMap } from '../api/staff-api';
+import { loadStaff } from '../staff/load-staff';
+import { useLoadedList } from '../use-loaded-list';
 
 import { SaveButton } from './SaveButton';
 import { answeredPermissions, flipPermission, roleText } from './permission-map';
 
 /** The grants of each staff member; owners and super admins pass every check and are not listed. */
 export function StaffPermissionsSettings() {
-  const [members, setMembers] = useState<User[]>([]);
-  const [loading, setLoading] = useState(true);
+  const { rows: members, loading } = useLoadedList(loadStaff, 'Failed to load staff.');
+  // Maps saved here stand for the members' own grants from then on.
+  const [savedMaps, setSavedMaps] = useState<Record<string, PermissionMap>>({});
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [permissions, setPermissions] = useState<PermissionMap>({});
   const [loadingPermissions, setLoadingPermissions] = useState(false);
   const [saving, setSaving] = useState(false);
   // Only the answer for the member selected last may fill the editor.
   const selection = useMemo(() => createLatestGate(), []);
-
-  useEffect(() => {
-    let live = true;
-    StaffApi.getStaff()
-      .then((body) => {
-        if (live) setMembers(readList<User>(body).filter((user) => !isExemptRole(user.role)));
-      })
-      .catch((error: unknown) => {
-        console.error('Failed to load staff', error instanceof Error ? error.message : error);
-        if (live) toast.error('Failed to load staff.');
-      })
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-      selection.next();
-    };
-  }, [selection]);
+  useEffect(() => () => void selection.next(), [selection]);
 
   const selected = members.find((member) => member._id === selectedId) ?? null;
 
@@ -47,7 +32,7 @@ export function StaffPermissionsSettings() {
     const id = member._id;
     if (!id) return;
     const ticket = selection.next();
-    const own: PermissionMap = { ...(member.customPermissions ?? {}) };
+    const own: PermissionMap = { ...(savedMaps[id] ?? member.customPermissions ?? {}) };
     setSelectedId(id);
     setPermissions(own);
     setLoadingPermissions(true);
@@ -67,17 +52,14 @@ export function StaffPermissionsSettings() {
     if (!id) return;
     setSaving(true);
     try {
-      await StaffApi.updateStaffPermissions(id, map);
-      toast.success(`Permissions updated for ${member.name ?? ''}.`);
-      setMembers((current) =>
-        current.map((entry) =>
-          entry._id === id
-            ? { ...entry, customPermissions: map as User['customPermissions'] }
-            : entry,
-        ),
+      await withFailureToast(
+        () => StaffApi.updateStaffPermissions(id, map),
+        'Failed to update permissions.',
       );
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to update permissions.');
+      toast.success(`Permissions updated for ${member.name ?? ''}.`);
+      setSavedMaps((current) => ({ ...current, [id]: map }));
+    } catch {
+      // Toasted; the edited map stays in the editor.
     } finally {
       setSaving(false);
     }

@@ -1,4 +1,5 @@
 import { readBrandColors, type BusinessProfile } from '../../core/records/business-profile';
+import { firstText } from '../../core/records/readers';
 
 /** The six branding fields of the business profile, as the form holds them. */
 export interface BrandingForm {
@@ -13,13 +14,12 @@ export interface BrandingForm {
 export type BrandingImage = 'logo' | 'ownerSignature';
 
 export function brandingFormOf(profile: BusinessProfile | null | undefined): BrandingForm {
-  const text = (value: unknown) => (typeof value === 'string' ? value : '');
   return {
-    website: text(profile?.website),
-    contactEmail: text(profile?.contactEmail),
-    contactPhone: text(profile?.contactPhone),
-    logo: text(profile?.logo),
-    ownerSignature: text(profile?.ownerSignature),
+    website: firstText(profile?.website) ?? '',
+    contactEmail: firstText(profile?.contactEmail) ?? '',
+    contactPhone: firstText(profile?.contactPhone) ?? '',
+    logo: firstText(profile?.logo) ?? '',
+    ownerSignature: firstText(profile?.ownerSignature) ?? '',
     brandColors: readBrandColors(profile),
   };
 }

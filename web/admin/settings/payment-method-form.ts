@@ -1,3 +1,4 @@
+import { firstText } from '../../core/records/readers';
 import type {
   BusinessPaymentMethod,
   PaymentMethodFields,
@@ -70,10 +71,7 @@ const separator = ' · ';
 export function paymentMethodSummary(
   method: Pick<BusinessPaymentMethod, 'type' | 'currency' | 'fields'>,
 ): string {
-  const field = (name: string) => {
-    const value = method.fields?.[name];
-    return typeof value === 'string' ? value : '';
-  };
+  const field = (name: string) => firstText(method.fields?.[name]) ?? '';
   let summary: string;
   switch (method.type) {
     case 'nigerian_bank':

@@ -1,6 +1,6 @@
 import { useId, useState, type FormEvent } from 'react';
 
-import { branchId, type Branch } from '../../core/records/branch';
+import { branchDisplayName, branchId, type Branch } from '../../core/records/branch';
 import type { User } from '../../core/records/user';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
@@ -10,7 +10,6 @@ import { PasswordInput } from '../../shell/widgets/PasswordInput';
 import { StaffApi } from '../api/staff-api';
 
 import {
-  branchOptionText,
   emptyStaffForm,
   staffChanges,
   staffFormOf,
@@ -54,7 +53,7 @@ export function StaffFormDialog({ member, branches, onClose, onSaved }: StaffFor
     setForm((current) => ({ ...current, [field]: event.target.value }));
   const branchOptions = branches.flatMap((branch) => {
     const value = branchId(branch);
-    return value ? [{ value, text: branchOptionText(branch) }] : [];
+    return value ? [{ value, text: branchDisplayName(branch) }] : [];
   });
 
   const save = async (event: FormEvent<HTMLFormElement>) => {

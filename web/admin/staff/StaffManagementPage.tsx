@@ -1,12 +1,9 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 
-import { isExemptRole } from '../../core/access/roles';
-import { BranchesApi } from '../../core/domain/branches-api';
-import type { Branch } from '../../core/records/branch';
-import { readList } from '../../core/records/list-response';
 import type { User } from '../../core/records/user';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { useBranches } from '../../shell/hooks/use-lookups';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { AdminListPane, AdminRowActions } from '../AdminList';
@@ -18,32 +15,19 @@ import { useLoadedList } from '../use-loaded-list';
 import { MemberStatusBadge } from './MemberStatusBadge';
 import { ResetPasswordDialog } from './ResetPasswordDialog';
 import { StaffFormDialog } from './StaffFormDialog';
+import { loadStaff } from './load-staff';
 import { memberBranchText, memberStatus, staffRoleLabel } from './staff-form';
 import '../admin.css';
-
-// Owners and super admins are never listed or changed here.
-const loadStaff = async () =>
-  readList<User>(await StaffApi.getStaff()).filter((user) => !isExemptRole(user.role));
 
 /** The business's staff accounts: add, edit, reset a password, disable or enable, remove. */
 export function StaffManagementPage() {
   const staff = useLoadedList(loadStaff, 'Failed to load staff.');
-  const [branches, setBranches] = useState<Branch[]>([]);
+  // Without branches every member with a branch shows "—"; the client has toasted the failure.
+  const branches = useBranches();
   // Undefined: the form is closed; null: adding a member.
   const [editing, setEditing] = useState<User | null | undefined>(undefined);
   const [resetting, setResetting] = useState<User | null>(null);
   const [deleting, setDeleting] = useState<User | null>(null);
-
-  useEffect(() => {
-    let live = true;
-    // Without branches every member with a branch shows "—"; the client has toasted the failure.
-    BranchesApi.getBranches()
-      .then((body) => live && setBranches(readList<Branch>(body)))
-      .catch(() => {});
-    return () => {
-      live = false;
-    };
-  }, []);
 
   const toggleAccess = async (member: User) => {
     const { active } = memberStatus(member);

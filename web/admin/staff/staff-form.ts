@@ -1,6 +1,6 @@
 import type { UserRole } from '../../core/access/roles';
-import { branchId, type Branch } from '../../core/records/branch';
-import { refId } from '../../core/records/readers';
+import { branchDisplayName, branchId, type Branch } from '../../core/records/branch';
+import { firstText, refId } from '../../core/records/readers';
 import type { User } from '../../core/records/user';
 import type { StaffChanges, StaffInput } from '../api/staff-api';
 
@@ -30,8 +30,6 @@ export const emptyStaffForm: StaffForm = {
   branchId: '',
 };
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
-
 /** A member's branch id, whether it came as an id or the branch filled in; empty: all branches. */
 export function memberBranchId(member: Pick<User, 'branchId'>): string {
   return refId(member.branchId) ?? '';
@@ -40,9 +38,9 @@ export function memberBranchId(member: Pick<User, 'branchId'>): string {
 /** The form filled from a member; the password is never filled in. */
 export function staffFormOf(member: User): StaffForm {
   return {
-    name: text(member.name),
-    email: text(member.email),
-    phone: text(member.phone),
+    name: firstText(member.name) ?? '',
+    email: firstText(member.email) ?? '',
+    phone: firstText(member.phone) ?? '',
     password: '',
     role: member.role || 'SHOP_ATTENDANT',
     branchId: memberBranchId(member),
@@ -66,11 +64,5 @@ export function memberBranchText(member: Pick<User, 'branchId'>, branches: Branc
   const id = memberBranchId(member);
   if (id === '') return 'All Branches';
   const branch = branches.find((candidate) => branchId(candidate) === id);
-  return branch ? branchOptionText(branch) : '—';
-}
-
-/** A branch as the choice lists it: `branchName`, or `name` where the service sends that. */
-export function branchOptionText(branch: Branch): string {
-  const { branchName, name } = branch as Branch & { name?: string };
-  return branchName || name || '';
+  return branch ? branchDisplayName(branch) : '—';
 }

@@ -1,5 +1,6 @@
 import { readList } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
+import { capitalised } from '../../shell/format/display-text';
 import type { BodyMeasurement } from '../api/fashion-records';
 
 export interface MeasurementTile {
@@ -15,11 +16,7 @@ export function firstMeasurementSet(body: unknown): BodyMeasurement | null {
 
 /** arm_length reads Arm Length; only the first underscore becomes a space. */
 export function measurementLabel(name: string): string {
-  return name
-    .replace('_', ' ')
-    .split(' ')
-    .map((word) => word.charAt(0).toUpperCase() + word.slice(1))
-    .join(' ');
+  return name.replace('_', ' ').split(' ').map(capitalised).join(' ');
 }
 
 /** The tiles of a set, from `values`, else `measurements`; a set with neither has none. */

@@ -1,7 +1,7 @@
 import { Scissors } from 'lucide-react';
 import { useMemo, useState } from 'react';
 
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
@@ -101,7 +101,7 @@ export function FashionOrdersPage() {
                         </option>
                       ))}
                     </select>
-                    <strong>{nairaText(readAmount(order.totalAmount))}</strong>
+                    <strong>{amountText(order.totalAmount)}</strong>
                   </div>
                 </li>
               );

@@ -1,6 +1,7 @@
 import { useRef, useState } from 'react';
 
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
+import { readAmount } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
@@ -93,9 +94,7 @@ export function FashionPosPage() {
                     onClick={() => setCart((lines) => addItem(lines, item))}
                   >
                     <span className="fashion-card-name">{item.name}</span>
-                    <span className="fashion-primary">
-                      {nairaText(readAmount(item.sellingPrice))}
-                    </span>
+                    <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
                     <span className={quantity <= 0 ? 'fashion-low fashion-muted' : 'fashion-muted'}>
                       {quantityLabel(quantity)} {item.unit}
                     </span>

@@ -1,4 +1,5 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
+import { readAmount } from '../../core/money/money';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
 import { quantityLabel } from '../../sales/pos/cart';
@@ -66,8 +67,8 @@ export function FashionStockPage() {
                     <td className={quantity <= lowStockLevel ? 'fashion-low' : undefined}>
                       {quantityLabel(quantity)} {item.unit}
                     </td>
-                    <td>{nairaText(readAmount(item.buyingPrice))}</td>
-                    <td className="fashion-primary">{nairaText(readAmount(item.sellingPrice))}</td>
+                    <td>{amountText(item.buyingPrice)}</td>
+                    <td className="fashion-primary">{amountText(item.sellingPrice)}</td>
                   </tr>
                 );
               })

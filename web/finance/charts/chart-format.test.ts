@@ -1,19 +1,4 @@
-import { formatNaira, formatNumber, percentOf } from './chart-format';
-
-describe('formatNaira', () => {
-  it.each([
-    [1234.5, '₦1,234.5'],
-    [2900, '₦2,900'],
-    ['1200', '₦1,200'],
-    [0.1 + 0.2, '₦0.3'],
-    [undefined, '₦0'],
-    [null, '₦0'],
-    ['abc', '₦0'],
-    [Number.NaN, '₦0'],
-  ])('writes %s as %s', (value, text) => {
-    expect(formatNaira(value)).toBe(text);
-  });
-});
+import { formatNumber, percentOf } from './chart-format';
 
 describe('formatNumber', () => {
   it.each([

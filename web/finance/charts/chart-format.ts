@@ -1,9 +1,8 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
+import { readAmount } from '../../core/money/money';
 
-/** "₦" and the amount in the locale's digit grouping; an absent or unreadable value is ₦0. */
-export function formatNaira(value: unknown): string {
-  return nairaText(readAmount(value));
-}
+/** The chart kit's default value text: "₦" and the amount, ₦0 when absent or unreadable. */
+export const formatNaira: (value: unknown) => string = amountText;
 
 /** A count or plain figure in the locale's digit grouping, without "₦". */
 export function formatNumber(value: unknown): string {

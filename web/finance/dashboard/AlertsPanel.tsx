@@ -1,4 +1,4 @@
-import { DashboardPanel } from './DashboardPanel';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 
 export function AlertsPanel() {
   return (

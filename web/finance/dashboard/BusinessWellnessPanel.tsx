@@ -1,4 +1,4 @@
-import { DashboardPanel } from './DashboardPanel';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 
 const radius = 50;
 const circumference = 2 * Math.PI * radius;

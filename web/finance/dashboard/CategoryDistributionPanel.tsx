@@ -1,10 +1,9 @@
 import { useMemo } from 'react';
 
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { DoughnutChartView } from '../charts/DoughnutChartView';
 import { formatNumber } from '../charts/chart-format';
 import { sliceLabels, sliceValues, type NamedValue } from '../charts/named-value';
-
-import { DashboardPanel } from './DashboardPanel';
 
 /** The service's figures per category: plain counts or amounts, so written without "₦". */
 export function CategoryDistributionPanel({ data }: { data: NamedValue[] }) {

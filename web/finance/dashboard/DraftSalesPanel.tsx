@@ -2,9 +2,9 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useDraftStore } from '../../sales/drafts/draft-store';
 import type { SaleDraft } from '../../sales/drafts/sale-draft';
 import { dateTimeText } from '../../shell/format/display-text';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { formatNaira } from '../charts/chart-format';
 
-import { DashboardPanel } from './DashboardPanel';
 import { draftTotal } from './draft-total';
 
 const shownDrafts = 5;

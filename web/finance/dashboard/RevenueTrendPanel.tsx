@@ -1,9 +1,9 @@
 import { useMemo } from 'react';
 
 import { readAmount } from '../../core/money/money';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { LineChartView } from '../charts/LineChartView';
 
-import { DashboardPanel } from './DashboardPanel';
 import type { TrendPoint } from './dashboard-stats';
 
 /** The last seven days' revenue; absent while the service sends no days. */

@@ -1,7 +1,7 @@
 import { readAmount } from '../../core/money/money';
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { formatNaira } from '../charts/chart-format';
 
-import { DashboardPanel } from './DashboardPanel';
 import { wholeNaira, type TopSellingItem } from './dashboard-stats';
 
 /** The best sellers in the service's order; absent while it sends none. */

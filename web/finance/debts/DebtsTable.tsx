@@ -1,13 +1,8 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Debt } from '../../core/records/debt';
-import {
-  ActionsHeader,
-  LedgerRow,
-  RowActions,
-  RowName,
-  type RowAction,
-} from '../ledger/LedgerTableParts';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ActionsHeader, LedgerRow, RowName } from '../ledger/LedgerTableParts';
 
 import { debtStatusBadge, dueDateCell } from './debt-display';
 
@@ -24,10 +19,8 @@ export interface DebtsTableProps {
 export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTableProps) {
   const today = new Date();
   // A paid debt can still take an added amount or be deleted, but not a repayment.
-  const actionsFor = (debt: PendingRow<Debt>): RowAction[] => [
-    ...(debt.status !== 'PAID'
-      ? [{ label: 'Log Repayment', onClick: () => onAction('repay', debt) }]
-      : []),
+  const actionsFor = (debt: PendingRow<Debt>) => [
+    debt.status !== 'PAID' && { label: 'Log Repayment', onClick: () => onAction('repay', debt) },
     { label: 'Add More', onClick: () => onAction('add', debt) },
     { label: 'Delete', onClick: () => onAction('delete', debt), danger: true },
   ];
@@ -54,10 +47,10 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 <td>
                   <RowName name={debt.partyName} pending={debt._pendingSync} />
                 </td>
-                <td className="ledger-nowrap">{nairaText(readAmount(debt.amount))}</td>
-                <td className="ledger-nowrap">{nairaText(readAmount(debt.paidAmount))}</td>
+                <td className="ledger-nowrap">{amountText(debt.amount)}</td>
+                <td className="ledger-nowrap">{amountText(debt.paidAmount)}</td>
                 <td className="ledger-nowrap">
-                  <strong>{nairaText(readAmount(debt.remainingAmount))}</strong>
+                  <strong>{amountText(debt.remainingAmount)}</strong>
                 </td>
                 <td>
                   <span className={`badge ${badge.className}`}>{badge.label}</span>
@@ -68,7 +61,11 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 >
                   {due.text}
                 </td>
-                {canManage ? <RowActions actions={actionsFor(debt)} /> : null}
+                {canManage ? (
+                  <td className="ledger-actions">
+                    <RowActions actions={actionsFor(debt)} />
+                  </td>
+                ) : null}
               </LedgerRow>
             );
           })}

@@ -1,10 +1,10 @@
-import type { Branch } from '../../core/records/branch';
-import { LedgerField } from '../ledger/LedgerField';
+import { branchDisplayName, type Branch } from '../../core/records/branch';
+import { Field } from '../../shell/widgets/Field';
 import { InputField, NoteField } from '../ledger/LedgerFields';
 import { LedgerFormDialog } from '../ledger/LedgerFormDialog';
 
 import { expenseCategoryOptions } from './expense';
-import { branchLabel, branchValue, type ExpenseForm } from './expense-form';
+import { branchValue, type ExpenseForm } from './expense-form';
 
 export interface ExpenseDialogProps {
   editing: boolean;
@@ -49,47 +49,41 @@ export function ExpenseDialog({
     >
       <InputField kind="text" label="Expense Title" value={form.title} onChange={set('title')} />
       <div className="ledger-pair">
-        <LedgerField label="Category">
-          {(id) => (
-            <select
-              id={id}
-              className="input-field"
-              value={form.category}
-              onChange={(event) => set('category')(event.target.value)}
-              required
-            >
-              {categories.map((category) => (
-                <option key={category} value={category}>
-                  {category}
-                </option>
-              ))}
-            </select>
-          )}
-        </LedgerField>
+        <Field label="Category">
+          <select
+            className="input-field"
+            value={form.category}
+            onChange={(event) => set('category')(event.target.value)}
+            required
+          >
+            {categories.map((category) => (
+              <option key={category} value={category}>
+                {category}
+              </option>
+            ))}
+          </select>
+        </Field>
         <InputField kind="amount" label="Amount (₦)" value={form.amount} onChange={set('amount')} />
       </div>
       <div className="ledger-pair">
-        <LedgerField label="Branch">
-          {(id) => (
-            <select
-              id={id}
-              className="input-field"
-              value={form.branchId}
-              onChange={(event) => set('branchId')(event.target.value)}
-              required
-            >
-              <option value="">Select Branch</option>
-              {form.branchId && !branchListed ? (
-                <option value={form.branchId}>{otherBranchName || form.branchId}</option>
-              ) : null}
-              {branches.map((branch) => (
-                <option key={branchValue(branch)} value={branchValue(branch)}>
-                  {branchLabel(branch)}
-                </option>
-              ))}
-            </select>
-          )}
-        </LedgerField>
+        <Field label="Branch">
+          <select
+            className="input-field"
+            value={form.branchId}
+            onChange={(event) => set('branchId')(event.target.value)}
+            required
+          >
+            <option value="">Select Branch</option>
+            {form.branchId && !branchListed ? (
+              <option value={form.branchId}>{otherBranchName || form.branchId}</option>
+            ) : null}
+            {branches.map((branch) => (
+              <option key={branchValue(branch)} value={branchValue(branch)}>
+                {branchDisplayName(branch)}
+              </option>
+            ))}
+          </select>
+        </Field>
         <InputField kind="date" label="Date" value={form.date} onChange={set('date')} />
       </div>
       <NoteField

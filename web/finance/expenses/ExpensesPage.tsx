@@ -1,17 +1,15 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
 import { useAuthStore } from '../../core/auth/auth-store';
-import { BranchesApi } from '../../core/domain/branches-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
 import { nairaText } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { expensesQueryKey } from '../../core/offline/query-keys';
-import type { Branch } from '../../core/records/branch';
-import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { todayIsoDate } from '../../shell/format/display-text';
+import { useBranches } from '../../shell/hooks/use-lookups';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { LedgerHeader } from '../ledger/LedgerHeader';
 import { LedgerListView } from '../ledger/LedgerListView';
@@ -49,7 +47,8 @@ interface Editor {
 export function ExpensesPage() {
   const canManage = useAccess().hasPermission('manage_expenses');
   const userBranchName = useAuthStore((state) => state.user?.branchName);
-  const [branches, setBranches] = useState<Branch[]>([]);
+  // A failure (toasted by the client) leaves the branch choice empty.
+  const branches = useBranches();
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState('');
   const [editor, setEditor] = useState<Editor | null>(null);
@@ -64,17 +63,6 @@ export function ExpensesPage() {
   });
   const { saving, send } = useQueuedChange(list.reload);
   const sums = useMemo(() => expenseSums(list.rows), [list.rows]);
-
-  useEffect(() => {
-    let live = true;
-    // The API client has toasted a failure; the branch choice just stays empty.
-    BranchesApi.getBranches()
-      .then((body: unknown) => live && setBranches(readList<Branch>(body)))
-      .catch(() => {});
-    return () => {
-      live = false;
-    };
-  }, []);
 
   const openNew = () => {
     setEditor({ expense: null, form: emptyExpenseForm(todayIsoDate()) });

@@ -1,11 +1,12 @@
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { PendingRow } from '../../core/offline/list-overlay';
-import type { Branch } from '../../core/records/branch';
+import { branchNameOf, type Branch } from '../../core/records/branch';
 import { calendarDateText } from '../../shell/format/display-text';
-import { ActionsHeader, LedgerRow, RowActions, RowName } from '../ledger/LedgerTableParts';
+import { RowActions } from '../../shell/widgets/RowActions';
+import { ActionsHeader, LedgerRow, RowName } from '../ledger/LedgerTableParts';
 
 import type { Expense } from './expense';
-import { expenseBranchName, expenseCreatorName } from './expense-form';
+import { expenseCreatorName } from './expense-form';
 
 export interface ExpensesTableProps {
   rows: readonly PendingRow<Expense>[];
@@ -44,18 +45,20 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
                 <span className="badge badge-info">{expense.category}</span>
               </td>
               <td>
-                <strong>{nairaText(readAmount(expense.amount))}</strong>
+                <strong>{amountText(expense.amount)}</strong>
               </td>
-              <td>{expenseBranchName(expense, branches)}</td>
+              <td>{branchNameOf(expense.branchId, branches)}</td>
               <td>{expenseCreatorName(expense)}</td>
               <td className="ledger-nowrap">{calendarDateText(expense.date)}</td>
               {canManage ? (
-                <RowActions
-                  actions={[
-                    { label: 'Edit', onClick: () => onEdit(expense) },
-                    { label: 'Delete', onClick: () => onDelete(expense), danger: true },
-                  ]}
-                />
+                <td className="ledger-actions">
+                  <RowActions
+                    actions={[
+                      { label: 'Edit', onClick: () => onEdit(expense) },
+                      { label: 'Delete', onClick: () => onDelete(expense), danger: true },
+                    ]}
+                  />
+                </td>
               ) : null}
             </LedgerRow>
           ))}

@@ -1,3 +1,4 @@
+import { branchNameOf } from '../../core/records/branch';
 import { buildBranch } from '../../test/msw/builders';
 import { amountRefusal } from '../ledger/form-checks';
 
@@ -5,7 +6,6 @@ import type { Expense } from './expense';
 import {
   branchRefusal,
   emptyExpenseForm,
-  expenseBranchName,
   expenseCreatorName,
   expensePayload,
   formFromExpense,
@@ -96,7 +96,7 @@ describe('an expense row', () => {
     ['an unknown branch', 'b9', '—'],
     ['no branch', undefined, '—'],
   ])('names its branch from %s', (_case, branchId, name) => {
-    expect(expenseBranchName({ _id: 'e1', branchId }, [yaba, ikeja])).toBe(name);
+    expect(branchNameOf(branchId, [yaba, ikeja])).toBe(name);
   });
 
   it.each<[string, Expense['createdBy'], string]>([

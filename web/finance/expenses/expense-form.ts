@@ -54,12 +54,6 @@ export function expensePayload(form: ExpenseForm): ExpensePayload | Refusal {
   };
 }
 
-/** A branch's name as the branch lists give it. */
-export function branchLabel(branch: Branch | undefined): string {
-  const loose = branch as (Branch & { name?: string }) | undefined;
-  return loose?.branchName || loose?.name || '';
-}
-
 export function branchValue(branch: Branch): string {
   return idOfBranch(branch) ?? '';
 }
@@ -68,15 +62,6 @@ export function branchValue(branch: Branch): string {
 export function populatedBranchName(expense: Expense): string | undefined {
   const ref = expense.branchId;
   return typeof ref === 'object' && ref !== null && ref.branchName ? ref.branchName : undefined;
-}
-
-/** The branch column: the populated branch's name, else the loaded branch with that id. */
-export function expenseBranchName(expense: Expense, branches: readonly Branch[]): string {
-  const populated = populatedBranchName(expense);
-  if (populated) return populated;
-  const id = refId(expense.branchId);
-  const loaded = id ? branches.find((branch) => branchValue(branch) === id) : undefined;
-  return branchLabel(loaded) || '—';
 }
 
 export function expenseCreatorName(expense: Expense): string {

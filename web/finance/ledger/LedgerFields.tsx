@@ -1,6 +1,6 @@
 import type { InputHTMLAttributes } from 'react';
 
-import { LedgerField } from './LedgerField';
+import { Field } from '../../shell/widgets/Field';
 
 /** What each kind of field is: a required line of text, a naira amount, or a calendar date. */
 const inputKinds = {
@@ -23,34 +23,28 @@ export function InputField({
   onChange,
 }: FieldProps & { kind: keyof typeof inputKinds }) {
   return (
-    <LedgerField label={label}>
-      {(id) => (
-        <input
-          id={id}
-          className="input-field"
-          {...inputKinds[kind]}
-          value={value}
-          onChange={(event) => onChange(event.target.value)}
-          required
-        />
-      )}
-    </LedgerField>
+    <Field label={label}>
+      <input
+        className="input-field"
+        {...inputKinds[kind]}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+        required
+      />
+    </Field>
   );
 }
 
 /** Free text over two lines, never required. */
 export function NoteField({ label, value, onChange }: FieldProps) {
   return (
-    <LedgerField label={label}>
-      {(id) => (
-        <textarea
-          id={id}
-          className="input-field"
-          rows={2}
-          value={value}
-          onChange={(event) => onChange(event.target.value)}
-        />
-      )}
-    </LedgerField>
+    <Field label={label}>
+      <textarea
+        className="input-field ledger-note-input"
+        rows={2}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+      />
+    </Field>
   );
 }

@@ -4,7 +4,6 @@ import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
 import { useReloadWhenSent } from '../../core/offline/use-reload-when-sent';
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
-import { toast } from '../../core/toast/toast-store';
 import { usePagedList, type PagedListQuery } from '../../shell/hooks/use-paged-list';
 
 /** The finance lists show twenty rows a page, always. */
@@ -56,26 +55,26 @@ export function useLedgerList<R extends { _id?: unknown }, F>({
   failureMessage,
 }: LedgerListOptions<F>): LedgerList<R> {
   const load = async (query: PagedListQuery<F>): Promise<LoadedPage<R>> => {
-    try {
-      const answer = await loadCached(queryKey(query), async () => {
-        const body = await fetch(query);
-        return { data: readList<R>(body), meta: isRecord(body) ? body.meta : undefined };
-      });
-      const rows = readList<R>(answer.body);
-      const kept = isRecord(answer.body) && isRecord(answer.body.meta);
-      const paging =
-        answer.fromCache && !kept
-          ? { total: rows.length, page: 1, lastPage: 1, limit: ledgerPageSize }
-          : readMeta(answer.body, ledgerPageSize);
-      return { rows, paging, offline: answer.fromCache };
-    } catch (error) {
-      console.error(failureMessage, error);
-      toast.error(failureMessage);
-      throw error;
-    }
+    // Without an answer the page kept for this query stands in; only without one does it fail.
+    const answer = await loadCached(queryKey(query), async () => {
+      const body = await fetch(query);
+      return { data: readList<R>(body), meta: isRecord(body) ? body.meta : undefined };
+    });
+    const rows = readList<R>(answer.body);
+    const kept = isRecord(answer.body) && isRecord(answer.body.meta);
+    const paging =
+      answer.fromCache && !kept
+        ? { total: rows.length, page: 1, lastPage: 1, limit: ledgerPageSize }
+        : readMeta(answer.body, ledgerPageSize);
+    return { rows, paging, offline: answer.fromCache };
   };
 
-  const paged = usePagedList<F, LoadedPage<R>>({ filters, load, initialLimit: ledgerPageSize });
+  const paged = usePagedList<F, LoadedPage<R>>({
+    filters,
+    load,
+    failureText: failureMessage,
+    initialLimit: ledgerPageSize,
+  });
   const rows = useOverlaidRows(list, paged.data?.rows ?? noRows);
   useReloadWhenSent(list, paged.reload);
 

@@ -1,8 +1,8 @@
 import { useMemo } from 'react';
 
+import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { DoughnutChartView } from '../charts/DoughnutChartView';
 import { sliceLabels, sliceValues, type NamedValue } from '../charts/named-value';
-import { DashboardPanel } from '../dashboard/DashboardPanel';
 
 /** A doughnut of amounts in naira: payment methods or expense categories. */
 export function ReportSharesPanel({ title, shares }: { title: string; shares: NamedValue[] }) {

@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 
-import { branchId as idOfBranch, type Branch } from '../../core/records/branch';
+import { branchDisplayName, branchId as idOfBranch } from '../../core/records/branch';
 import { toast } from '../../core/toast/toast-store';
 
 import { ReportCharts } from './ReportCharts';
@@ -21,11 +21,6 @@ import { useAggregatedReport } from './use-aggregated-report';
 import './reports.css';
 
 type ReportView = 'chart' | 'table';
-
-function branchName(branch: Branch): string {
-  const loose = branch as Branch & { name?: string };
-  return loose.branchName || loose.name || '';
-}
 
 /** A toggle drawn in brand blue while it is the chosen one. */
 function ChoiceButton({
@@ -86,7 +81,7 @@ export function ReportsPage() {
             <option value="">All Branches</option>
             {branches.map((branch) => (
               <option key={idOfBranch(branch)} value={idOfBranch(branch)}>
-                {branchName(branch)}
+                {branchDisplayName(branch)}
               </option>
             ))}
           </select>

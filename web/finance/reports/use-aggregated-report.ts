@@ -1,32 +1,20 @@
 import { useEffect, useRef, useState } from 'react';
 
 import { createLatestGate } from '../../core/api/latest-request';
-import { BranchesApi } from '../../core/domain/branches-api';
-import type { Branch } from '../../core/records/branch';
-import { readList } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
+import { useBranches } from '../../shell/hooks/use-lookups';
 
 import { readReport, type AggregatedReport } from './report-periods';
 import { ReportsApi } from './reports-api';
 
 export const loadFailedMessage = 'Failed to load reports.';
 
-/** The branches for the filter; a failure leaves "All Branches" alone, without a message. */
-function useBranches(): Branch[] {
-  const [branches, setBranches] = useState<Branch[]>([]);
-  useEffect(() => {
-    BranchesApi.getBranches()
-      .then((body) => setBranches(readList<Branch>(body)))
-      .catch(() => {});
-  }, []);
-  return branches;
-}
-
 /**
  * The report of the chosen branch ('' for all), loaded again whenever the branch changes. Only
  * the newest load's answer is shown and lowers the loading flag; a failed load keeps the report.
  */
 export function useAggregatedReport() {
+  // A failure leaves "All Branches" alone, without a message of the screen's own.
   const branches = useBranches();
   const [branchId, setBranchId] = useState('');
   const [report, setReport] = useState<AggregatedReport | null>(null);

@@ -1,8 +1,8 @@
 import { useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { isRecord, unwrapData } from '../../core/records/readers';
 import type { BankDetails } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
@@ -50,14 +50,18 @@ export function BankDetailsDialog({ saved, banks, onClose, onSaved }: BankDetail
     }
     const bankName = banks.find((bank) => bank.code === bankCode)?.name ?? '';
     setSaving(true);
+    let answer: unknown;
     try {
-      const answer = await WalletApi.updateBankDetails({ bankName, bankCode, accountNumber });
-      toast.success('Bank details saved.');
-      onSaved({ bankName, bankCode, accountNumber, accountName, ...answeredDetails(answer) });
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Failed to save bank details.');
+      answer = await withFailureToast(
+        () => WalletApi.updateBankDetails({ bankName, bankCode, accountNumber }),
+        'Failed to save bank details.',
+      );
+    } catch {
       setSaving(false);
+      return;
     }
+    toast.success('Bank details saved.');
+    onSaved({ bankName, bankCode, accountNumber, accountName, ...answeredDetails(answer) });
   };
 
   let status = (

@@ -1,6 +1,7 @@
 import { useState } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { amountText } from '../../core/money/amount-text';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 
@@ -67,13 +68,11 @@ export function WalletPage() {
       <div className="finance-cards">
         <div className="finance-card primary">
           <div className="finance-card-label">Available Balance</div>
-          <div className="finance-card-value">
-            {nairaText(readAmount(balance.availableBalance))}
-          </div>
+          <div className="finance-card-value">{amountText(balance.availableBalance)}</div>
         </div>
         <div className="finance-card warning">
           <div className="finance-card-label">On Hold</div>
-          <div className="finance-card-value">{nairaText(readAmount(balance.onHoldBalance))}</div>
+          <div className="finance-card-value">{amountText(balance.onHoldBalance)}</div>
           <div className="wallet-card-caption">Releases upon referral payment</div>
         </div>
         <div className="finance-card success">
@@ -92,7 +91,7 @@ export function WalletPage() {
       <div className="finance-cards wallet-totals">
         <div className="finance-card">
           <div className="finance-card-label">Gross Earnings</div>
-          <div className="finance-card-value">{nairaText(readAmount(summary.totalEarned))}</div>
+          <div className="finance-card-value">{amountText(summary.totalEarned)}</div>
         </div>
         <div className="finance-card">
           <div className="finance-card-label">Total Payouts</div>

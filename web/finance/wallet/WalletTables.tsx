@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from 'react';
 
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import { dateText } from '../../shell/format/display-text';
 
 import {
@@ -93,7 +93,7 @@ export function WalletTables({
                   <strong>{beneficiaryOf(entry)}</strong>
                 </td>
                 <td>{commissionCategory(entry)}</td>
-                <td>{nairaText(readAmount(entry.amount))}</td>
+                <td>{amountText(entry.amount)}</td>
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>
@@ -112,7 +112,7 @@ export function WalletTables({
                   <strong>{executionId(entry._id)}</strong>
                 </td>
                 <td>{`${entry.bankDetails?.bankName ?? ''} · ${maskAccountNumber(entry.bankDetails?.accountNumber)}`}</td>
-                <td className="wallet-debit">{`-${nairaText(readAmount(entry.amount))}`}</td>
+                <td className="wallet-debit">{`-${amountText(entry.amount)}`}</td>
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>

@@ -1,8 +1,8 @@
 import { useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
-import { nairaText, readAmount } from '../../core/money/money';
+import { amountText } from '../../core/money/amount-text';
 import type { BankDetails } from '../../core/records/user';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
@@ -39,21 +39,19 @@ export function WithdrawDialog({
     }
     setSubmitting(true);
     try {
-      await WalletApi.withdraw(Number(amount));
-      toast.success('Withdrawal requested.');
-      onRequested();
-    } catch (error) {
-      toast.error(serviceMessage(error) ?? 'Withdrawal failed.');
+      await withFailureToast(() => WalletApi.withdraw(Number(amount)), 'Withdrawal failed.');
+    } catch {
       setSubmitting(false);
+      return;
     }
+    toast.success('Withdrawal requested.');
+    onRequested();
   };
 
   return (
     <Modal open onClose={submitting ? undefined : onClose} title="Request Withdrawal" width={380}>
       <form className="form-stack" onSubmit={(event) => void submit(event)}>
-        <div className="wallet-dialog-note">
-          {`Available: ${nairaText(readAmount(availableBalance))}`}
-        </div>
+        <div className="wallet-dialog-note">{`Available: ${amountText(availableBalance)}`}</div>
         {!hasBank && (
           <div className="wallet-dialog-warning">Add your bank details before withdrawing.</div>
         )}

@@ -10,7 +10,10 @@ export interface DashboardPanelProps {
   children: ReactNode;
 }
 
-/** One panel of the dashboard: the header with title, subtitle and action, then the body. */
+/**
+ * A titled panel of figures (the dashboard's, a report's, a branch's): the header with title,
+ * subtitle and action, then the body.
+ */
 export function DashboardPanel({
   title,
   subtitle,
