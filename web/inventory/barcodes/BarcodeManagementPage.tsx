@@ -9,9 +9,10 @@ import { useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
+import { CategoryFilter, OptionSelect } from '../../shell/widgets/OptionSelect';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { CategoryFilter, DataTable, OptionSelect, productColumn } from '../stock-widgets';
+import { DataTable, productColumn } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';

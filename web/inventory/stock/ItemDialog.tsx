@@ -4,8 +4,9 @@ import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
 import { Field } from '../../shell/widgets/Field';
 import { Modal } from '../../shell/widgets/Modal';
-import { branchOptions, categoryOptions } from '../stock-lookups';
-import { ChoiceButtons, OptionSelect } from '../stock-widgets';
+import { OptionSelect } from '../../shell/widgets/OptionSelect';
+import { branchOptions, categoryOptions } from '../../shell/widgets/lookup-options';
+import { ChoiceButtons } from '../stock-widgets';
 
 import {
   barcodeModeChoices,

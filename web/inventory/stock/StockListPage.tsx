@@ -27,9 +27,10 @@ import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
+import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
+import { DataTable, ItemName } from '../stock-widgets';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
 import { BarcodeNotice, type GeneratedBarcode } from './BarcodeNotice';

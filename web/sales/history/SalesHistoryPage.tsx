@@ -1,20 +1,17 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
-import { BranchesApi } from '../../core/domain/branches-api';
-import { CategoriesApi } from '../../core/domain/categories-api';
 import { nairaText } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue, type DisplaySnapshot } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
-import type { Branch } from '../../core/records/branch';
-import type { Category } from '../../core/records/category';
-import { readList, readMeta } from '../../core/records/list-response';
+import { readMeta } from '../../core/records/list-response';
 import { saleInvoiceNo, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
@@ -54,26 +51,12 @@ export function SalesHistoryPage() {
   const pendingSales = useOfflineSalesQueue((state) => state.pendingSales);
 
   const [filters, setFilters] = useState(emptySalesFilters);
-  const [branches, setBranches] = useState<Branch[]>([]);
-  const [categories, setCategories] = useState<Category[]>([]);
   const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
 
-  useEffect(() => {
-    let live = true;
-    // A failure has been toasted by the client; the choice then offers only "All …".
-    BranchesApi.getBranches().then(
-      (body) => live && setBranches(readList<Branch>(body)),
-      () => {},
-    );
-    CategoriesApi.getBusinessCategories().then(
-      (body) => live && setCategories(readList<Category>(body)),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  // A failed lookup leaves its choice offering only "All …".
+  const branches = useBranches();
+  const categories = useCategories();
 
   const list = usePagedList({
     filters,
