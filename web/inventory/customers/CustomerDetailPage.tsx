@@ -9,6 +9,7 @@ import { unwrapData } from '../../core/records/readers';
 import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { saleReceiptNo } from '../../sales/history/sale-receipt-no';
 import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { DateRangeFilter } from '../../shell/widgets/DateRangeFilter';
@@ -22,7 +23,6 @@ import {
   itemsSummaryText,
   itemsTooltip,
   readSummary,
-  saleReceiptNo,
   type CustomerSummary,
   type CustomerTopProduct,
 } from './customer-history';

@@ -15,11 +15,11 @@ import {
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { saleReceiptNo } from '../../inventory/customers/customer-history';
 import { dateTimeText } from '../../shell/format/display-text';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
 import { paymentMethodBadge } from './sale-badges';
+import { saleReceiptNo } from './sale-receipt-no';
 
 import './sale-detail.css';
 
