@@ -1,11 +1,11 @@
 import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { CategoriesApi, type CategoryInput } from '../../core/domain/categories-api';
 import { isCategoryActive, type Category } from '../../core/records/category';
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
@@ -81,12 +81,10 @@ export function CategoriesPage() {
   });
   const [deleting, setDeleting] = useState<Category | null>(null);
   const remove = async (category: Category) => {
-    try {
-      await CategoriesApi.deleteBusinessCategory(category._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete category.');
-      throw error;
-    }
+    await withFailureToast(
+      () => CategoriesApi.deleteBusinessCategory(category._id),
+      'Failed to delete category.',
+    );
     toast.success('Category deleted.');
     list.reload();
   };

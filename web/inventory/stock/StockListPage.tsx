@@ -18,6 +18,7 @@ import {
 } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
@@ -100,13 +101,11 @@ export function StockListPage() {
   const [adjusting, setAdjusting] = useState<Row | null>(null);
   const [deleting, setDeleting] = useState<Row | null>(null);
   const remove = async (item: Row) => {
-    try {
-      const result = await stockChanges.remove(item);
-      if (!result.pending) toast.success('Item deleted.');
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete item.');
-      throw error;
-    }
+    const result = await withFailureToast(
+      () => stockChanges.remove(item),
+      'Failed to delete item.',
+    );
+    if (!result.pending) toast.success('Item deleted.');
     list.reload();
   };
   const generateBarcode = async (item: Row) => {

@@ -1,8 +1,8 @@
 import { useEffect, useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { readList } from '../../core/records/list-response';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
@@ -78,12 +78,10 @@ export function CatalogPage() {
   });
 
   const remove = async (item: CatalogItem) => {
-    try {
-      await CatalogApi.deleteCatalogItem(item._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete catalog item.');
-      throw error;
-    }
+    await withFailureToast(
+      () => CatalogApi.deleteCatalogItem(item._id),
+      'Failed to delete catalog item.',
+    );
     toast.success('Catalog item deleted.');
     reload();
   };

@@ -1,7 +1,6 @@
 import { useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { nairaText } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue, type DisplaySnapshot } from '../../core/offline/mutation-queue';
@@ -9,6 +8,7 @@ import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
 import { readMeta } from '../../core/records/list-response';
 import { saleInvoiceNo, type Sale } from '../../core/records/sale';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
@@ -88,14 +88,11 @@ export function SalesHistoryPage() {
   };
 
   const deleteSale = async (sale: Sale) => {
-    let pending: boolean;
-    try {
-      const descriptor = mutationDescriptors.sales.delete({ ...sale } as Sale & DisplaySnapshot);
-      ({ pending } = await useMutationQueue.getState().run(descriptor));
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete sale.');
-      throw error;
-    }
+    const descriptor = mutationDescriptors.sales.delete({ ...sale } as Sale & DisplaySnapshot);
+    const { pending } = await withFailureToast(
+      () => useMutationQueue.getState().run(descriptor),
+      'Failed to delete sale.',
+    );
     if (pending) toast.info('Deletion queued — stock will reverse once back online.');
     else toast.success('Sale deleted and stock reversed.');
     list.reload();
