@@ -4,7 +4,6 @@ import { useAccess } from '../../core/access/use-access';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
-import { toast } from '../../core/toast/toast-store';
 import { useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
@@ -45,11 +44,8 @@ export function BarcodeManagementPage() {
         limit,
         ...filters,
         barcodeSource: (filters.barcodeSource || undefined) as BarcodeSource | undefined,
-      }).catch((error: unknown) => {
-        console.error('Failed to load items', error);
-        toast.error('Failed to load items.');
-        throw error;
       }),
+    failureText: 'Failed to load items.',
   });
   const rows = readList<InventoryItem>(list.data);
 

@@ -54,12 +54,8 @@ export function CategoriesPage() {
   const [search, setSearch] = useState('');
   const list = usePagedList({
     filters: { search },
-    load: ({ page, limit, filters }) =>
-      loadCategoryPage(page, limit, filters.search).catch((error: unknown) => {
-        console.error('Failed to load categories', error);
-        toast.error('Failed to load categories.');
-        throw error;
-      }),
+    load: ({ page, limit, filters }) => loadCategoryPage(page, limit, filters.search),
+    failureText: 'Failed to load categories.',
   });
   const rows = list.data?.rows ?? [];
 

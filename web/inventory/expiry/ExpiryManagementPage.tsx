@@ -78,11 +78,8 @@ export function ExpiryManagementPage() {
         limit,
         ...filters,
         range: filters.range === 'all' ? undefined : filters.range,
-      }).catch((error: unknown) => {
-        console.error('Failed to load expiry data', error);
-        toast.error('Failed to load expiry data.');
-        throw error;
       }),
+    failureText: 'Failed to load expiry data.',
   });
   const rows = readList<ExpiryRecord>(list.data);
 

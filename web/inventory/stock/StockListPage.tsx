@@ -64,11 +64,8 @@ export function StockListPage() {
     load: ({ page, limit, filters }) =>
       loadCached(inventoryQueryKey({ ...filters, page, limit }), () =>
         InventoryApi.getItems({ page, limit, ...filters }),
-      ).catch((error: unknown) => {
-        console.error('Failed to load inventory', error);
-        toast.error('Failed to load inventory.');
-        throw error;
-      }),
+      ),
+    failureText: 'Failed to load inventory.',
   });
   const rows = useOverlaidRows('inventory', readList<InventoryItem>(list.data?.body));
   useReloadWhenSent('inventory', list.reload);

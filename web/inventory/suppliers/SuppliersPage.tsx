@@ -37,11 +37,8 @@ export function SuppliersPage() {
   const list = usePagedList({
     filters: { search },
     load: ({ page, limit, filters }) =>
-      SuppliersApi.getSuppliers({ page, limit, search: filters.search }).catch((error: unknown) => {
-        console.error('Failed to load suppliers', error);
-        toast.error('Failed to load suppliers.');
-        throw error;
-      }),
+      SuppliersApi.getSuppliers({ page, limit, search: filters.search }),
+    failureText: 'Failed to load suppliers.',
   });
   const { rows, meta } = readSupplierPage(list.data, list.limit);
 

@@ -61,11 +61,8 @@ export function SalesHistoryPage() {
   const list = usePagedList({
     filters,
     load: ({ page, limit, filters: current }) =>
-      loadSalesPage(salesPageQuery(current, page, limit)).catch((error: unknown) => {
-        console.error('Failed to load sales history', error);
-        toast.error('Failed to load sales history.');
-        throw error;
-      }),
+      loadSalesPage(salesPageQuery(current, page, limit)),
+    failureText: 'Failed to load sales history.',
   });
   const loaded = list.data;
   const rows = useOverlaidRows('sales', loaded?.rows ?? noRows);
