@@ -1,7 +1,7 @@
 import type { PermissionKey } from '../../core/access/permissions';
 import { readAmount } from '../../core/money/money';
 import type { CollectionDoc } from '../../core/offline/collection-store';
-import { badgeOf, type BadgeLook } from '../status-badge';
+import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
 
 export type DocumentCollection = 'invoices' | 'estimates';
 export type InvoiceStatus = 'Pending' | 'Paid' | 'Overdue';
