@@ -16,6 +16,7 @@ import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { RowActions } from '../../shell/widgets/RowActions';
+import { wholeListMeta } from '../../shell/widgets/client-paging';
 import { ContactListFooter } from '../ContactList';
 import { DataTable } from '../stock-widgets';
 
@@ -43,7 +44,7 @@ async function loadCategoryPage(
     meta:
       isRecord(body) && isRecord(body.meta)
         ? readMeta(body, limit)
-        : { total: received.length, page: 1, lastPage: 1, limit },
+        : wholeListMeta(received, limit),
   };
 }
 

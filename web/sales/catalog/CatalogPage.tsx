@@ -11,6 +11,7 @@ import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
 import { RowActions } from '../../shell/widgets/RowActions';
+import { rowsPage } from '../../shell/widgets/client-paging';
 
 import { CatalogItemForm } from './CatalogItemForm';
 import { CatalogApi } from './catalog-api';
@@ -23,7 +24,7 @@ import {
   type CatalogItem,
   type CatalogItemType,
 } from './catalog-item';
-import { catalogPage, filterCatalog } from './catalog-list';
+import { filterCatalog } from './catalog-list';
 import '../list-screens.css';
 import './catalog.css';
 
@@ -61,7 +62,7 @@ export function CatalogPage() {
   }, [version]);
 
   const filtered = useMemo(() => filterCatalog(items, { type, search }), [items, type, search]);
-  const { rows, meta } = catalogPage(filtered, page, limit);
+  const { rows, meta } = rowsPage(filtered, page, limit);
 
   const dialog = useRecordForm({
     emptyForm: emptyCatalogItem,
