@@ -6,6 +6,7 @@ import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListFooter } from '../../shell/widgets/ListFooter';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
@@ -162,7 +163,7 @@ export function CatalogPage() {
         </table>
       </ListPane>
 
-      <div className="sales-list-footer">
+      <ListFooter>
         <PaginationBar
           meta={meta}
           itemsShown={rows.length}
@@ -173,7 +174,7 @@ export function CatalogPage() {
           }}
           itemLabel="items"
         />
-      </div>
+      </ListFooter>
 
       <Modal
         open={dialog.open}

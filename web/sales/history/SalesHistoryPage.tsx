@@ -14,6 +14,7 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListFooter } from '../../shell/widgets/ListFooter';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
@@ -171,7 +172,7 @@ export function SalesHistoryPage() {
         />
       </ListPane>
 
-      <div className="sales-list-footer">
+      <ListFooter>
         <SalesHistoryFooter
           meta={meta}
           requestedPage={list.page}
@@ -180,7 +181,7 @@ export function SalesHistoryPage() {
           onPageChange={list.setPage}
           onLimitChange={list.setLimit}
         />
-      </div>
+      </ListFooter>
 
       <ReceiptModal sale={receiptSale} onClose={() => setReceiptSale(null)} />
       <ConfirmDeleteDialog
