@@ -15,15 +15,11 @@ import { DataTable, productColumn } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';
-import { barcodeSourceLabel } from './barcode-source';
+import { barcodeSourceLabel, barcodeSourceOptions } from './barcode-source';
 
 const statusOptions = [
   { value: 'added', label: 'Barcode Added' },
   { value: 'missing', label: 'Barcode Missing' },
-];
-const sourceOptions = [
-  { value: 'MANUFACTURER', label: 'Manufacturer' },
-  { value: 'NORVANE_GENERATED', label: 'Norvane Generated' },
 ];
 
 /** Every item with its barcode; managers change codes, anyone prints labels. */
@@ -71,7 +67,7 @@ export function BarcodeManagementPage() {
         <OptionSelect
           label="Barcode source"
           first="All Sources"
-          options={sourceOptions}
+          options={barcodeSourceOptions}
           value={barcodeSource}
           onChange={setBarcodeSource}
         />
