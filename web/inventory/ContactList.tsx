@@ -1,12 +1,11 @@
+import { ListFooter } from '../shell/widgets/ListFooter';
 import { PaginationBar, type PaginationBarProps } from '../shell/widgets/PaginationBar';
 
-import './contact-lists.css';
-
-/** The pager under a list; it keeps clear of the quick-action button in the corner. */
+/** The pager under a list. */
 export function ContactListFooter(props: PaginationBarProps) {
   return (
-    <div className="contact-list-footer">
+    <ListFooter>
       <PaginationBar {...props} />
-    </div>
+    </ListFooter>
   );
 }

@@ -5,14 +5,9 @@ import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
+import { BranchFilter } from '../../shell/widgets/OptionSelect';
 import { ContactListFooter } from '../ContactList';
-import {
-  BranchFilter,
-  DataTable,
-  FigureCards,
-  type Column,
-  type FigureCard,
-} from '../stock-widgets';
+import { DataTable, FigureCards, type Column, type FigureCard } from '../stock-widgets';
 
 export interface AnalyticsScreenProps<R> {
   title: string;

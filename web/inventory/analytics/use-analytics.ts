@@ -1,20 +1,9 @@
 import { useEffect, useRef, useState } from 'react';
 
 import { createLatestGate } from '../../core/api/latest-request';
-import type { PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
-
-/** One page of rows held whole on the client. */
-export function pageOfRows<T>(rows: readonly T[], page: number, limit: number) {
-  const meta: PaginationMeta = {
-    page,
-    limit,
-    total: rows.length,
-    lastPage: Math.max(1, Math.ceil(rows.length / limit)),
-  };
-  return { rows: rows.slice((page - 1) * limit, page * limit), meta };
-}
+import { rowsPage } from '../../shell/widgets/client-paging';
 
 export interface AnalyticsAnswer<R, S> {
   items?: R[];
@@ -65,7 +54,7 @@ export function useAnalytics<F, R, S>(
       });
   }, [filtersKey, failedMessage]);
 
-  const paged = pageOfRows(Array.isArray(answer?.items) ? answer.items : [], page, limit);
+  const paged = rowsPage(Array.isArray(answer?.items) ? answer.items : [], page, limit);
   return {
     summary: answer?.summary,
     loading,

@@ -4,26 +4,22 @@ import { useAccess } from '../../core/access/use-access';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { BarcodeSource, InventoryItem } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
-import { toast } from '../../core/toast/toast-store';
 import { useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
+import { CategoryFilter, OptionSelect } from '../../shell/widgets/OptionSelect';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { CategoryFilter, DataTable, OptionSelect, productColumn } from '../stock-widgets';
+import { DataTable, productColumn } from '../stock-widgets';
 
 import { BarcodeDialog } from './BarcodeDialog';
 import { PrintLabelDialog } from './PrintLabelDialog';
-import { barcodeSourceLabel } from './barcode-source';
+import { barcodeSourceLabel, barcodeSourceOptions } from './barcode-source';
 
 const statusOptions = [
   { value: 'added', label: 'Barcode Added' },
   { value: 'missing', label: 'Barcode Missing' },
-];
-const sourceOptions = [
-  { value: 'MANUFACTURER', label: 'Manufacturer' },
-  { value: 'NORVANE_GENERATED', label: 'Norvane Generated' },
 ];
 
 /** Every item with its barcode; managers change codes, anyone prints labels. */
@@ -44,11 +40,8 @@ export function BarcodeManagementPage() {
         limit,
         ...filters,
         barcodeSource: (filters.barcodeSource || undefined) as BarcodeSource | undefined,
-      }).catch((error: unknown) => {
-        console.error('Failed to load items', error);
-        toast.error('Failed to load items.');
-        throw error;
       }),
+    failureText: 'Failed to load items.',
   });
   const rows = readList<InventoryItem>(list.data);
 
@@ -74,7 +67,7 @@ export function BarcodeManagementPage() {
         <OptionSelect
           label="Barcode source"
           first="All Sources"
-          options={sourceOptions}
+          options={barcodeSourceOptions}
           value={barcodeSource}
           onChange={setBarcodeSource}
         />

@@ -1,11 +1,11 @@
 import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { CategoriesApi, type CategoryInput } from '../../core/domain/categories-api';
 import { isCategoryActive, type Category } from '../../core/records/category';
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { isRecord } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
@@ -16,6 +16,7 @@ import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { RowActions } from '../../shell/widgets/RowActions';
+import { wholeListMeta } from '../../shell/widgets/client-paging';
 import { ContactListFooter } from '../ContactList';
 import { DataTable } from '../stock-widgets';
 
@@ -43,7 +44,7 @@ async function loadCategoryPage(
     meta:
       isRecord(body) && isRecord(body.meta)
         ? readMeta(body, limit)
-        : { total: received.length, page: 1, lastPage: 1, limit },
+        : wholeListMeta(received, limit),
   };
 }
 
@@ -54,12 +55,8 @@ export function CategoriesPage() {
   const [search, setSearch] = useState('');
   const list = usePagedList({
     filters: { search },
-    load: ({ page, limit, filters }) =>
-      loadCategoryPage(page, limit, filters.search).catch((error: unknown) => {
-        console.error('Failed to load categories', error);
-        toast.error('Failed to load categories.');
-        throw error;
-      }),
+    load: ({ page, limit, filters }) => loadCategoryPage(page, limit, filters.search),
+    failureText: 'Failed to load categories.',
   });
   const rows = list.data?.rows ?? [];
 
@@ -81,12 +78,10 @@ export function CategoriesPage() {
   });
   const [deleting, setDeleting] = useState<Category | null>(null);
   const remove = async (category: Category) => {
-    try {
-      await CategoriesApi.deleteBusinessCategory(category._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete category.');
-      throw error;
-    }
+    await withFailureToast(
+      () => CategoriesApi.deleteBusinessCategory(category._id),
+      'Failed to delete category.',
+    );
     toast.success('Category deleted.');
     list.reload();
   };

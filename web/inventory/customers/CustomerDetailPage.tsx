@@ -1,4 +1,3 @@
-import { ArrowLeft } from 'lucide-react';
 import { useCallback, useEffect, useState } from 'react';
 
 import { CustomersApi } from '../../core/domain/customers-api';
@@ -9,9 +8,11 @@ import { unwrapData } from '../../core/records/readers';
 import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { saleReceiptNo } from '../../sales/history/sale-receipt-no';
 import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { DateRangeFilter } from '../../shell/widgets/DateRangeFilter';
+import { DetailHeader } from '../../shell/widgets/DetailHeader';
 import type { DatePeriod } from '../../shell/widgets/date-period';
 import { ContactListFooter } from '../ContactList';
 import './customer-detail.css';
@@ -22,7 +23,6 @@ import {
   itemsSummaryText,
   itemsTooltip,
   readSummary,
-  saleReceiptNo,
   type CustomerSummary,
   type CustomerTopProduct,
 } from './customer-history';
@@ -104,15 +104,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
 
   return (
     <div className="page customer-detail">
-      <div className="page-header">
-        <div className="customer-detail-title">
-          <button type="button" className="toolbar-btn" onClick={() => openTab('customers')}>
-            <ArrowLeft size={14} aria-hidden="true" /> Back
-          </button>
-          <h1 className="page-title">{title}</h1>
-          {chip && <span className={chip.className}>{chip.text}</span>}
-        </div>
-      </div>
+      <DetailHeader title={title} badge={chip} onBack={() => openTab('customers')} />
 
       {customer && (
         <p className="customer-detail-contact">

@@ -47,11 +47,8 @@ export function CustomersPage() {
         limit,
         search: filters.search,
         status: filters.status || undefined,
-      }).catch((error: unknown) => {
-        console.error('Failed to load customers', error);
-        toast.error('Failed to load customers.');
-        throw error;
       }),
+    failureText: 'Failed to load customers.',
   });
   const rows = readList<Customer>(list.data);
   const meta = readMeta(list.data, list.limit);

@@ -4,30 +4,29 @@ import {
   type CustomerStatus,
 } from '../../core/records/customer';
 import type { CustomerFormData } from '../../sales/customers/customer-form-data';
+import { badgeOf, type BadgeLook, type BadgeTone } from '../../shell/format/status-badge';
 
-export interface StatusLook {
-  text: string;
-  className: string;
-}
-
-const badgeClasses: Record<CustomerStatus, string> = {
-  ACTIVE: 'badge badge-success',
-  INACTIVE: 'badge badge-warning',
-  ARCHIVED: 'badge badge-info',
+const statusTones: Record<CustomerStatus, BadgeTone> = {
+  ACTIVE: 'success',
+  INACTIVE: 'warning',
+  ARCHIVED: 'info',
 };
 
-const classFor = (status: string) => badgeClasses[status as CustomerStatus] ?? 'badge badge-info';
+const listBadge = badgeOf(
+  statusTones,
+  'info',
+  (code) => customerStatusLabels[code as CustomerStatus] ?? code,
+);
+const codeChip = badgeOf(statusTones, 'info');
 
 /** The list's badge: the status label; a status this client does not know shows itself. */
-export function customerStatusBadge(status: string | undefined): StatusLook {
-  const code = status ?? '';
-  return { text: customerStatusLabels[code as CustomerStatus] ?? code, className: classFor(code) };
+export function customerStatusBadge(status: string | undefined): BadgeLook {
+  return listBadge(status ?? '');
 }
 
 /** The detail header's chip: the status code itself, "ACTIVE" when the record has none. */
-export function customerStatusChip(status: string | undefined): StatusLook {
-  const code = status || 'ACTIVE';
-  return { text: code, className: classFor(code) };
+export function customerStatusChip(status: string | undefined): BadgeLook {
+  return codeChip(status || 'ACTIVE');
 }
 
 /** The parts that are there, joined by ", " (a customer's location, their address line). */

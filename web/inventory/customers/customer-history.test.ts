@@ -1,12 +1,6 @@
-import { buildSale, buildSaleItem } from '../../test/msw/builders';
+import { buildSaleItem } from '../../test/msw/builders';
 
-import {
-  historyQueries,
-  itemsSummaryText,
-  itemsTooltip,
-  readSummary,
-  saleReceiptNo,
-} from './customer-history';
+import { historyQueries, itemsSummaryText, itemsTooltip, readSummary } from './customer-history';
 
 describe("the queries of a customer's history", () => {
   const march = { startDate: '2026-03-01', endDate: '2026-03-31' };
@@ -71,21 +65,6 @@ describe('a sale in the purchases table', () => {
   ])('summarises %s', (_case, items, text, tooltip) => {
     expect(itemsSummaryText(items)).toBe(text);
     expect(itemsTooltip(items)).toBe(tooltip);
-  });
-
-  it.each([
-    [
-      'its receipt number',
-      buildSale({ _id: '65f0a1b2c3d4e5f6a7b8c9d0', invoiceNo: 'RCT-7' }),
-      'RCT-7',
-    ],
-    [
-      'the last 8 characters of its id in capitals without one',
-      buildSale({ _id: '65f0a1b2c3d4e5f6a7b8c9d0', invoiceNo: '' }),
-      'A7B8C9D0',
-    ],
-  ])('shows %s', (_case, sale, receiptNo) => {
-    expect(saleReceiptNo(sale)).toBe(receiptNo);
   });
 });
 

@@ -1,6 +1,6 @@
 import type { CustomerPeriod } from '../../core/domain/customers-api';
 import { firstNumber, firstText } from '../../core/records/readers';
-import { saleItemName, type Sale, type SaleItem } from '../../core/records/sale';
+import { saleItemName, type SaleItem } from '../../core/records/sale';
 import type { DatePeriod } from '../../shell/widgets/date-period';
 
 /** Top products shown on the customer detail. */
@@ -59,9 +59,4 @@ export function itemsSummaryText(items: SaleItem[] | undefined): string {
 /** Every line's item, for the tooltip of the summary. */
 export function itemsTooltip(items: SaleItem[] | undefined): string {
   return (items ?? []).map(saleItemName).join(', ');
-}
-
-/** The receipt number, else the end of the sale's id as printed on a receipt. */
-export function saleReceiptNo(sale: Pick<Sale, '_id' | 'invoiceNo'>): string {
-  return firstText(sale.invoiceNo) ?? sale._id.slice(-8).toUpperCase();
 }

@@ -12,15 +12,9 @@ import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
+import { BranchFilter, CategoryFilter, OptionSelect } from '../../shell/widgets/OptionSelect';
 import { ContactListFooter } from '../ContactList';
-import {
-  BranchFilter,
-  CategoryFilter,
-  DataTable,
-  FigureCards,
-  OptionSelect,
-  productColumn,
-} from '../stock-widgets';
+import { DataTable, FigureCards, productColumn } from '../stock-widgets';
 
 import {
   daysRemainingText,
@@ -84,11 +78,8 @@ export function ExpiryManagementPage() {
         limit,
         ...filters,
         range: filters.range === 'all' ? undefined : filters.range,
-      }).catch((error: unknown) => {
-        console.error('Failed to load expiry data', error);
-        toast.error('Failed to load expiry data.');
-        throw error;
       }),
+    failureText: 'Failed to load expiry data.',
   });
   const rows = readList<ExpiryRecord>(list.data);
 

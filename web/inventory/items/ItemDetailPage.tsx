@@ -1,4 +1,3 @@
-import { ArrowLeft } from 'lucide-react';
 import { useEffect, useState } from 'react';
 
 import { InventoryApi } from '../../core/domain/inventory-api';
@@ -8,6 +7,7 @@ import { isRecord, unwrapData } from '../../core/records/readers';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { capitalised, dateTimeText } from '../../shell/format/display-text';
+import { DetailHeader } from '../../shell/widgets/DetailHeader';
 import { stockStatus, stockStatusBadge } from '../stock/stock-status';
 import { DataTable, FigureCards } from '../stock-widgets';
 
@@ -54,19 +54,14 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
   if (loading) return <p className="list-note">Loading item…</p>;
   if (!item) return <p className="list-note">Item not found.</p>;
 
-  const badge = stockStatusBadge(stockStatus(item.totalQuantity));
   const stats = item.stats ?? {};
   return (
     <div className="page item-detail">
-      <div className="page-header">
-        <div className="item-detail-title">
-          <button type="button" className="toolbar-btn" onClick={() => openTab('inventory_main')}>
-            <ArrowLeft size={14} aria-hidden="true" /> Back
-          </button>
-          <h1 className="page-title">{item.name || itemName}</h1>
-          <span className={badge.className}>{badge.text}</span>
-        </div>
-      </div>
+      <DetailHeader
+        title={item.name || itemName}
+        badge={stockStatusBadge(stockStatus(item.totalQuantity))}
+        onBack={() => openTab('inventory_main')}
+      />
       <p className="item-detail-identity">
         {identityParts(item).map((part) => (
           <span key={part}>{part}</span>

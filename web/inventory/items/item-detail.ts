@@ -7,6 +7,7 @@ import {
   type InventoryItem,
 } from '../../core/records/inventory-item';
 import { isRecord, refText } from '../../core/records/readers';
+import { barcodeSourceNames } from '../barcodes/barcode-source';
 
 export interface ItemStats {
   totalAdjustments?: number;
@@ -53,7 +54,11 @@ export function itemUnitRows(item: InventoryItem): UnitRow[] {
 export function identityParts(item: InventoryItem): string[] {
   // A branch sent as a bare id is left out: the page loads no branch list to name it.
   const branch = isRecord(item.branchId) ? branchNameOf(item.branchId, []) : '—';
-  const source = item.barcodeSource === 'NORVANE_GENERATED' ? 'Norvane Generated' : 'Manufacturer';
+  // A code of no known source counts as the maker's, unlike the barcode list's "—".
+  const source =
+    barcodeSourceNames[
+      item.barcodeSource === 'NORVANE_GENERATED' ? 'NORVANE_GENERATED' : 'MANUFACTURER'
+    ];
   return [
     `Category: ${refText(item.category, 'name') || 'Uncategorized'}`,
     ...(branch !== '—' ? [`Branch: ${branch}`] : []),

@@ -3,9 +3,11 @@ import { useState, type FormEvent } from 'react';
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
 import { Field } from '../../shell/widgets/Field';
+import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
-import { branchOptions, categoryOptions } from '../stock-lookups';
-import { ChoiceButtons, OptionSelect } from '../stock-widgets';
+import { OptionSelect } from '../../shell/widgets/OptionSelect';
+import { branchOptions, categoryOptions } from '../../shell/widgets/lookup-options';
+import { ChoiceButtons } from '../stock-widgets';
 
 import {
   barcodeModeChoices,
@@ -221,12 +223,12 @@ export function ItemDialog({
           <span className="stock-total">
             Total Stock (Cumulative): <strong>{formTotalPieces(form)} Pieces</strong>
           </span>
-          <button type="button" className="toolbar-btn" onClick={onClose} disabled={saving}>
-            Cancel
-          </button>
-          <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>
-            {saving ? 'Saving…' : 'Save Item'}
-          </button>
+          <FormDialogButtons
+            busy={saving}
+            submitLabel="Save Item"
+            busyLabel="Saving…"
+            onCancel={onClose}
+          />
         </div>
       </form>
     </Modal>

@@ -18,6 +18,7 @@ import {
 } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
@@ -27,9 +28,10 @@ import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
+import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { BranchFilter, CategoryFilter, DataTable, ItemName } from '../stock-widgets';
+import { DataTable, ItemName } from '../stock-widgets';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
 import { BarcodeNotice, type GeneratedBarcode } from './BarcodeNotice';
@@ -62,11 +64,8 @@ export function StockListPage() {
     load: ({ page, limit, filters }) =>
       loadCached(inventoryQueryKey({ ...filters, page, limit }), () =>
         InventoryApi.getItems({ page, limit, ...filters }),
-      ).catch((error: unknown) => {
-        console.error('Failed to load inventory', error);
-        toast.error('Failed to load inventory.');
-        throw error;
-      }),
+      ),
+    failureText: 'Failed to load inventory.',
   });
   const rows = useOverlaidRows('inventory', readList<InventoryItem>(list.data?.body));
   useReloadWhenSent('inventory', list.reload);
@@ -99,13 +98,11 @@ export function StockListPage() {
   const [adjusting, setAdjusting] = useState<Row | null>(null);
   const [deleting, setDeleting] = useState<Row | null>(null);
   const remove = async (item: Row) => {
-    try {
-      const result = await stockChanges.remove(item);
-      if (!result.pending) toast.success('Item deleted.');
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete item.');
-      throw error;
-    }
+    const result = await withFailureToast(
+      () => stockChanges.remove(item),
+      'Failed to delete item.',
+    );
+    if (!result.pending) toast.success('Item deleted.');
     list.reload();
   };
   const generateBarcode = async (item: Row) => {

@@ -14,10 +14,6 @@ describe('the stock badge', () => {
   ])('reads a total of %s as %s', (total, text, className) => {
     expect(stockStatusBadge(stockStatus(total))).toEqual({ text, className });
   });
-
-  it('shows any other text as information', () => {
-    expect(stockStatusBadge('Discontinued').className).toBe('badge badge-info');
-  });
 });
 
 describe('the total an adjustment leaves', () => {

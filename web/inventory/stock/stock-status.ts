@@ -1,5 +1,6 @@
 import { readAmount } from '../../core/money/money';
 import type { AdjustmentType } from '../../core/records/inventory-item';
+import { badgeOf, type BadgeLook, type BadgeTone } from '../../shell/format/status-badge';
 
 export const lowStockThreshold = 20;
 
@@ -12,16 +13,14 @@ export function stockStatus(total: unknown): StockStatus {
   return pieces < lowStockThreshold ? 'Low Stock' : 'In Stock';
 }
 
-const badgeClasses: Record<string, string> = {
-  'In Stock': 'badge badge-success',
-  'Low Stock': 'badge badge-warning',
-  'Out of Stock': 'badge badge-danger',
+const stockTones: Record<StockStatus, BadgeTone> = {
+  'In Stock': 'success',
+  'Low Stock': 'warning',
+  'Out of Stock': 'danger',
 };
 
-/** The badge class of a stock status text; any other text is only information. */
-export function stockStatusBadge(text: string): { text: string; className: string } {
-  return { text, className: badgeClasses[text] ?? 'badge badge-info' };
-}
+/** The badge of a stock status, every one of which has its own tone. */
+export const stockStatusBadge: (status: StockStatus) => BadgeLook = badgeOf(stockTones, 'info');
 
 /** Reasons offered as one click each; any other text may be typed. */
 export const adjustmentReasons = [

@@ -1,5 +1,7 @@
 import type { FormEvent } from 'react';
 
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
+
 import type { SupplierFormData } from './supplier';
 
 export interface SupplierFormProps {
@@ -44,14 +46,12 @@ export function SupplierForm({
           onChange={(event) => onChange({ ...formData, [field.name]: event.target.value })}
         />
       ))}
-      <div className="supplier-form-buttons">
-        <button type="button" className="toolbar-btn" onClick={onCancel}>
-          Cancel
-        </button>
-        <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={isSaving}>
-          {isSaving ? 'Saving…' : 'Save Supplier'}
-        </button>
-      </div>
+      <FormFooter
+        busy={isSaving}
+        submitLabel="Save Supplier"
+        busyLabel="Saving…"
+        onCancel={onCancel}
+      />
     </form>
   );
 }

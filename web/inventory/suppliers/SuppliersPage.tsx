@@ -8,6 +8,7 @@ import { toast } from '../../core/toast/toast-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListFooter } from '../../shell/widgets/ListFooter';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
@@ -37,11 +38,8 @@ export function SuppliersPage() {
   const list = usePagedList({
     filters: { search },
     load: ({ page, limit, filters }) =>
-      SuppliersApi.getSuppliers({ page, limit, search: filters.search }).catch((error: unknown) => {
-        console.error('Failed to load suppliers', error);
-        toast.error('Failed to load suppliers.');
-        throw error;
-      }),
+      SuppliersApi.getSuppliers({ page, limit, search: filters.search }),
+    failureText: 'Failed to load suppliers.',
   });
   const { rows, meta } = readSupplierPage(list.data, list.limit);
 
@@ -187,9 +185,9 @@ export function SuppliersPage() {
         </table>
       </ListPane>
 
-      <div className="contact-list-footer">
+      <ListFooter>
         <SupplierPager meta={meta} onPageChange={list.setPage} onLimitChange={list.setLimit} />
-      </div>
+      </ListFooter>
 
       <Modal
         open={dialog.open}

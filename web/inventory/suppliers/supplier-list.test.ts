@@ -10,7 +10,7 @@ describe('reading the supplier list', () => {
     [
       'a bare array as the whole list on one page',
       [ade, bola],
-      { rows: [ade, bola], meta: { total: 2, page: 1, lastPage: 1, limit: 2 } },
+      { rows: [ade, bola], meta: { total: 2, page: 1, lastPage: 1, limit: 20 } },
     ],
     [
       'an empty bare array with the current page size',

@@ -1,4 +1,5 @@
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
+import { wholeListMeta } from '../../shell/widgets/client-paging';
 
 import type { Supplier } from './supplier';
 
@@ -14,10 +15,7 @@ export interface SupplierPage {
 export function readSupplierPage(body: unknown, limit: number): SupplierPage {
   const rows = readList<Supplier>(body);
   if (Array.isArray(body)) {
-    return {
-      rows,
-      meta: { total: rows.length, page: 1, lastPage: 1, limit: rows.length || limit },
-    };
+    return { rows, meta: wholeListMeta(rows, limit) };
   }
   return { rows, meta: readMeta(body, limit) };
 }

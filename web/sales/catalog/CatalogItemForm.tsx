@@ -2,6 +2,7 @@ import type { FormEvent } from 'react';
 
 import { capitalised } from '../../shell/format/display-text';
 import { Field } from '../../shell/widgets/Field';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 
 import { catalogItemTypes, type CatalogForm } from './catalog-item';
 
@@ -81,14 +82,7 @@ export function CatalogItemForm({
           />
         </Field>
       </div>
-      <div className="sales-form-buttons">
-        <button type="button" className="toolbar-btn" onClick={onCancel} disabled={saving}>
-          Cancel
-        </button>
-        <button type="submit" className="toolbar-btn toolbar-btn-primary" disabled={saving}>
-          {saving ? 'Saving…' : 'Save Item'}
-        </button>
-      </div>
+      <FormFooter busy={saving} submitLabel="Save Item" busyLabel="Saving…" onCancel={onCancel} />
     </form>
   );
 }

@@ -1,16 +1,18 @@
 import { useEffect, useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
 import { readList } from '../../core/records/list-response';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListFooter } from '../../shell/widgets/ListFooter';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { PaginationBar } from '../../shell/widgets/PaginationBar';
 import { RowActions } from '../../shell/widgets/RowActions';
+import { rowsPage } from '../../shell/widgets/client-paging';
 
 import { CatalogItemForm } from './CatalogItemForm';
 import { CatalogApi } from './catalog-api';
@@ -23,7 +25,7 @@ import {
   type CatalogItem,
   type CatalogItemType,
 } from './catalog-item';
-import { catalogPage, filterCatalog } from './catalog-list';
+import { filterCatalog } from './catalog-list';
 import '../list-screens.css';
 import './catalog.css';
 
@@ -61,7 +63,7 @@ export function CatalogPage() {
   }, [version]);
 
   const filtered = useMemo(() => filterCatalog(items, { type, search }), [items, type, search]);
-  const { rows, meta } = catalogPage(filtered, page, limit);
+  const { rows, meta } = rowsPage(filtered, page, limit);
 
   const dialog = useRecordForm({
     emptyForm: emptyCatalogItem,
@@ -78,12 +80,10 @@ export function CatalogPage() {
   });
 
   const remove = async (item: CatalogItem) => {
-    try {
-      await CatalogApi.deleteCatalogItem(item._id);
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete catalog item.');
-      throw error;
-    }
+    await withFailureToast(
+      () => CatalogApi.deleteCatalogItem(item._id),
+      'Failed to delete catalog item.',
+    );
     toast.success('Catalog item deleted.');
     reload();
   };
@@ -163,7 +163,7 @@ export function CatalogPage() {
         </table>
       </ListPane>
 
-      <div className="sales-list-footer">
+      <ListFooter>
         <PaginationBar
           meta={meta}
           itemsShown={rows.length}
@@ -174,7 +174,7 @@ export function CatalogPage() {
           }}
           itemLabel="items"
         />
-      </div>
+      </ListFooter>
 
       <Modal
         open={dialog.open}

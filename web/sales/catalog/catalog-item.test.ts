@@ -5,7 +5,7 @@ import {
   catalogTypeBadge,
   emptyCatalogItem,
 } from './catalog-item';
-import { catalogPage, filterCatalog } from './catalog-list';
+import { filterCatalog } from './catalog-list';
 
 const item = (name: string, type?: 'product' | 'service') => ({ _id: name, name, type });
 
@@ -55,20 +55,5 @@ describe('the catalog list', () => {
     expect(filterCatalog(items, { type: 'service', search: '' }).map((i) => i.name)).toEqual([
       'Delivery',
     ]);
-  });
-
-  it('pages 45 items 20 at a time into 3 pages, the last with 5', () => {
-    const many = Array.from({ length: 45 }, (_, n) => n);
-    const last = catalogPage(many, 3, 20);
-    expect(last.meta).toEqual({ page: 3, limit: 20, total: 45, lastPage: 3 });
-    expect(last.rows).toHaveLength(5);
-    expect(catalogPage([], 1, 20).meta).toEqual({ page: 1, limit: 20, total: 0, lastPage: 1 });
-  });
-
-  it('shows the last page when the page asked for has gone', () => {
-    expect(catalogPage([1, 2, 3], 4, 2)).toEqual({
-      rows: [3],
-      meta: { page: 2, limit: 2, total: 3, lastPage: 2 },
-    });
   });
 });

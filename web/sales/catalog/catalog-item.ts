@@ -1,7 +1,7 @@
 import { readAmount } from '../../core/money/money';
 import { firstNumber } from '../../core/records/readers';
 import { capitalised } from '../../shell/format/display-text';
-import { badgeOf, type BadgeLook } from '../status-badge';
+import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
 
 export type CatalogItemType = 'product' | 'service';
 

@@ -1,6 +1,7 @@
 import { useId, type FormEvent } from 'react';
 
 import { Field } from '../../shell/widgets/Field';
+import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 
 import type { DocumentForm, DocumentKind } from './document-kinds';
 
@@ -81,14 +82,12 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               ))}
             </select>
           </Field>
-          <div className="sales-form-buttons">
-            <button type="button" className="toolbar-btn" onClick={onCancel}>
-              Cancel
-            </button>
-            <button type="submit" className="toolbar-btn toolbar-btn-primary">
-              {kind.saveLabel}
-            </button>
-          </div>
+          <FormFooter
+            busy={false}
+            submitLabel={kind.saveLabel}
+            busyLabel={kind.saveLabel}
+            onCancel={onCancel}
+          />
         </form>
       </div>
     </div>

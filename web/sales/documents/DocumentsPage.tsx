@@ -10,6 +10,7 @@ import { RowActions } from '../../shell/widgets/RowActions';
 
 import { DocumentDialog } from './DocumentDialog';
 import {
+  docText,
   emptyDocumentForm,
   matchesDocumentSearch,
   newDocument,
@@ -18,7 +19,6 @@ import {
 import '../list-screens.css';
 import './documents.css';
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 const noDocuments: CollectionDoc[] = [];
 
 /**
@@ -78,15 +78,15 @@ export function DocumentsPage({ kind }: { kind: DocumentKind }) {
           </thead>
           <tbody>
             {shown.map((doc, index) => {
-              const badge = kind.badge(text(doc.status));
+              const badge = kind.badge(docText(doc.status));
               return (
-                <tr key={text(doc.id) || index}>
-                  <td className="sales-list-accent documents-id">{text(doc.id)}</td>
-                  <td>{text(doc.client)}</td>
+                <tr key={docText(doc.id) || index}>
+                  <td className="sales-list-accent documents-id">{docText(doc.id)}</td>
+                  <td>{docText(doc.client)}</td>
                   <td>{nairaText(readAmount(doc.amount))}</td>
-                  <td className="documents-date">{text(doc.date)}</td>
+                  <td className="documents-date">{docText(doc.date)}</td>
                   <td className={kind.term.input === 'date' ? 'documents-date' : undefined}>
-                    {text(doc[kind.term.key])}
+                    {docText(doc[kind.term.key])}
                   </td>
                   <td>
                     <span className={badge.className}>{badge.text}</span>
@@ -121,7 +121,7 @@ export function DocumentsPage({ kind }: { kind: DocumentKind }) {
         onClose={() => setDeleting(null)}
         onConfirm={() => (deleting ? remove(deleting) : Promise.resolve())}
         title={`Delete ${kind.noun}`}
-        message={`Delete ${kind.noun} ${text(deleting?.id)}? This cannot be undone.`}
+        message={`Delete ${kind.noun} ${docText(deleting?.id)}? This cannot be undone.`}
       />
     </div>
   );

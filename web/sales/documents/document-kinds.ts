@@ -1,7 +1,7 @@
 import type { PermissionKey } from '../../core/access/permissions';
 import { readAmount } from '../../core/money/money';
 import type { CollectionDoc } from '../../core/offline/collection-store';
-import { badgeOf, type BadgeLook } from '../status-badge';
+import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
 
 export type DocumentCollection = 'invoices' | 'estimates';
 export type InvoiceStatus = 'Pending' | 'Paid' | 'Overdue';
@@ -137,7 +137,8 @@ export function newDocument(
   };
 }
 
-function text(value: unknown): string {
+/** A stored document's field as text; anything else reads as empty. */
+export function docText(value: unknown): string {
   return typeof value === 'string' ? value : '';
 }
 
@@ -145,5 +146,5 @@ function text(value: unknown): string {
 export function matchesDocumentSearch(doc: CollectionDoc, search: string): boolean {
   const wanted = search.trim().toLowerCase();
   if (wanted === '') return true;
-  return [doc.id, doc.client].some((field) => text(field).toLowerCase().includes(wanted));
+  return [doc.id, doc.client].some((field) => docText(field).toLowerCase().includes(wanted));
 }

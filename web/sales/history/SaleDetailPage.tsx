@@ -1,4 +1,4 @@
-import { ArrowLeft, Printer } from 'lucide-react';
+import { Printer } from 'lucide-react';
 import { useEffect, useState } from 'react';
 
 import { SalesApi } from '../../core/domain/sales-api';
@@ -15,11 +15,12 @@ import {
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { saleReceiptNo } from '../../inventory/customers/customer-history';
 import { dateTimeText } from '../../shell/format/display-text';
+import { DetailHeader } from '../../shell/widgets/DetailHeader';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
 import { paymentMethodBadge } from './sale-badges';
+import { saleReceiptNo } from './sale-receipt-no';
 
 import './sale-detail.css';
 
@@ -86,23 +87,19 @@ export function SaleDetailPage({ saleId }: SaleDetailPageProps) {
   );
   const discount = firstNumber(sale.globalDiscount, sale.totalDiscount) ?? 0;
   const method = sale.paymentMethod ?? '';
-  const badge = paymentMethodBadge(method);
   const split = sale.isSplitPayment ? sale.splitPayment : undefined;
 
   return (
     <div className="page sale-detail">
-      <div className="page-header">
-        <div className="sale-detail-heading">
-          <button type="button" className="toolbar-btn" onClick={() => openTab('sales_history')}>
-            <ArrowLeft size={14} aria-hidden="true" /> Back
-          </button>
-          <h1 className="page-title">Order {saleReceiptNo(sale)}</h1>
-          {method && <span className={badge.className}>{badge.text}</span>}
-        </div>
+      <DetailHeader
+        title={`Order ${saleReceiptNo(sale)}`}
+        badge={method ? paymentMethodBadge(method) : null}
+        onBack={() => openTab('sales_history')}
+      >
         <button type="button" className="toolbar-btn" onClick={() => setReceiptOpen(true)}>
           <Printer size={14} aria-hidden="true" /> Print Receipt
         </button>
-      </div>
+      </DetailHeader>
 
       <div className="finance-cards sale-detail-cards">
         <div className="finance-card">

@@ -1,6 +1,6 @@
-import { branchId, type Branch } from '../../core/records/branch';
+import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
-import { firstText } from '../../core/records/readers';
+import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
 
 import {
   clearedFilters,
@@ -15,8 +15,8 @@ const months = Array.from({ length: 12 }, (_, index) => String(index + 1));
 export interface SalesHistoryFiltersProps {
   filters: SalesFilters;
   onChange: (filters: SalesFilters) => void;
-  branches: Branch[];
-  categories: Category[];
+  branches: readonly Branch[];
+  categories: readonly Category[];
 }
 
 /** Search, branch, category and the date filter of the chosen mode. */
@@ -39,35 +39,16 @@ export function SalesHistoryFilters({
         value={filters.search}
         onChange={(event) => set('search', event.target.value)}
       />
-      <select
-        className="input-field"
-        aria-label="Branch"
+      <BranchFilter
+        branches={branches}
         value={filters.branchId}
-        onChange={(event) => set('branchId', event.target.value)}
-      >
-        <option value="">All Branches</option>
-        {branches.map((branch) => {
-          const id = branchId(branch) ?? '';
-          return (
-            <option key={id} value={id}>
-              {firstText(branch.branchName, (branch as { name?: unknown }).name) ?? id}
-            </option>
-          );
-        })}
-      </select>
-      <select
-        className="input-field"
-        aria-label="Category"
+        onChange={(value) => set('branchId', value)}
+      />
+      <CategoryFilter
+        categories={categories}
         value={filters.category}
-        onChange={(event) => set('category', event.target.value)}
-      >
-        <option value="">All Categories</option>
-        {categories.map((category) => (
-          <option key={category._id} value={category._id}>
-            {category.name}
-          </option>
-        ))}
-      </select>
+        onChange={(value) => set('category', value)}
+      />
       <select
         className="input-field"
         aria-label="Date filter"

@@ -1,6 +1,5 @@
-import { useId } from 'react';
-
 import type { PaginationMeta } from '../../core/records/list-response';
+import { PageSizeSelect } from '../../shell/widgets/PageSizeSelect';
 import { PageSteps } from '../../shell/widgets/PageSteps';
 import { footerRange } from '../../shell/widgets/footer-range';
 
@@ -25,24 +24,11 @@ export function SalesHistoryFooter({
   onPageChange,
   onLimitChange,
 }: SalesHistoryFooterProps) {
-  const selectId = useId();
   const { first, last } = footerRange(meta, rowsShown);
   return (
     <nav className="pagination-bar sales-history-footer" aria-label="Pagination">
       <div className="pagination-info">
-        <label htmlFor={selectId}>Rows per page</label>
-        <select
-          id={selectId}
-          className="input-field"
-          value={limit}
-          onChange={(event) => onLimitChange(Number(event.target.value))}
-        >
-          {salesHistoryPageSizes.map((size) => (
-            <option key={size} value={size}>
-              {size}
-            </option>
-          ))}
-        </select>
+        <PageSizeSelect value={limit} sizes={salesHistoryPageSizes} onChange={onLimitChange} />
         <span aria-live="polite">
           Showing {first}–{last} of {meta.total}
         </span>

@@ -1,22 +1,20 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
-import { serviceMessage } from '../../core/api/api-client';
-import { BranchesApi } from '../../core/domain/branches-api';
-import { CategoriesApi } from '../../core/domain/categories-api';
 import { nairaText } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue, type DisplaySnapshot } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
-import type { Branch } from '../../core/records/branch';
-import type { Category } from '../../core/records/category';
-import { readList, readMeta } from '../../core/records/list-response';
+import { readMeta } from '../../core/records/list-response';
 import { saleInvoiceNo, type Sale } from '../../core/records/sale';
+import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
+import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { ListFooter } from '../../shell/widgets/ListFooter';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
@@ -54,35 +52,18 @@ export function SalesHistoryPage() {
   const pendingSales = useOfflineSalesQueue((state) => state.pendingSales);
 
   const [filters, setFilters] = useState(emptySalesFilters);
-  const [branches, setBranches] = useState<Branch[]>([]);
-  const [categories, setCategories] = useState<Category[]>([]);
   const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
 
-  useEffect(() => {
-    let live = true;
-    // A failure has been toasted by the client; the choice then offers only "All …".
-    BranchesApi.getBranches().then(
-      (body) => live && setBranches(readList<Branch>(body)),
-      () => {},
-    );
-    CategoriesApi.getBusinessCategories().then(
-      (body) => live && setCategories(readList<Category>(body)),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  // A failed lookup leaves its choice offering only "All …".
+  const branches = useBranches();
+  const categories = useCategories();
 
   const list = usePagedList({
     filters,
     load: ({ page, limit, filters: current }) =>
-      loadSalesPage(salesPageQuery(current, page, limit)).catch((error: unknown) => {
-        console.error('Failed to load sales history', error);
-        toast.error('Failed to load sales history.');
-        throw error;
-      }),
+      loadSalesPage(salesPageQuery(current, page, limit)),
+    failureText: 'Failed to load sales history.',
   });
   const loaded = list.data;
   const rows = useOverlaidRows('sales', loaded?.rows ?? noRows);
@@ -105,14 +86,11 @@ export function SalesHistoryPage() {
   };
 
   const deleteSale = async (sale: Sale) => {
-    let pending: boolean;
-    try {
-      const descriptor = mutationDescriptors.sales.delete({ ...sale } as Sale & DisplaySnapshot);
-      ({ pending } = await useMutationQueue.getState().run(descriptor));
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to delete sale.');
-      throw error;
-    }
+    const descriptor = mutationDescriptors.sales.delete({ ...sale } as Sale & DisplaySnapshot);
+    const { pending } = await withFailureToast(
+      () => useMutationQueue.getState().run(descriptor),
+      'Failed to delete sale.',
+    );
     if (pending) toast.info('Deletion queued — stock will reverse once back online.');
     else toast.success('Sale deleted and stock reversed.');
     list.reload();
@@ -194,7 +172,7 @@ export function SalesHistoryPage() {
         />
       </ListPane>
 
-      <div className="sales-list-footer">
+      <ListFooter>
         <SalesHistoryFooter
           meta={meta}
           requestedPage={list.page}
@@ -203,7 +181,7 @@ export function SalesHistoryPage() {
           onPageChange={list.setPage}
           onLimitChange={list.setLimit}
         />
-      </div>
+      </ListFooter>
 
       <ReceiptModal sale={receiptSale} onClose={() => setReceiptSale(null)} />
       <ConfirmDeleteDialog

@@ -1,5 +1,5 @@
 import { saleStatus, type Sale } from '../../core/records/sale';
-import { badgeOf, type BadgeLook } from '../status-badge';
+import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
 
 const statusBadge = badgeOf(
   { Completed: 'success', Pending: 'warning', Cancelled: 'danger' },

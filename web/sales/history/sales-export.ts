@@ -4,6 +4,7 @@ import { xlsxWorkbook } from '../../core/files/xlsx';
 import { firstNumber, firstText, refText } from '../../core/records/readers';
 import {
   paymentMethodLabel,
+  saleBranchName,
   saleInvoiceNo,
   saleItemName,
   saleItemQuantity,
@@ -47,7 +48,7 @@ export function exportRow(sale: Sale): ExportRow {
     Balance: firstNumber(sale.balanceAmount) ?? 0,
     Payment: paymentMethodLabel(sale.paymentMethod),
     Cashier: refText(sale.cashierId, 'name') ?? '',
-    Branch: refText(sale.branchId, 'branchName') ?? '',
+    Branch: saleBranchName(sale) ?? '',
   };
 }
 

@@ -9,6 +9,7 @@ import {
 import { readList, readMeta, type PaginationMeta } from '../../core/records/list-response';
 import { firstNumber, isRecord } from '../../core/records/readers';
 import { paymentMethodLabel, type Sale } from '../../core/records/sale';
+import { wholeListMeta } from '../../shell/widgets/client-paging';
 
 export type DateMode = 'none' | 'date' | 'range' | 'month';
 
@@ -103,10 +104,7 @@ export function readSalesPage(body: unknown, limit: number, fromCache: boolean):
   return {
     rows,
     // A kept page without paging counts what it holds.
-    meta:
-      hasMeta || !fromCache
-        ? readMeta(body, limit)
-        : { total: rows.length, page: 1, lastPage: 1, limit },
+    meta: hasMeta || !fromCache ? readMeta(body, limit) : wholeListMeta(rows, limit),
     todayRevenue: firstNumber(figures.todayRevenue) ?? 0,
     todayTransactions: firstNumber(figures.todayTransactions) ?? 0,
     fromCache,

@@ -1,7 +1,8 @@
 import type { Ref } from 'react';
 
-import { branchId as idOfBranch, type Branch } from '../../core/records/branch';
+import { branchDisplayName, branchId as idOfBranch, type Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
+import { CategoryFilter } from '../../shell/widgets/OptionSelect';
 
 import { BarcodeForm } from './BarcodeForm';
 
@@ -10,10 +11,10 @@ export interface PosHeaderProps {
   onBarcode: (code: string) => void;
   search: string;
   onSearch: (text: string) => void;
-  categories: Category[];
+  categories: readonly Category[];
   category: string;
   onCategory: (id: string) => void;
-  branches: Branch[];
+  branches: readonly Branch[];
   branchId: string;
   onBranch: (id: string) => void;
   /** Owners and super administrators may sell into any branch. */
@@ -24,10 +25,7 @@ function branchIdOf(branch: Branch): string {
   return idOfBranch(branch) ?? '';
 }
 
-function branchLabel(branch: Branch | undefined): string {
-  const loose = branch as (Branch & { name?: string }) | undefined;
-  return loose?.branchName || loose?.name || '—';
-}
+const branchLabel = (branch: Branch | undefined) => (branch && branchDisplayName(branch)) || '—';
 
 export function PosHeader({
   barcodeRef,
@@ -56,19 +54,7 @@ export function PosHeader({
           value={search}
           onChange={(event) => onSearch(event.target.value)}
         />
-        <select
-          className="input-field"
-          aria-label="Category"
-          value={category}
-          onChange={(event) => onCategory(event.target.value)}
-        >
-          <option value="">All Categories</option>
-          {categories.map((entry) => (
-            <option key={entry._id} value={entry._id}>
-              {entry.name}
-            </option>
-          ))}
-        </select>
+        <CategoryFilter categories={categories} value={category} onChange={onCategory} />
         {canChooseBranch && branches.length > 1 ? (
           <select
             className="input-field"

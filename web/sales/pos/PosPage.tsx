@@ -11,21 +11,17 @@ import {
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { onSessionExpiry } from '../../core/auth/auth-store';
-import { BranchesApi } from '../../core/domain/branches-api';
-import { CategoriesApi } from '../../core/domain/categories-api';
 import { CustomersApi } from '../../core/domain/customers-api';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
 import { submitSale } from '../../core/offline/offline-sales-queue';
 import { serviceAnswerOf } from '../../core/offline/service-answer';
-import type { Branch } from '../../core/records/branch';
-import type { Category } from '../../core/records/category';
 import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
-import { readList } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { usePageCommand } from '../../shell/chrome/page-commands';
+import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { Modal } from '../../shell/widgets/Modal';
 import { CustomerForm } from '../customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
@@ -53,8 +49,9 @@ export function PosPage() {
 
   const [counter, dispatch] = useReducer(counterReducer, emptyCounter);
   const [branchId, setBranchId] = useState('');
-  const [branches, setBranches] = useState<Branch[]>([]);
-  const [categories, setCategories] = useState<Category[]>([]);
+  // A failed lookup (toasted by the API client) leaves its list empty.
+  const branches = useBranches();
+  const categories = useCategories();
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState('');
   const filters = useMemo(() => ({ branchId, search, category }), [branchId, search, category]);
@@ -96,13 +93,6 @@ export function PosPage() {
     void resolveBranchId().then((id) => {
       if (live && id) setBranchId((chosen) => chosen || id);
     });
-    // The API client has toasted a failure; the list just stays empty.
-    BranchesApi.getBranches()
-      .then((body: unknown) => live && setBranches(readList<Branch>(body)))
-      .catch(() => {});
-    CategoriesApi.getBusinessCategories()
-      .then((body: unknown) => live && setCategories(readList<Category>(body)))
-      .catch(() => {});
     return () => {
       live = false;
       mounted.current = false;
