@@ -4,6 +4,7 @@ import type { APIRequestContext, Download, Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
+import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
 import { expandRailGroups, rail, screenshotsInBothThemes, signIn as signInAs } from './workspace';
@@ -69,7 +70,7 @@ async function sellThroughService(
   if (!item) throw new Error('the demo shop has nothing sold by the piece');
   const sold = await request.post(`${apiUrl}/sales`, {
     headers: { authorization: `Bearer ${accessToken}` },
-    data: {
+    data: counterSale({
       items: [
         {
           itemId: item._id,
@@ -79,16 +80,9 @@ async function sellThroughService(
           discount: 0,
         },
       ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
       branchId: item.branchId,
       customerName,
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    },
+    }),
   });
   expect(sold.status()).toBe(201);
   return (await sold.json()) as StoredSale;
