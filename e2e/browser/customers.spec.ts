@@ -3,7 +3,7 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
+import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -49,7 +49,7 @@ test('a customer added at the counter and sold to shows the sale in their histor
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
 
@@ -138,7 +138,7 @@ test("a supplier's balance counts the payables in its own name only", async ({
   request,
   service,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Inventory' }).click();
   await rail(page).getByRole('button', { name: 'Suppliers' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Suppliers' })).toBeVisible();

@@ -5,7 +5,7 @@ import type { Page } from '@playwright/test';
 import { readWorkbook } from '../../web/test/xlsx-rows';
 
 import { expect, test } from './fixtures';
-import { rail, signInAsOwner, windowSizes } from './workspace';
+import { rail, signInAsDemo, windowSizes } from './workspace';
 
 // The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
 // a full sync, a report is exported and read back, and both pages are shot in both themes.
@@ -75,7 +75,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
 }
 
 test('a sale at the counter reaches the dashboard after Sync Data', async ({ page, control }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await expect(page.getByText("Today's Sales")).toBeVisible();
   const orders = Number((await statValue(page, "Today's Orders").textContent())?.replace(/,/g, ''));
   const salesBefore = await statValue(page, "Today's Sales").textContent();
@@ -106,7 +106,7 @@ test('a parked cart shows on the dashboard at what the counter would charge', as
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await cartOnePiece(page);
   await page.getByRole('button', { name: /Subtotal/ }).click();
   const subtotal = await page.getByRole('button', { name: /Subtotal/ }).textContent();
@@ -125,7 +125,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Reports' }).click();
   await expect(page.getByRole('heading', { name: 'Reports & Analytics' })).toBeVisible();
 
@@ -169,7 +169,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
 });
 
 test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   // A parked cart, so the draft panel has a row to show.
   await cartOnePiece(page);
   await page.getByRole('button', { name: 'Save as Draft' }).click();

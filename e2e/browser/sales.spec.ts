@@ -7,7 +7,7 @@ import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, screenshotsInBothThemes, signIn as signInAs } from './workspace';
+import { expandRailGroups, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -41,12 +41,6 @@ const formulaName = '=HYPERLINK("http://attacker.example","Refund")';
 
 const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
-
-async function signIn(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await signInAs(page, owner);
-}
 
 async function openSalesHistory(page: Page) {
   await expandRailGroups(page);
@@ -133,7 +127,7 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   service,
 }) => {
   const sold = await sellThroughService(request, service.apiUrl, control, formulaName);
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await openSalesHistory(page);
 
   const now = new Date();
@@ -234,7 +228,7 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
   const stored = (await control.data<{ type: string; businessId: string }>('catalog')).filter(
     (item) => item.businessId === shop,
   );
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Catalog' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Catalog' })).toBeVisible();
@@ -269,7 +263,7 @@ test('a sale deleted offline stays hidden until the deletion is sent, then its s
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await openSalesHistory(page);
   const [newest] = (await control.data<StoredSale>('sales')).sort((a, b) =>
     b.createdAt.localeCompare(a.createdAt),
@@ -308,7 +302,7 @@ test('a sale still waiting offline is deleted from the queue and never reaches t
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill('Salted Butter 250g');
   await expect(page.locator('.pos-product-card')).toHaveCount(1);
@@ -359,7 +353,7 @@ test('invoices made and deleted offline are posted once the line is back, each b
   control,
   context,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: 'Quick actions' }).click();
   await page.getByRole('button', { name: 'New Invoice' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Invoices' })).toBeVisible();

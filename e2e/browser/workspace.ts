@@ -3,7 +3,7 @@
 
 import { expect, type Page } from '@playwright/test';
 
-import type { DemoAccount } from '../service/config';
+import type { DemoAccount, DemoAccounts } from '../service/config';
 import type { ServiceControl } from '../service/control-client';
 
 export const workspace = (page: Page) => page.locator('.app-layout');
@@ -24,11 +24,15 @@ export async function signIn(page: Page, account: Pick<DemoAccount, 'email' | 'p
   await expect(workspace(page)).toBeVisible();
 }
 
-/** Opens the application and signs in as the demo shop's owner. */
-export async function signInAsOwner(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
+/** Opens the application and signs in as one of the demo accounts, the shop's owner by default. */
+export async function signInAsDemo(
+  page: Page,
+  control: ServiceControl,
+  who: keyof DemoAccounts = 'owner',
+) {
+  const accounts = await control.demo();
   await page.goto('/');
-  await signIn(page, owner);
+  await signIn(page, accounts[who]);
 }
 
 export async function signOut(page: Page) {
