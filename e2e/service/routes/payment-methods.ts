@@ -5,6 +5,7 @@ import { requireOwner } from '../permissions';
 import { paymentMethodTypes, type PaymentMethodRecord, type PaymentMethodType } from '../records';
 import type { ServiceState } from '../state';
 import { BodyReader } from '../validate';
+import { withoutBusiness } from '../views';
 
 /** Each type's fields; the required ones must not be empty. */
 const typeFields: Record<PaymentMethodType, { name: string; required: boolean }[]> = {
@@ -79,11 +80,6 @@ function readFields(
   return fields;
 }
 
-function view(method: PaymentMethodRecord) {
-  const { businessId: _businessId, ...rest } = method;
-  return rest;
-}
-
 export const paymentMethodRoutes: Routes = (app, state) => {
   const methodsOf = (businessId: string) =>
     state.db.paymentMethods.where((method) => method.businessId === businessId);
@@ -94,7 +90,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
   };
 
   app.get('/business-payment-methods', async (request) => ({
-    data: methodsOf(actorOf(request).business._id).map(view),
+    data: methodsOf(actorOf(request).business._id).map(withoutBusiness),
   }));
 
   app.post('/business-payment-methods', async (request, reply) => {
@@ -121,7 +117,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
     });
     if (isDefault || first) makeDefault(method);
     reply.code(201);
-    return view(method);
+    return withoutBusiness(method);
   });
 
   app.patch<IdParams>('/business-payment-methods/:id', async (request) => {
@@ -135,7 +131,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
     body.done();
     if (isDefault) makeDefault(method);
     else method.isDefault = false;
-    return view(method);
+    return withoutBusiness(method);
   });
 
   app.delete<IdParams>('/business-payment-methods/:id', async (request) => {
