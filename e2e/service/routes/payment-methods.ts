@@ -1,4 +1,4 @@
-import { accountHolder, accountNumberPattern, findBank } from '../banking';
+import { accountHolder, readBankAccount } from '../banking';
 import { badRequest } from '../errors';
 import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
 import { requireOwner } from '../permissions';
@@ -65,11 +65,9 @@ function readFields(
   );
   if (unknown.length > 0) reader.problem(`${unknown.join(', ')} not expected for ${type}`);
   if (type === 'nigerian_bank') {
-    const bank = fields.bankCode ? findBank(state.db, fields.bankCode) : undefined;
-    if (fields.bankCode && !bank) reader.problem('bankCode is not a known bank');
-    if (fields.accountNumber && !accountNumberPattern.test(fields.accountNumber)) {
-      reader.problem('accountNumber must be 10 digits');
-    }
+    const bank = readBankAccount(state.db, fields.bankCode ?? '', fields.accountNumber ?? '', (m) =>
+      reader.problem(m),
+    );
     if (bank) {
       fields.bankName = bank.name;
       // The banks' own record of the holder wins over what the client looked up.
