@@ -1,11 +1,9 @@
-import { readFile } from 'node:fs/promises';
-
 import type { Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
 
 import { expect, test } from './fixtures';
-import { rail, signInAsDemo, windowSizes } from './workspace';
+import { download, rail, signInAsDemo, windowSizes } from './workspace';
 
 // The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
 // a full sync, a report is exported and read back, and both pages are shot in both themes.
@@ -150,11 +148,11 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   const today = new Date().toISOString().slice(0, 10);
   expect(shown.at(-1)?.[0]).toBe(today);
 
-  const downloading = page.waitForEvent('download');
-  await page.getByRole('button', { name: 'Export Report' }).click();
-  const download = await downloading;
-  expect(download.suggestedFilename()).toBe(`report-daily-${today}.xlsx`);
-  const workbook = readWorkbook(new Uint8Array(await readFile(await download.path())));
+  const report = await download(page, () =>
+    page.getByRole('button', { name: 'Export Report' }).click(),
+  );
+  expect(report.name).toBe(`report-daily-${today}.xlsx`);
+  const workbook = readWorkbook(new Uint8Array(report.bytes));
   expect(workbook.sheetNames).toEqual(['Daily']);
   const sheetRows = workbook.rows;
   expect(sheetRows[0]).toEqual([

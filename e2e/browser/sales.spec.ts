@@ -1,13 +1,18 @@
-import { readFile } from 'node:fs/promises';
-
-import type { APIRequestContext, Download, Page } from '@playwright/test';
+import type { APIRequestContext, Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import {
+  expandRailGroups,
+  rail,
+  screenshotsInBothThemes,
+  signInAsDemo,
+  apiHeaders,
+  download,
+} from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -56,14 +61,13 @@ async function sellThroughService(
   customerName: string,
 ) {
   const { owner } = await control.demo();
-  const login = await request.post(`${apiUrl}/auth/login`, { data: owner });
-  const { accessToken } = (await login.json()).data as { accessToken: string };
+  const headers = await apiHeaders(request, apiUrl, owner);
   const item = (await control.data<StoredItem>('items')).find(
     (entry) => entry.sellingPricePerPiece > 0 && entry.quantityInPiece > 2,
   );
   if (!item) throw new Error('the demo shop has nothing sold by the piece');
   const sold = await request.post(`${apiUrl}/sales`, {
-    headers: { authorization: `Bearer ${accessToken}` },
+    headers,
     data: counterSale({
       items: [
         {
@@ -111,14 +115,8 @@ function readCsv(text: string): string[][] {
   return records;
 }
 
-async function exported(page: Page, button: string): Promise<{ name: string; bytes: Buffer }> {
-  const [download]: [Download, void] = await Promise.all([
-    page.waitForEvent('download'),
-    panel(page).getByRole('button', { name: button }).click(),
-  ]);
-  const path = await download.path();
-  return { name: download.suggestedFilename(), bytes: await readFile(path) };
-}
+const exported = (page: Page, button: string) =>
+  download(page, () => panel(page).getByRole('button', { name: button }).click());
 
 test('filters by month, pages through and exports the page to XLSX and CSV read back', async ({
   page,

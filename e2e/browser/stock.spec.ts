@@ -1,12 +1,10 @@
-import { readFile } from 'node:fs/promises';
-
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
 import { pdfCheck } from '../service/pdf-check';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { apiHeaders, download, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The stock screens against the stand-in: an item added in cartons and pieces and sold at the
 // counter, labels, the write-off of expired goods, and item changes made without a connection.
@@ -161,13 +159,6 @@ test('an item added in cartons and pieces and sold by the carton shows its new s
   await expect(panel(page).getByText('Total Decreased').locator('..')).toContainText('12');
   await screenshots(page, 'item-detail-after-sale');
 });
-
-/** Waits for the download a click starts and reads the saved file. */
-async function download(page: Page, click: () => Promise<void>) {
-  const [file] = await Promise.all([page.waitForEvent('download'), click()]);
-  const path = await file.path();
-  return { name: file.suggestedFilename(), bytes: new Uint8Array(await readFile(path)) };
-}
 
 test('a new item gets a Norvane barcode, and its labels download as PDFs that open', async ({
   page,
@@ -330,9 +321,7 @@ test("the fashion menu's analytics shows the studio's own sales", async ({
   service,
 }) => {
   const { fashion } = await control.demo();
-  const login = await request.post(`${service.apiUrl}/auth/login`, { data: fashion });
-  const { accessToken } = (await login.json()).data as { accessToken: string };
-  const headers = { authorization: `Bearer ${accessToken}` };
+  const headers = await apiHeaders(request, service.apiUrl, fashion);
   const stock = (
     await (await request.get(`${service.apiUrl}/fashion/inventory`, { headers })).json()
   ).data as { _id: string; name: string; sellingPrice: number }[];
