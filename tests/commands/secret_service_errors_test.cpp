@@ -19,18 +19,18 @@ struct GErrorCase {
   GQuark domain;
   gint code;
   CredentialError::Kind kind;
-  bool service_gone;
+  bool connect_anew;
 };
 
 class FromGErrorTest : public ::testing::TestWithParam<GErrorCase> {};
 
-TEST_P(FromGErrorTest, ReconnectsOnlyWhenTheServiceOrItsBusIsGone) {
+TEST_P(FromGErrorTest, ConnectsAnewWhenTheServiceIsGoneOrTheCallWasStopped) {
   const auto& c = GetParam();
   GError* error = g_error_new_literal(c.domain, c.code, "text");
   const auto read = from_gerror(*error);
   g_error_free(error);
   EXPECT_EQ(read.error.kind(), c.kind);
-  EXPECT_EQ(read.service_gone, c.service_gone);
+  EXPECT_EQ(read.connect_anew, c.connect_anew);
 }
 
 constexpr auto kNoAccess = CredentialError::Kind::no_storage_access;
@@ -39,9 +39,9 @@ constexpr auto kFailure = CredentialError::Kind::platform_failure;
 INSTANTIATE_TEST_SUITE_P(
     Errors, FromGErrorTest,
     ::testing::Values(
-        // A dismissed prompt and the caller's own stop leave a working connection.
+        // A dismissed prompt leaves a working connection.
         GErrorCase{"locked", SECRET_ERROR, SECRET_ERROR_IS_LOCKED, kNoAccess, false},
-        GErrorCase{"cancelled", G_IO_ERROR, G_IO_ERROR_CANCELLED, kNoAccess, false},
+        GErrorCase{"stopped", G_IO_ERROR, G_IO_ERROR_CANCELLED, kNoAccess, true},
         GErrorCase{"no_such_object", SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT, kFailure, false},
         GErrorCase{"unmapped_remote", G_IO_ERROR, G_IO_ERROR_DBUS_ERROR, kFailure, false},
         GErrorCase{"unknown_object", G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT, kNoAccess, false},

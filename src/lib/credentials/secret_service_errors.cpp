@@ -43,8 +43,13 @@ bool is_access_failure(const GError& error) {
   }
 }
 
-bool means_service_gone(const GError& error) {
-  if (error.domain == G_IO_ERROR) return error.code == G_IO_ERROR_CLOSED;
+bool needs_new_connection(const GError& error) {
+  // A stopped call dismisses its unlock prompt as it ends; gnome-keyring can abort (an assertion
+  // in its unlock prompt) when the next call on the same session asks it to unlock at once. Stops
+  // come at most once a bound, so the sessions stay few.
+  if (error.domain == G_IO_ERROR) {
+    return error.code == G_IO_ERROR_CLOSED || error.code == G_IO_ERROR_CANCELLED;
+  }
   if (error.domain != G_DBUS_ERROR) return false;
   switch (error.code) {
     case G_DBUS_ERROR_DISCONNECTED:
@@ -67,7 +72,7 @@ SecretServiceFailure from_gerror(const GError& error) {
   g_error_free(copy);
   return {is_access_failure(error) ? CredentialError::no_storage_access(std::move(text))
                                    : CredentialError::platform_failure(std::move(text)),
-          means_service_gone(error)};
+          needs_new_connection(error)};
 }
 
 }  // namespace norvane::credentials

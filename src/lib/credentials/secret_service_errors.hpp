@@ -10,10 +10,9 @@ namespace norvane::credentials {
 /// A failed libsecret call, as the page will see it, and what it says about the connection.
 struct SecretServiceFailure {
   CredentialError error;
-  /// The service or the bus under it went away: the shared connection is of no more use and the
-  /// next call must connect anew. A locked store or a call stopped by its caller says nothing of
-  /// the kind.
-  bool service_gone;
+  /// The next call must connect anew: the service or the bus under it went away, or the call was
+  /// stopped while it waited. A locked store keeps the shared connection.
+  bool connect_anew;
 };
 
 /// Reads `error`: the store out of reach or locked is no storage access; anything else is the

@@ -39,8 +39,8 @@ const SecretSchema& credential_schema() {
 /// The connection and its session are opened once and shared by every call. A session per call
 /// would have to be opened and closed each time, and the service keeps memory of each one even
 /// after it is closed: the keyring daemon would grow with every call. A call that finds the service
-/// or its bus gone lets the shared connection go, so that the next call connects anew; a locked
-/// store or a stopped call keeps it.
+/// or its bus gone, or that was stopped, lets the shared connection go, so that the next call
+/// connects anew; a call refused by a locked store keeps it.
 class Session {
  public:
   explicit Session(std::stop_token stop)
@@ -62,10 +62,10 @@ class Session {
   [[nodiscard]] SecretService* service() const { return service_.get(); }
   [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
 
-  /// The failure that `error` holds, noting whether it shows the service gone.
+  /// The failure that `error` holds, noting whether the next call must connect anew.
   std::unexpected<CredentialError> failure(const ErrorSlot& error) {
     auto read = from_gerror(*error.get());
-    service_gone_ = service_gone_ || read.service_gone;
+    connect_anew_ = connect_anew_ || read.connect_anew;
     return std::unexpected(std::move(read.error));
   }
 
@@ -76,10 +76,10 @@ class Session {
     return {};
   }
 
-  /// The call's outcome, after letting the shared connection go if the service is gone.
+  /// The call's outcome, after letting the shared connection go if the next call needs a new one.
   template <typename T>
   Result<T> settle(Result<T> outcome) const {
-    if (service_gone_) secret_service_disconnect();
+    if (connect_anew_) secret_service_disconnect();
     return outcome;
   }
 
@@ -87,7 +87,7 @@ class Session {
   ObjectPtr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
   ObjectPtr<SecretService> service_;
-  bool service_gone_ = false;
+  bool connect_anew_ = false;
 };
 
 glib::HashTablePtr attributes_of(const CredentialName& name) {
