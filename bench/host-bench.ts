@@ -143,35 +143,45 @@ console.log(row('MiniBrowser (same page over http)', mini));
 console.log(`\nStripped executable: ${(statSync(stripped).size / 1024).toFixed(0)} KiB\n`);
 console.log('| file | stored bytes | decompressed bytes |');
 console.log('|---|---|---|');
-let stored = 0,
-  plain = 0;
 const walk = (dir: string, prefix = ''): string[] =>
   readdirSync(dir, { withFileTypes: true }).flatMap((d) =>
     d.isDirectory() ? walk(join(dir, d.name), `${prefix}/${d.name}`) : [`${prefix}/${d.name}`],
   );
-for (const key of walk(distDir)) {
-  const body = readFileSync(join(distDir, key));
-  const compressed = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
-  stored += compressed.length;
-  plain += body.length;
-  console.log(`| ${key} | ${compressed.length} | ${body.length} |`);
+// Every file compressed once, at the quality the build embeds it with.
+const sizes = new Map(
+  walk(distDir).map((key) => {
+    const body = readFileSync(join(distDir, key));
+    const compressed = brotliCompressSync(body, {
+      params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
+    });
+    return [key, { stored: compressed.length, plain: body.length }] as const;
+  }),
+);
+let stored = 0,
+  plain = 0;
+for (const [key, size] of sizes) {
+  stored += size.stored;
+  plain += size.plain;
+  console.log(`| ${key} | ${size.stored} | ${size.plain} |`);
 }
 console.log(`| all | ${stored} | ${plain} |`);
 
 // Script bytes: what the page fetched before the sign-in card showed, and every script there is.
-const brotli = (bytes: Buffer) =>
-  brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-const scriptBytes = (keys: string[]) => {
+const scriptBytes = (keys: Iterable<string>) => {
   const scripts = [...new Set(keys)].filter((key) => key.endsWith('.js'));
-  const bodies = scripts.map((key) => readFileSync(join(distDir, key)));
+  const scriptSizes = scripts.map((key) => {
+    const size = sizes.get(key);
+    if (!size) throw new Error(`${key} is not in ${distDir}`);
+    return size;
+  });
   return {
     files: scripts.length,
-    raw: bodies.reduce((sum, body) => sum + body.length, 0),
-    brotli: bodies.reduce((sum, body) => sum + brotli(body), 0),
+    raw: scriptSizes.reduce((sum, size) => sum + size.plain, 0),
+    brotli: scriptSizes.reduce((sum, size) => sum + size.stored, 0),
   };
 };
 const firstLoad = scriptBytes(beforeCard ?? []);
-const everything = scriptBytes(walk(distDir));
+const everything = scriptBytes(sizes.keys());
 console.log('\n| script | files | raw bytes | brotli bytes |');
 console.log('|---|---|---|---|');
 console.log(

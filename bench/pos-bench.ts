@@ -15,33 +15,28 @@
 // is recorded: a CPU profile and a timeline trace per stretch are written to <dir> and summed up
 // on the console (see page-profile.ts). The figures of such a run carry the recording's cost.
 
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
 
-import { chromium, type Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
 
-import { FakeBridge } from '../e2e/browser/fake-bridge';
-import { serveStatic } from '../e2e/browser/static-server';
-import { startService } from '../e2e/service/service';
+import type { RunningService } from '../e2e/service/service';
 
+import { signInToWorkspace, startBenchSite } from './bench-site';
 import { startPageProfile } from './page-profile';
-import { requestProbe, type RequestTiming } from './request-probe';
+import type { RequestTiming } from './request-probe';
 
 const itemCount = 5_000;
 const args = process.argv.slice(2);
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 20);
 const profileDir = args.find((arg) => arg.startsWith('--profile='))?.slice('--profile='.length);
 const gridDelayMs = 300;
-const repoRoot = resolve(import.meta.dirname, '..');
 
 interface Sample {
   total: number;
   service: number;
 }
 
-function seedItems(service: Awaited<ReturnType<typeof startService>>, branchId: string) {
+function seedItems(service: RunningService, branchId: string) {
   const db = service.state.db;
   const template = db.items.all().find((item) => item.branchId === branchId);
   if (!template) throw new Error('the demo shop has no stock in the owner’s branch');
@@ -64,35 +59,7 @@ function seedItems(service: Awaited<ReturnType<typeof startService>>, branchId: 
   }
 }
 
-function buildFrontEnd(serviceUrl: string, minify: boolean): string {
-  const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));
-  execFileSync(
-    'npx',
-    [
-      'vite',
-      'build',
-      '--outDir',
-      outDir,
-      '--emptyOutDir',
-      '--logLevel',
-      'error',
-      ...(minify ? [] : ['--minify', 'false']),
-    ],
-    {
-      cwd: repoRoot,
-      env: { ...process.env, VITE_SERVICE_URL: serviceUrl },
-      stdio: 'inherit',
-    },
-  );
-  return outDir;
-}
-
-async function signInAndOpenCounter(page: Page, email: string, password: string) {
-  await page.goto('/');
-  await page.getByLabel('Email').fill(email);
-  await page.getByLabel('Password', { exact: true }).fill(password);
-  await page.getByLabel('Password', { exact: true }).press('Enter');
-  await page.locator('.app-layout').waitFor();
+async function openCounter(page: Page) {
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.locator('.pos-product-card').first().waitFor();
 }
@@ -180,7 +147,9 @@ function report(title: string, rows: [string, number[]][]) {
 }
 
 async function main() {
-  const service = await startService({ port: 0, controlPort: 0 });
+  if (profileDir) mkdirSync(profileDir, { recursive: true });
+  const site = await startBenchSite({ minify: !profileDir });
+  const { service, browser } = site;
   const { owner } = service.state.settings.demo;
   const ownerRecord = service.state.db.users.all().find((user) => user.email === owner.email);
   const branch = service.state.db.branches
@@ -189,22 +158,10 @@ async function main() {
   if (!branch) throw new Error('the demo owner has no branch');
   seedItems(service, branch._id);
 
-  if (profileDir) mkdirSync(profileDir, { recursive: true });
-  const dist = buildFrontEnd(service.url, !profileDir);
-  const site = await serveStatic(dist);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-  });
   try {
-    const context = await browser.newContext({
-      baseURL: site.url,
-      viewport: { width: 1280, height: 800 },
-    });
-    await new FakeBridge().install(context);
-    await context.addInitScript(requestProbe);
-    const page = await context.newPage();
-    await signInAndOpenCounter(page, owner.email, owner.password);
+    const page = await (await site.newContext()).newPage();
+    await signInToWorkspace(page, owner);
+    await openCounter(page);
 
     // What the grid must show for each query, asked of the service outside the measurement.
     const login = (await (
@@ -293,10 +250,7 @@ async function main() {
       ['less service', checkoutSamples.map((s) => s.total - s.service)],
     ]);
   } finally {
-    await browser.close();
     await site.close();
-    await service.close();
-    rmSync(dist, { recursive: true, force: true });
   }
 }
 

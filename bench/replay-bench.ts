@@ -14,43 +14,22 @@
 // Each count runs `rounds` times; the run with the median local work is shown.
 // A script, not a test: it prints figures and asserts nothing.
 
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-
-import { chromium, type Browser } from '@playwright/test';
-
-import { FakeBridge } from '../e2e/browser/fake-bridge';
-import { serveStatic } from '../e2e/browser/static-server';
 import { ServiceControl } from '../e2e/service/control-client';
-import { startService, type RunningService } from '../e2e/service/service';
 
+import { signInToWorkspace, startBenchSite, type BenchSite } from './bench-site';
 import { seedBenchItem, storedChanges, storedSales } from './replay-fixtures';
-import { requestProbe } from './request-probe';
 
 const counts = (arg: string | undefined, fallback: number[]) =>
   arg ? arg.split(',').map(Number) : fallback;
 const salesCounts = counts(process.argv[2], [100, 1_000]);
 const changeCounts = counts(process.argv[3], [100, 1_000, 2_000]);
 const rounds = Number(process.argv[4] ?? 3);
-const repoRoot = resolve(import.meta.dirname, '..');
 
 type Kind = 'sales' | 'changes';
 
 interface Interval {
   start: number;
   end: number;
-}
-
-function buildFrontEnd(serviceUrl: string): string {
-  const outDir = mkdtempSync(join(tmpdir(), 'norvane-bench-'));
-  execFileSync(
-    'npx',
-    ['vite', 'build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'],
-    { cwd: repoRoot, env: { ...process.env, VITE_SERVICE_URL: serviceUrl }, stdio: 'inherit' },
-  );
-  return outDir;
 }
 
 /** The length of time covered by at least one of the intervals. */
@@ -73,13 +52,8 @@ interface Figure {
   posted: number;
 }
 
-async function measure(
-  browser: Browser,
-  siteUrl: string,
-  service: RunningService,
-  kind: Kind,
-  count: number,
-): Promise<Figure> {
+async function measure(site: BenchSite, kind: Kind, count: number): Promise<Figure> {
+  const { service } = site;
   const control = new ServiceControl(service.controlUrl);
   await control.reset();
   const item = seedBenchItem(service);
@@ -88,25 +62,15 @@ async function measure(
   // The replay that signing in starts stops at its first entry.
   await control.fail({ status: 503, method: 'POST', path: replayPath, count: 1 });
 
-  const context = await browser.newContext({
-    baseURL: siteUrl,
-    viewport: { width: 1280, height: 800 },
-  });
+  const context = await site.newContext();
   try {
-    await new FakeBridge().install(context);
-    await context.addInitScript(requestProbe);
     await context.addInitScript(({ key, text }) => {
       if (sessionStorage.getItem('bench-seeded')) return;
       sessionStorage.setItem('bench-seeded', '1');
       localStorage.setItem(key, text);
     }, queue);
     const page = await context.newPage();
-    const { owner } = service.state.settings.demo;
-    await page.goto('/');
-    await page.getByLabel('Email').fill(owner.email);
-    await page.getByLabel('Password', { exact: true }).fill(owner.password);
-    await page.getByLabel('Password', { exact: true }).press('Enter');
-    await page.locator('.app-layout').waitFor();
+    await signInToWorkspace(page, service.state.settings.demo.owner);
     await page.getByText(`${count} Pending Syncs`).waitFor();
     // The sign-in traffic (downloads, profile, the cut-off replay) settles first.
     for (let i = 0; i < 50; i += 1) {
@@ -151,13 +115,8 @@ async function measure(
 }
 
 async function main() {
-  const service = await startService({ port: 0, controlPort: 0 });
-  const dist = buildFrontEnd(service.url);
-  const site = await serveStatic(dist);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-  });
+  const site = await startBenchSite();
+  const { browser } = site;
   try {
     const figures: Figure[] = [];
     const runs: [Kind, number][] = [
@@ -167,7 +126,7 @@ async function main() {
     for (const [kind, count] of runs) {
       const samples: Figure[] = [];
       for (let round = 0; round < rounds; round += 1) {
-        samples.push(await measure(browser, site.url, service, kind, count));
+        samples.push(await measure(site, kind, count));
       }
       samples.sort((a, b) => a.wall - a.service - (b.wall - b.service));
       const median = samples[Math.floor(samples.length / 2)];
@@ -199,10 +158,7 @@ async function main() {
       }
     }
   } finally {
-    await browser.close();
     await site.close();
-    await service.close();
-    rmSync(dist, { recursive: true, force: true });
   }
 }
 

@@ -1,6 +1,7 @@
 // What the replay benchmarks share: a stock item to sell from, and queues stored in local
 // storage exactly as the front end keeps them.
 
+import { counterSale } from '../e2e/service/counter-sale';
 import type { RunningService } from '../e2e/service/service';
 
 export const benchPrice = 100;
@@ -43,7 +44,7 @@ export function storedSales(
   const at = Date.now() - 60_000;
   const pendingSales = Array.from({ length: count }, (_, n) => ({
     tempId: `PENDING-${at + n}`,
-    payload: {
+    payload: counterSale({
       items: [
         {
           itemId: item.itemId,
@@ -53,16 +54,9 @@ export function storedSales(
           discount: 0,
         },
       ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
       branchId: item.branchId,
       customerName: `${customerPrefix}${n}`,
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    },
+    }),
     createdAt: new Date(at + n).toISOString(),
   }));
   return {

@@ -9,7 +9,7 @@ import {
   rail,
   screenshotsInBothThemes,
   signIn,
-  signInAsOwner,
+  signInAsDemo,
   signOut,
   submitSignIn,
   visibleRail,
@@ -319,7 +319,7 @@ test('the administration screens in both themes at both window sizes', async ({
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await openFromRail(page, 'Branches');
   await expect(tableRow(page, 'Ikeja Branch')).toBeVisible();
   await screenshots(page, 'branches');

@@ -3,7 +3,7 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
+import { apiHeaders, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -36,10 +36,9 @@ async function recordPayable(
   amount: number,
 ) {
   const { owner } = await control.demo();
-  const login = await request.post(`${apiUrl}/auth/login`, { data: owner });
-  const { accessToken } = (await login.json()).data as { accessToken: string };
+  const headers = await apiHeaders(request, apiUrl, owner);
   const created = await request.post(`${apiUrl}/debts`, {
-    headers: { authorization: `Bearer ${accessToken}` },
+    headers,
     data: { type: 'PAYABLE', partyName, amount, dateIncurred: '2026-01-05', dueDate: '2026-02-05' },
   });
   expect(created.status()).toBe(201);
@@ -49,7 +48,7 @@ test('a customer added at the counter and sold to shows the sale in their histor
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
 
@@ -138,7 +137,7 @@ test("a supplier's balance counts the payables in its own name only", async ({
   request,
   service,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Inventory' }).click();
   await rail(page).getByRole('button', { name: 'Suppliers' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Suppliers' })).toBeVisible();

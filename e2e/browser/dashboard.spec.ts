@@ -1,11 +1,9 @@
-import { readFile } from 'node:fs/promises';
-
 import type { Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
 
 import { expect, test } from './fixtures';
-import { rail, signInAsOwner, windowSizes } from './workspace';
+import { download, rail, signInAsDemo, windowSizes } from './workspace';
 
 // The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
 // a full sync, a report is exported and read back, and both pages are shot in both themes.
@@ -75,7 +73,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
 }
 
 test('a sale at the counter reaches the dashboard after Sync Data', async ({ page, control }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await expect(page.getByText("Today's Sales")).toBeVisible();
   const orders = Number((await statValue(page, "Today's Orders").textContent())?.replace(/,/g, ''));
   const salesBefore = await statValue(page, "Today's Sales").textContent();
@@ -106,7 +104,7 @@ test('a parked cart shows on the dashboard at what the counter would charge', as
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await cartOnePiece(page);
   await page.getByRole('button', { name: /Subtotal/ }).click();
   const subtotal = await page.getByRole('button', { name: /Subtotal/ }).textContent();
@@ -125,7 +123,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Reports' }).click();
   await expect(page.getByRole('heading', { name: 'Reports & Analytics' })).toBeVisible();
 
@@ -150,11 +148,11 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   const today = new Date().toISOString().slice(0, 10);
   expect(shown.at(-1)?.[0]).toBe(today);
 
-  const downloading = page.waitForEvent('download');
-  await page.getByRole('button', { name: 'Export Report' }).click();
-  const download = await downloading;
-  expect(download.suggestedFilename()).toBe(`report-daily-${today}.xlsx`);
-  const workbook = readWorkbook(new Uint8Array(await readFile(await download.path())));
+  const report = await download(page, () =>
+    page.getByRole('button', { name: 'Export Report' }).click(),
+  );
+  expect(report.name).toBe(`report-daily-${today}.xlsx`);
+  const workbook = readWorkbook(new Uint8Array(report.bytes));
   expect(workbook.sheetNames).toEqual(['Daily']);
   const sheetRows = workbook.rows;
   expect(sheetRows[0]).toEqual([
@@ -169,7 +167,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
 });
 
 test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   // A parked cart, so the draft panel has a row to show.
   await cartOnePiece(page);
   await page.getByRole('button', { name: 'Save as Draft' }).click();

@@ -1,7 +1,7 @@
 // A stand-in for the desktop host's command bridge. The page gets what the WebKitGTK host gives
-// it: `window.webkit.messageHandlers.norvane.postMessage({command, args})` answering with a
-// promise, and over it the frozen `window.__NORVANE_BRIDGE__ = { invoke(command, args) }` that
-// the front end calls. The three secure-storage commands keep their strings in `store`, a map
+// it: `window.webkit.messageHandlers.norvane.postMessage({command, args, token})` answering with
+// a promise of `{ok: true, value}` or `{ok: false, error}`, and over it the frozen
+// `window.__NORVANE_BRIDGE__ = { invoke(command, args) }` that the front end calls. The three secure-storage commands keep their strings in `store`, a map
 // in the test's own process, so a test can seed a session before the page loads, read what the
 // page stored, and keep it across reloads.
 
@@ -12,9 +12,12 @@ export interface BridgeCall {
   args: unknown;
 }
 
+type BridgeReply = { ok: true; value: unknown } | { ok: false; error: string };
+
 const bindingName = '__norvaneFakeHost';
 
-// The same page-side script as the host's, over a message handler backed by the binding.
+// The host's page-side call and answer, over a message handler backed by the binding. The token
+// is a fixed one: the fake has no other frames to tell the page from.
 const pageScript = `(() => {
   const send = (message) => window.${bindingName}(message);
   window.webkit = window.webkit || {};
@@ -22,9 +25,15 @@ const pageScript = `(() => {
   window.webkit.messageHandlers.norvane = { postMessage: (message) => send(message) };
   const handler = window.webkit.messageHandlers.norvane;
   if (window.__NORVANE_BRIDGE__) return;
+  const token = 'fake-bridge';
+  const failure = (error) => new Error(error && error.message ? error.message : String(error));
   const invoke = (command, args) =>
-    handler.postMessage({ command: String(command), args: args === undefined ? {} : args })
-      .catch((error) => { throw new Error(error && error.message ? error.message : String(error)); });
+    handler.postMessage({ command: String(command), args: args === undefined ? {} : args, token })
+      .then((reply) => {
+        if (reply && reply.ok === true) return reply.value;
+        throw new Error(reply && typeof reply.error === 'string' ? reply.error
+                                                                 : 'the host sent no answer');
+      }, (error) => { throw failure(error); });
   Object.defineProperty(window, '__NORVANE_BRIDGE__', {
     value: Object.freeze({ invoke }), writable: false, configurable: false,
   });
@@ -60,12 +69,20 @@ export class FakeBridge {
     await context.addInitScript(pageScript);
   }
 
-  private answer(message: unknown): string | null {
+  private answer(message: unknown): BridgeReply {
     const { command, args } = (message ?? {}) as { command?: unknown; args?: unknown };
     const name = String(command);
     this.calls.push({ command: name, args });
     const failure = this.failures.get(name);
-    if (failure !== undefined) throw new Error(failure);
+    if (failure !== undefined) return { ok: false, error: failure };
+    try {
+      return { ok: true, value: this.run(name, args) };
+    } catch (error) {
+      return { ok: false, error: error instanceof Error ? error.message : String(error) };
+    }
+  }
+
+  private run(name: string, args: unknown): string | null {
     switch (name) {
       case 'secure_get':
         return this.store.get(stringArg(args, 'key', name)) ?? null;

@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signIn } from './workspace';
+import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The fashion studio against the stand-in: a counter sale made offline and posted once when the
 // line is back, an order taken through its seven states, and a client's measurements.
@@ -25,12 +25,6 @@ interface FashionOrderRecord {
 
 const cart = (page: Page) => page.getByRole('list', { name: 'Cart' });
 
-async function openStudio(page: Page, control: ServiceControl) {
-  const { fashion } = await control.demo();
-  await page.goto('/');
-  await signIn(page, fashion);
-}
-
 async function openPage(page: Page, group: string | null, entry: string) {
   if (group) await rail(page).getByRole('button', { name: group }).click();
   await rail(page).getByRole('button', { name: entry, exact: true }).click();
@@ -50,7 +44,7 @@ test('sells at the fashion counter offline and posts the sale once when the line
   control,
 }) => {
   const laceBefore = await stockOf(control, 'Swiss Voile Lace');
-  await openStudio(page, control);
+  await signInAsDemo(page, control, 'fashion');
   await expect(rail(page).getByRole('button', { name: 'Tailoring & Orders' })).toBeVisible();
   await openPage(page, null, 'Fashion POS');
   const lace = page.getByRole('button', { name: /^Swiss Voile Lace/ });
@@ -108,7 +102,7 @@ test('sells at the fashion counter offline and posts the sale once when the line
 });
 
 test('moves an order through the seven production states', async ({ page, control }) => {
-  await openStudio(page, control);
+  await signInAsDemo(page, control, 'fashion');
   await openPage(page, 'Tailoring & Orders', 'Orders Kanban');
   await expect(page.getByRole('heading', { name: 'Tailoring Orders Pipeline' })).toBeVisible();
   const order = page.locator('li', { hasText: 'Order #ORD-1001' });
@@ -145,7 +139,7 @@ test("shows a client's body measurements, and the stock with its low lines in re
   page,
   control,
 }) => {
-  await openStudio(page, control);
+  await signInAsDemo(page, control, 'fashion');
   await openPage(page, 'Tailoring & Orders', 'Measurements');
   await page.getByRole('button', { name: /^Chukwuemeka Obi/ }).click();
   await expect(

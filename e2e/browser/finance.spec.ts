@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
+import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Expenses, debtors and creditors against the stand-in: changes made while the service cannot be
 // reached show at once, are posted exactly once when the line is back, and stay on their own list.
@@ -56,7 +56,7 @@ test('an expense, a debt and a part repayment made offline are each posted once'
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   // Each list is loaded once online, so that a page is kept for it.
   await openPage(page, 'Expenses');
   await openPage(page, 'Debtors');
@@ -126,7 +126,7 @@ test('an expense, a debt and a part repayment made offline are each posted once'
 });
 
 test('a creditor repaid offline never shows among the debtors', async ({ page, control }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await openPage(page, 'Debtors');
   await openPage(page, 'Creditors');
   const creditor = 'Lagos Wholesale Provisions Ltd';
@@ -154,7 +154,7 @@ test('the finance pages and their dialogs in both themes at both window sizes', 
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   const shots: [string, () => Promise<void>][] = [
     ['expenses', () => openPage(page, 'Expenses')],
     [

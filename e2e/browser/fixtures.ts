@@ -3,8 +3,9 @@
 //
 // - `service`: the stand-in ({url, apiUrl, controlUrl}); `control` steers it (faults, offline,
 //   token expiry, request log, outbox) and has reset it to the demo shop before the test.
-// - `bridge`: the fake desktop host. The page gets exactly the host's page-side bridge:
-//     window.webkit.messageHandlers.norvane.postMessage({ command, args }) → Promise
+// - `bridge`: the fake desktop host. The page gets the host's page-side call and answer:
+//     window.webkit.messageHandlers.norvane.postMessage({ command, args, token })
+//       → Promise of { ok: true, value } or { ok: false, error }
 //     window.__NORVANE_BRIDGE__ = { invoke(command: string, args: object): Promise<unknown> }
 //   `secure_get`, `secure_set` and `secure_delete` keep their strings in `bridge.store`, a Map
 //   in the test's process; `bridge.calls` lists every command; `bridge.fail(command)` makes one

@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { signIn } from './workspace';
+import { signInAsDemo } from './workspace';
 
 // Sales checked out while the service cannot be reached, replayed against the stand-in's
 // faults. The replay's pauses are timers: the page's clock is installed so that the tests can
@@ -20,8 +20,7 @@ interface SaleRecord {
 }
 
 async function openCounter(page: Page, control: ServiceControl) {
-  await page.goto('/');
-  await signIn(page, (await control.demo()).owner);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill(item);
   await expect(page.locator('.pos-product-card')).toHaveCount(1);

@@ -5,7 +5,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { screenshotsInBothThemes, signInAsOwner } from './workspace';
+import { screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -42,7 +42,7 @@ async function stockItem(control: ServiceControl, name: string): Promise<StockRe
 }
 
 async function openCounter(page: Page, control: ServiceControl) {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await expect(page.getByRole('heading', { name: 'Point of Sale' })).toBeVisible();
   await expect(page.locator('.pos-product-card').first()).toBeVisible();

@@ -1,12 +1,18 @@
-import { readFile } from 'node:fs/promises';
-
-import type { APIRequestContext, Download, Page } from '@playwright/test';
+import type { APIRequestContext, Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
 import type { ServiceControl } from '../service/control-client';
+import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, screenshotsInBothThemes, signIn as signInAs } from './workspace';
+import {
+  expandRailGroups,
+  rail,
+  screenshotsInBothThemes,
+  signInAsDemo,
+  apiHeaders,
+  download,
+} from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
 // read back, deletions queued offline, a sale still waiting offline deleted before it is ever
@@ -41,12 +47,6 @@ const formulaName = '=HYPERLINK("http://attacker.example","Refund")';
 const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
-async function signIn(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
-  await page.goto('/');
-  await signInAs(page, owner);
-}
-
 async function openSalesHistory(page: Page) {
   await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Sales History' }).click();
@@ -61,15 +61,14 @@ async function sellThroughService(
   customerName: string,
 ) {
   const { owner } = await control.demo();
-  const login = await request.post(`${apiUrl}/auth/login`, { data: owner });
-  const { accessToken } = (await login.json()).data as { accessToken: string };
+  const headers = await apiHeaders(request, apiUrl, owner);
   const item = (await control.data<StoredItem>('items')).find(
     (entry) => entry.sellingPricePerPiece > 0 && entry.quantityInPiece > 2,
   );
   if (!item) throw new Error('the demo shop has nothing sold by the piece');
   const sold = await request.post(`${apiUrl}/sales`, {
-    headers: { authorization: `Bearer ${accessToken}` },
-    data: {
+    headers,
+    data: counterSale({
       items: [
         {
           itemId: item._id,
@@ -79,16 +78,9 @@ async function sellThroughService(
           discount: 0,
         },
       ],
-      paymentMethod: 'cash',
-      isSplitPayment: false,
       branchId: item.branchId,
       customerName,
-      customerPhone: '',
-      customerEmail: '',
-      globalDiscount: 0,
-      customerType: 'NORMAL',
-      saveAsCustomer: false,
-    },
+    }),
   });
   expect(sold.status()).toBe(201);
   return (await sold.json()) as StoredSale;
@@ -123,14 +115,8 @@ function readCsv(text: string): string[][] {
   return records;
 }
 
-async function exported(page: Page, button: string): Promise<{ name: string; bytes: Buffer }> {
-  const [download]: [Download, void] = await Promise.all([
-    page.waitForEvent('download'),
-    panel(page).getByRole('button', { name: button }).click(),
-  ]);
-  const path = await download.path();
-  return { name: download.suggestedFilename(), bytes: await readFile(path) };
-}
+const exported = (page: Page, button: string) =>
+  download(page, () => panel(page).getByRole('button', { name: button }).click());
 
 test('filters by month, pages through and exports the page to XLSX and CSV read back', async ({
   page,
@@ -139,7 +125,7 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   service,
 }) => {
   const sold = await sellThroughService(request, service.apiUrl, control, formulaName);
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await openSalesHistory(page);
 
   const now = new Date();
@@ -240,7 +226,7 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
   const stored = (await control.data<{ type: string; businessId: string }>('catalog')).filter(
     (item) => item.businessId === shop,
   );
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await expandRailGroups(page);
   await rail(page).getByRole('button', { name: 'Catalog' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Catalog' })).toBeVisible();
@@ -275,7 +261,7 @@ test('a sale deleted offline stays hidden until the deletion is sent, then its s
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await openSalesHistory(page);
   const [newest] = (await control.data<StoredSale>('sales')).sort((a, b) =>
     b.createdAt.localeCompare(a.createdAt),
@@ -314,7 +300,7 @@ test('a sale still waiting offline is deleted from the queue and never reaches t
   page,
   control,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill('Salted Butter 250g');
   await expect(page.locator('.pos-product-card')).toHaveCount(1);
@@ -365,7 +351,7 @@ test('invoices made and deleted offline are posted once the line is back, each b
   control,
   context,
 }) => {
-  await signIn(page, control);
+  await signInAsDemo(page, control);
   await page.getByRole('button', { name: 'Quick actions' }).click();
   await page.getByRole('button', { name: 'New Invoice' }).click();
   await expect(panel(page).getByRole('heading', { name: 'Invoices' })).toBeVisible();

@@ -1,9 +1,9 @@
 import type { Page } from '@playwright/test';
 
-import type { DemoAccount } from '../service/config';
+import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, signIn, windowSizes } from './workspace';
+import { rail, signIn, signInAsDemo, windowSizes } from './workspace';
 
 // The settings page against the stand-in: the logo that the next receipt prints, a bank payment
 // method made the default, and how the sections look in both themes.
@@ -20,9 +20,8 @@ const logoPng = Buffer.from(
 
 const settingsNav = (page: Page) => page.getByRole('navigation', { name: 'Settings sections' });
 
-async function openSettings(page: Page, account: DemoAccount) {
-  await page.goto('/');
-  await signIn(page, account);
+async function openSettings(page: Page, control: ServiceControl) {
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Settings' }).click();
   await expect(page.getByRole('heading', { name: 'Settings' })).toBeVisible();
 }
@@ -42,8 +41,7 @@ test('an uploaded logo is printed on the receipt after the next sign-in', async 
   page,
   control,
 }) => {
-  const { owner } = await control.demo();
-  await openSettings(page, owner);
+  await openSettings(page, control);
   const save = page.getByRole('button', { name: 'Save Changes' });
 
   // A file that only pretends to be an image changes nothing.
@@ -76,7 +74,7 @@ test('an uploaded logo is printed on the receipt after the next sign-in', async 
 
   // The profile is loaded at sign-in: the receipt shows the new logo after signing in again.
   await rail(page).getByRole('button', { name: 'Logout' }).click();
-  await signIn(page, owner);
+  await signIn(page, (await control.demo()).owner);
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill('Salted Butter 250g');
   await expect(page.locator('.pos-product-card')).toHaveCount(1);
@@ -96,8 +94,7 @@ test('adds a bank account whose holder the bank names, and makes it the default'
   page,
   control,
 }) => {
-  const { owner } = await control.demo();
-  await openSettings(page, owner);
+  await openSettings(page, control);
   await settingsNav(page).getByRole('button', { name: 'Payment Methods' }).click();
   await expect(
     page.getByText('Access Bank · 0690000031 · ADEBAYO FAMILY STORES LTD (NGN)'),
@@ -134,8 +131,7 @@ test('adds a bank account whose holder the bank names, and makes it the default'
 });
 
 test('each section fits the window in both themes', async ({ page, control }) => {
-  const { owner } = await control.demo();
-  await openSettings(page, owner);
+  await openSettings(page, control);
   const sections = ['Document Branding', 'Payment Methods', 'Appearance', 'Staff & Permissions'];
   for (const theme of ['light', 'dark']) {
     if (theme === 'dark') {

@@ -1,12 +1,10 @@
-import { readFile } from 'node:fs/promises';
-
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
 import { pdfCheck } from '../service/pdf-check';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signIn } from './workspace';
+import { apiHeaders, download, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The stock screens against the stand-in: an item added in cartons and pieces and sold at the
 // counter, labels, the write-off of expired goods, and item changes made without a connection.
@@ -31,12 +29,6 @@ interface StoredItem {
 const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
-async function open(page: Page, control: ServiceControl, who: 'owner' | 'manager' = 'owner') {
-  const accounts = await control.demo();
-  await page.goto('/');
-  await signIn(page, accounts[who]);
-}
-
 async function openPage(page: Page, menuItem: string, heading: string) {
   const menu = rail(page);
   if (!(await menu.getByRole('button', { name: menuItem, exact: true }).isVisible())) {
@@ -50,7 +42,7 @@ const screenshots = (page: Page, name: string) =>
   screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 test('every stock screen in both themes and window sizes', async ({ page, control }) => {
-  await open(page, control);
+  await signInAsDemo(page, control);
   await openPage(page, 'Stock List', 'Inventory');
   await expect(rowOf(page, 'Evaporated Milk Tin 160g')).toBeVisible();
   await screenshots(page, 'stock-list');
@@ -104,7 +96,7 @@ test('an item added in cartons and pieces and sold by the carton shows its new s
   page,
   control,
 }) => {
-  await open(page, control);
+  await signInAsDemo(page, control);
   const form = await newItemForm(page, 'Kunu Drink 35cl');
   await form.getByLabel('Has Cartons').check();
   await form.getByLabel('Qty in Cartons').fill('3');
@@ -168,18 +160,11 @@ test('an item added in cartons and pieces and sold by the carton shows its new s
   await screenshots(page, 'item-detail-after-sale');
 });
 
-/** Waits for the download a click starts and reads the saved file. */
-async function download(page: Page, click: () => Promise<void>) {
-  const [file] = await Promise.all([page.waitForEvent('download'), click()]);
-  const path = await file.path();
-  return { name: file.suggestedFilename(), bytes: new Uint8Array(await readFile(path)) };
-}
-
 test('a new item gets a Norvane barcode, and its labels download as PDFs that open', async ({
   page,
   control,
 }) => {
-  await open(page, control);
+  await signInAsDemo(page, control);
   const form = await newItemForm(page, 'Zobo / Hibiscus 50cl: "chilled"');
   await form.getByRole('button', { name: 'Generate Norvane Barcode' }).click();
   await expect(
@@ -242,7 +227,7 @@ test('a new item gets a Norvane barcode, and its labels download as PDFs that op
 });
 
 test('an expired item marked as removed is written off to 0', async ({ page, control }) => {
-  await open(page, control, 'manager');
+  await signInAsDemo(page, control, 'manager');
   await openPage(page, 'Expiry Management', 'Expiry Management');
   await panel(page)
     .getByRole('button', { name: /^Expired/ })
@@ -279,7 +264,7 @@ test('items edited and deleted offline show as waiting, then each change is sent
   context,
   control,
 }) => {
-  await open(page, control);
+  await signInAsDemo(page, control);
   await openPage(page, 'Stock List', 'Inventory');
   const salt = rowOf(page, 'Iodized Salt 500g');
   const soap = rowOf(page, 'Bathing Soap 150g');
@@ -336,9 +321,7 @@ test("the fashion menu's analytics shows the studio's own sales", async ({
   service,
 }) => {
   const { fashion } = await control.demo();
-  const login = await request.post(`${service.apiUrl}/auth/login`, { data: fashion });
-  const { accessToken } = (await login.json()).data as { accessToken: string };
-  const headers = { authorization: `Bearer ${accessToken}` };
+  const headers = await apiHeaders(request, service.apiUrl, fashion);
   const stock = (
     await (await request.get(`${service.apiUrl}/fashion/inventory`, { headers })).json()
   ).data as { _id: string; name: string; sellingPrice: number }[];
@@ -356,8 +339,7 @@ test("the fashion menu's analytics shows the studio's own sales", async ({
   });
   expect(sold.status()).toBe(201);
 
-  await page.goto('/');
-  await signIn(page, fashion);
+  await signInAsDemo(page, control, 'fashion');
   await rail(page).getByRole('button', { name: 'Fashion Analytics', exact: true }).click();
   await expect(panel(page).getByRole('heading', { name: 'Sales Analytics' })).toBeVisible();
   await expect(rowOf(page, item.name).getByRole('cell').nth(3)).toHaveText('3');

@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsOwner } from './workspace';
+import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The earnings wallet and the referral network against the stand-in: bank details confirmed by
 // the bank, a withdrawal, and an invitation link copied to the clipboard.
@@ -32,7 +32,7 @@ test('saves bank details the bank confirms, withdraws to them and lists the with
   page,
   control,
 }) => {
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await openWallet(page);
   await expect(card(page, 'Available Balance')).toContainText('₦19,500');
   await expect(card(page, 'Bank Details')).toContainText('Guaranty Trust Bank · ••••6789');
@@ -79,7 +79,7 @@ test('copies an invitation link to the clipboard, which then holds exactly that 
   control,
 }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  await signInAsOwner(page, control);
+  await signInAsDemo(page, control);
   await rail(page).getByRole('button', { name: 'Referrals' }).click();
   await expect(page.getByRole('heading', { name: 'My Referral Network' })).toBeVisible();
   await expect(page.getByText('Earn up to 30% commission')).toBeVisible();

@@ -1,9 +1,12 @@
 // What the browser tests do in the workspace frame: sign in and out, read the rail as the user
-// sees it, and take screenshots in both themes at both window sizes.
+// sees it, take screenshots in both themes at both window sizes, read what a click downloads, and
+// call the service straight as a signed-in account.
 
-import { expect, type Page } from '@playwright/test';
+import { readFile } from 'node:fs/promises';
 
-import type { DemoAccount } from '../service/config';
+import { expect, type APIRequestContext, type Page } from '@playwright/test';
+
+import type { DemoAccount, DemoAccounts } from '../service/config';
 import type { ServiceControl } from '../service/control-client';
 
 export const workspace = (page: Page) => page.locator('.app-layout');
@@ -24,11 +27,28 @@ export async function signIn(page: Page, account: Pick<DemoAccount, 'email' | 'p
   await expect(workspace(page)).toBeVisible();
 }
 
-/** Opens the application and signs in as the demo shop's owner. */
-export async function signInAsOwner(page: Page, control: ServiceControl) {
-  const { owner } = await control.demo();
+/** Opens the application and signs in as one of the demo accounts, the shop's owner by default. */
+export async function signInAsDemo(
+  page: Page,
+  control: ServiceControl,
+  who: keyof DemoAccounts = 'owner',
+) {
+  const accounts = await control.demo();
   await page.goto('/');
-  await signIn(page, owner);
+  await signIn(page, accounts[who]);
+}
+
+/** Headers that carry a token of `account`, signed in straight through the service. */
+export async function apiHeaders(request: APIRequestContext, apiUrl: string, account: DemoAccount) {
+  const login = await request.post(`${apiUrl}/auth/login`, { data: account });
+  const { accessToken } = (await login.json()).data as { accessToken: string };
+  return { authorization: `Bearer ${accessToken}` };
+}
+
+/** Waits for the download that `click` starts, and reads the saved file. */
+export async function download(page: Page, click: () => Promise<void>) {
+  const [file] = await Promise.all([page.waitForEvent('download'), click()]);
+  return { name: file.suggestedFilename(), bytes: await readFile(await file.path()) };
 }
 
 export async function signOut(page: Page) {

@@ -1,4 +1,3 @@
-import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
@@ -6,17 +5,9 @@ import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
 import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
+import { topLevelWindows } from './x-windows';
 
 const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
-
-function topLevelWindows(): { title: string; width: number; height: number }[] {
-  const tree = execFileSync('xwininfo', ['-root', '-children'], { encoding: 'utf8' });
-  return [...tree.matchAll(/^\s+0x[0-9a-f]+ "([^"]*)": \([^)]*\)\s+(\d+)x(\d+)/gm)].map((m) => ({
-    title: m[1] ?? '',
-    width: Number(m[2]),
-    height: Number(m[3]),
-  }));
-}
 
 async function waitForPage(app: AppSession): Promise<void> {
   await app.waitFor('#root');

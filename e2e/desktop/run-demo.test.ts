@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import { describe, expect, it } from 'vitest';
 
 import { descendants } from './process-tree';
+import { topLevelWindows } from './x-windows';
 
 const product = process.env.NORVANE_PRODUCT_BINARY ?? 'build/src/norvane';
 const closeWindow = process.env.NORVANE_CLOSE_WINDOW ?? 'build/tests/helpers/close_window';
@@ -39,8 +40,7 @@ function alive(pid: number): boolean {
   }
 }
 
-const windowIsOpen = () =>
-  /"Norvane": \(/.test(execFileSync('xwininfo', ['-root', '-children'], { encoding: 'utf8' }));
+const windowIsOpen = () => topLevelWindows().some((window) => window.title === 'Norvane');
 
 /** Starts the demo on `port`; resolves once its window is up, with every process it started. */
 async function startDemo(port: number): Promise<{ demo: ChildProcess; started: Set<number> }> {

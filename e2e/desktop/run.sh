@@ -20,14 +20,9 @@ suite() {
   local options=()
   while [ "$1" != -- ]; do options+=("$1"); shift; done
   shift
-  ./scripts/with-keyring --display "${options[@]}" bash -c '
-    port=$((4500 + RANDOM % 400))
-    WebKitWebDriver --port=$port >>e2e/artifacts/webdriver.log 2>&1 &
-    driver=$!
-    trap "kill $driver 2>/dev/null" EXIT
-    for _ in $(seq 50); do curl -sf http://127.0.0.1:$port/status >/dev/null && break; sleep 0.1; done
-    WEBDRIVER_URL=http://127.0.0.1:$port npx vitest run --config e2e/desktop/vitest.config.ts "$@"
-  ' suite "$@"
+  ./scripts/with-keyring --display "${options[@]}" \
+    ./scripts/with-webdriver --log e2e/artifacts/webdriver.log \
+    npx vitest run --config e2e/desktop/vitest.config.ts "$@"
 }
 
 : >e2e/artifacts/webdriver.log

@@ -10,7 +10,7 @@ import {
 import { ServiceControl } from '../service/control-client';
 import { startService, type RunningService } from '../service/service';
 
-import { startApp, type AppSession } from './webdriver';
+import { signIn, startApp, type AppSession } from './webdriver';
 
 // Every screen, opened in the real window: the browser tests run in Chromium, the product runs
 // in WebKitGTK, whose script engine and module loading over the app's own scheme can differ.
@@ -36,13 +36,6 @@ interface Tab {
 }
 
 type Row = Record<string, unknown> & { _id: string; businessId?: string };
-
-async function signIn(app: AppSession, account: { email: string; password: string }) {
-  await app.type(await app.waitFor('#email'), account.email);
-  await app.type(await app.findElement('#password'), account.password);
-  await app.click(await app.findElement('form.login-form button[type="submit"]'));
-  await app.waitFor('.nav-logout');
-}
 
 /**
  * Leaves the tabs in storage as a restart would find them, at the sign-in card: once signed in,

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { ServiceControl } from '../service/control-client';
 import { startService, type RunningService } from '../service/service';
 
-import { invokeInPage, startApp, type AppSession } from './webdriver';
+import { invokeInPage, signIn, startApp, type AppSession } from './webdriver';
 
 const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
 // The front end under test is built to talk to this port (the default SERVICE_URL).
@@ -31,20 +31,12 @@ async function openTabIds(app: AppSession): Promise<string[]> {
   return (tabs ?? []).map((tab) => tab.id);
 }
 
-async function signIn(app: AppSession): Promise<void> {
-  const { owner } = await control.demo();
-  await app.type(await app.waitFor('#email'), owner.email);
-  await app.type(await app.findElement('#password'), owner.password);
-  await app.click(await app.findElement('form.login-form button[type="submit"]'));
-  await app.waitFor('.nav-logout');
-}
-
 describe('the signed-in session in the desktop window', () => {
   it('survives a restart with the same tabs and is gone after signing out', async () => {
     const first = await startApp(binary);
     let tabsBefore: string[];
     try {
-      await signIn(first);
+      await signIn(first, (await control.demo()).owner);
       // Open a second page from the rail.
       await first.click(
         await first.findElement(
@@ -128,7 +120,7 @@ describe('a sale rung up while the service cannot be reached', () => {
     const salesBefore = (await control.data('sales')).length;
     const first = await startApp(binary);
     try {
-      await signIn(first);
+      await signIn(first, (await control.demo()).owner);
       await clickButton(first, /^\+ Sale$/);
       await first.waitFor('.pos-product-card');
       await first.type(

@@ -44,6 +44,14 @@ async function call<T>(
   return json.value;
 }
 
+/** Signs in from the sign-in card of the window, and waits for the workspace. */
+export async function signIn(app: AppSession, account: { email: string; password: string }) {
+  await app.type(await app.waitFor('#email'), account.email);
+  await app.type(await app.findElement('#password'), account.password);
+  await app.click(await app.findElement('form.login-form button[type="submit"]'));
+  await app.waitFor('.nav-logout');
+}
+
 /** Starts the application under automation and opens a session on its window. */
 export async function startApp(binary: string, driverUrl = defaultDriverUrl): Promise<AppSession> {
   const send = <T>(method: string, path: string, body?: unknown) =>

@@ -4,7 +4,7 @@
 import type { FastifyInstance, FastifyRequest } from 'fastify';
 
 import type { Db } from './db';
-import type { Actor } from './http';
+import { apiPath, type Actor } from './http';
 import type { AuditRecord, BranchRecord, UserRecord } from './records';
 import type { ServiceState } from './state';
 import { isRecord } from './validate';
@@ -231,8 +231,7 @@ export function auditView(record: AuditRecord) {
 
 const changes = new Set(['POST', 'PUT', 'PATCH', 'DELETE']);
 
-const apiRoute = (request: FastifyRequest) =>
-  (request.routeOptions.url ?? '').replace(/^\/api\/v1(?=\/)/, '');
+const apiRoute = (request: FastifyRequest) => apiPath(request.routeOptions.url ?? '');
 
 function createdId(payload: unknown): string | undefined {
   if (typeof payload !== 'string') return undefined;

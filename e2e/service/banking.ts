@@ -11,6 +11,24 @@ export function findBank(db: Db, code: string): BankRecord | undefined {
   return db.banks.find((bank) => bank.code === code);
 }
 
+/**
+ * The bank of `bankCode`, with a problem told for a code no bank has and for an account number
+ * that is not 10 digits; empty fields are left to the caller's own checks.
+ */
+export function readBankAccount(
+  db: Db,
+  bankCode: string,
+  accountNumber: string,
+  problem: (message: string) => void,
+): BankRecord | undefined {
+  const bank = bankCode ? findBank(db, bankCode) : undefined;
+  if (bankCode && !bank) problem('bankCode is not a known bank');
+  if (accountNumber && !accountNumberPattern.test(accountNumber)) {
+    problem('accountNumber must be 10 digits');
+  }
+  return bank;
+}
+
 const accountKey = (bankCode: string, accountNumber: string) => `${bankCode}:${accountNumber}`;
 
 export function addBankAccount(

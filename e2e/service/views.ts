@@ -15,7 +15,10 @@ import type {
   UserRecord,
 } from './records';
 
-function withoutBusiness<T extends { businessId: string }>(record: T): Omit<T, 'businessId'> {
+/** The record as the service sends it: which business owns it stays inside. */
+export function withoutBusiness<T extends { businessId: string }>(
+  record: T,
+): Omit<T, 'businessId'> {
   const { businessId: _businessId, ...rest } = record;
   return rest;
 }

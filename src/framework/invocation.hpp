@@ -11,9 +11,8 @@ namespace norvane::framework {
 
 /// Answers one page call, from any thread: the sink carries the answer to the page (on the main
 /// thread). The first answer wins; later ones are ignored, so a call can never be answered twice.
-/// A call counts as answered once the sink has taken its answer; a sink that throws leaves the
-/// call open for another answer. An unanswered responder that is destroyed does nothing: the
-/// bridge decides.
+/// A sink that throws leaves the call open for another answer. An unanswered responder that is
+/// destroyed does nothing: the bridge decides.
 class Responder {
  public:
   using Sink = std::function<void(bool ok, const nlohmann::json& payload)>;
@@ -26,14 +25,11 @@ class Responder {
   /// Rejects the page's promise; the page sees `message` as the error text.
   void reject(const std::string& message) const { send(false, message); }
 
-  [[nodiscard]] bool answered() const { return !state_ || state_->answered.load(); }
-
  private:
   struct State {
     explicit State(Sink s) : sink(std::move(s)) {}
     Sink sink;
     std::atomic<bool> claimed = false;
-    std::atomic<bool> answered = false;
   };
   void send(bool ok, const nlohmann::json& payload) const {
     if (!state_ || state_->claimed.exchange(true)) return;
@@ -43,7 +39,6 @@ class Responder {
       state_->claimed = false;
       throw;
     }
-    state_->answered = true;
   }
   std::shared_ptr<State> state_;
 };

@@ -17,6 +17,7 @@ if(WIN32)
 else()
   pkg_check_modules(NORVANE_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
   target_sources(norvane_commands PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_errors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_store.cpp)
   target_link_libraries(norvane_commands PRIVATE PkgConfig::NORVANE_SECRET)
 endif()

@@ -173,6 +173,21 @@ TEST(SessionTest, CallsShareOneSessionHoweverManyThereAre) {
   EXPECT_EQ(open_sessions(bus.get()), after_one);
 }
 
+TEST(SessionTest, CallsRefusedByALockedStoreKeepTheSharedSession) {
+  const auto bus = session_bus();
+  ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  lock_login_collection();
+  ASSERT_FALSE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  const std::size_t before = open_sessions(bus.get());
+  for (int round = 0; round < 5; ++round) {
+    EXPECT_FALSE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+    EXPECT_FALSE(dispatch("secure_set", {{"key", "spare"}, {"value", "v"}}).resolved);
+  }
+  const std::size_t after = open_sessions(bus.get());
+  unlock_login_collection();
+  EXPECT_LE(after, before);
+}
+
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {
   const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiLhu4xrw7puIn0.c2ln";
   EXPECT_EQ(probe("secure_set", {{"key", "access_token"}, {"value", token}}), "resolved null\n");

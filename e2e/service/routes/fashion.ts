@@ -13,13 +13,9 @@ import { matchesSearch } from '../paging';
 import { requirePermission } from '../permissions';
 import type { ServiceState } from '../state';
 import { BodyReader, QueryReader } from '../validate';
+import { withoutBusiness } from '../views';
 
 // The fashion vertical's paths. Lists come whole, as {data}: the fashion screens page nothing.
-
-function withoutBusiness<T extends { businessId: string }>(record: T): Omit<T, 'businessId'> {
-  const { businessId: _businessId, ...rest } = record;
-  return rest;
-}
 
 const listOf = <T>(rows: T[]) => ({ data: rows });
 const byName = (a: { name: string }, b: { name: string }) => a.name.localeCompare(b.name);

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
+import { counterSale } from '../counter-sale';
 import { pdfCheck } from '../pdf-check';
 import { serviceHarness } from '../test-harness';
 
@@ -68,18 +69,15 @@ async function newItem(s: Shop, fields: Record<string, unknown> = {}) {
 }
 
 async function sell(s: Shop, itemId: string, packageType: string, quantity: number, price: number) {
-  const sold = await call('POST', '/sales', s.token, {
-    items: [{ itemId, quantity, packageType, sellingPrice: price, discount: 0 }],
-    paymentMethod: 'cash',
-    isSplitPayment: false,
-    branchId: s.branchId,
-    customerName: 'Walk-in Customer',
-    customerPhone: '',
-    customerEmail: '',
-    globalDiscount: 0,
-    customerType: 'NORMAL',
-    saveAsCustomer: false,
-  });
+  const sold = await call(
+    'POST',
+    '/sales',
+    s.token,
+    counterSale({
+      items: [{ itemId, quantity, packageType, sellingPrice: price, discount: 0 }],
+      branchId: s.branchId,
+    }),
+  );
   expect(sold.status).toBe(201);
   return sold.body as { _id: string; invoiceNo: string };
 }

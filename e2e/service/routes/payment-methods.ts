@@ -1,10 +1,11 @@
-import { accountHolder, accountNumberPattern, findBank } from '../banking';
+import { accountHolder, readBankAccount } from '../banking';
 import { badRequest } from '../errors';
 import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
 import { requireOwner } from '../permissions';
 import { paymentMethodTypes, type PaymentMethodRecord, type PaymentMethodType } from '../records';
 import type { ServiceState } from '../state';
 import { BodyReader } from '../validate';
+import { withoutBusiness } from '../views';
 
 /** Each type's fields; the required ones must not be empty. */
 const typeFields: Record<PaymentMethodType, { name: string; required: boolean }[]> = {
@@ -64,11 +65,9 @@ function readFields(
   );
   if (unknown.length > 0) reader.problem(`${unknown.join(', ')} not expected for ${type}`);
   if (type === 'nigerian_bank') {
-    const bank = fields.bankCode ? findBank(state.db, fields.bankCode) : undefined;
-    if (fields.bankCode && !bank) reader.problem('bankCode is not a known bank');
-    if (fields.accountNumber && !accountNumberPattern.test(fields.accountNumber)) {
-      reader.problem('accountNumber must be 10 digits');
-    }
+    const bank = readBankAccount(state.db, fields.bankCode ?? '', fields.accountNumber ?? '', (m) =>
+      reader.problem(m),
+    );
     if (bank) {
       fields.bankName = bank.name;
       // The banks' own record of the holder wins over what the client looked up.
@@ -77,11 +76,6 @@ function readFields(
     }
   }
   return fields;
-}
-
-function view(method: PaymentMethodRecord) {
-  const { businessId: _businessId, ...rest } = method;
-  return rest;
 }
 
 export const paymentMethodRoutes: Routes = (app, state) => {
@@ -94,7 +88,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
   };
 
   app.get('/business-payment-methods', async (request) => ({
-    data: methodsOf(actorOf(request).business._id).map(view),
+    data: methodsOf(actorOf(request).business._id).map(withoutBusiness),
   }));
 
   app.post('/business-payment-methods', async (request, reply) => {
@@ -121,7 +115,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
     });
     if (isDefault || first) makeDefault(method);
     reply.code(201);
-    return view(method);
+    return withoutBusiness(method);
   });
 
   app.patch<IdParams>('/business-payment-methods/:id', async (request) => {
@@ -135,7 +129,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
     body.done();
     if (isDefault) makeDefault(method);
     else method.isDefault = false;
-    return view(method);
+    return withoutBusiness(method);
   });
 
   app.delete<IdParams>('/business-payment-methods/:id', async (request) => {

@@ -1,32 +1,16 @@
 import {
   accountHolder,
-  accountNumberPattern,
-  findBank,
   minimumWithdrawal,
+  readBankAccount,
   walletFigures,
   walletOf,
 } from '../banking';
 import { badRequest, forbidden, unprocessable } from '../errors';
 import { actorOf, type Routes } from '../http';
 import { naira, round2 } from '../money';
-import type { ServiceState } from '../state';
 import { BodyReader, QueryReader } from '../validate';
 
 const unresolvable = 'Could not resolve account name. Check the bank and account number.';
-
-function readAccount(
-  state: ServiceState,
-  bankCode: string,
-  accountNumber: string,
-  problem: (m: string) => void,
-) {
-  const bank = bankCode ? findBank(state.db, bankCode) : undefined;
-  if (bankCode && !bank) problem('bankCode is not a known bank');
-  if (accountNumber && !accountNumberPattern.test(accountNumber)) {
-    problem('accountNumber must be 10 digits');
-  }
-  return bank;
-}
 
 export const walletRoutes: Routes = (app, state) => {
   app.get('/wallet/balance', async (request) => {
@@ -79,7 +63,7 @@ export const walletRoutes: Routes = (app, state) => {
     const bankCode = body.text('bankCode', { required: true });
     const accountNumber = body.text('accountNumber', { required: true });
     body.text('bankName');
-    const bank = readAccount(state, bankCode, accountNumber, (m) => body.problem(m));
+    const bank = readBankAccount(state.db, bankCode, accountNumber, (m) => body.problem(m));
     body.done();
     const accountName = bank && accountHolder(state.db, bank.code, accountNumber);
     if (!bank || !accountName) throw unprocessable(unresolvable);
@@ -98,7 +82,7 @@ export const walletRoutes: Routes = (app, state) => {
     const problems: string[] = [];
     if (!bankCode) problems.push('bankCode is required');
     if (!accountNumber) problems.push('accountNumber is required');
-    const bank = readAccount(state, bankCode, accountNumber, (m) => problems.push(m));
+    const bank = readBankAccount(state.db, bankCode, accountNumber, (m) => problems.push(m));
     if (problems.length > 0) throw badRequest(problems);
     const accountName = bank && accountHolder(state.db, bank.code, accountNumber);
     if (!accountName) throw unprocessable(unresolvable);

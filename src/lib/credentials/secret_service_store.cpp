@@ -10,6 +10,7 @@
 
 #include "lib/credentials/credential_store.hpp"
 #include "lib/credentials/glib_handles.hpp"
+#include "lib/credentials/secret_service_errors.hpp"
 #include "lib/credentials/utf8.hpp"
 
 namespace norvane::credentials {
@@ -32,68 +33,14 @@ const SecretSchema& credential_schema() {
   return schema;
 }
 
-bool is_access_failure(const GError& error) {
-  if (error.domain == SECRET_ERROR) return error.code == SECRET_ERROR_IS_LOCKED;
-  // Local I/O errors mean the bus itself could not be reached; a remote error the bus could not
-  // map is the service's own failure.
-  if (error.domain == G_IO_ERROR) return error.code != G_IO_ERROR_DBUS_ERROR;
-  if (error.domain != G_DBUS_ERROR) return false;
-  switch (error.code) {
-    case G_DBUS_ERROR_SERVICE_UNKNOWN:
-    case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
-    case G_DBUS_ERROR_NO_REPLY:
-    case G_DBUS_ERROR_TIMEOUT:
-    case G_DBUS_ERROR_TIMED_OUT:
-    case G_DBUS_ERROR_NO_SERVER:
-    case G_DBUS_ERROR_NO_NETWORK:
-    case G_DBUS_ERROR_DISCONNECTED:
-    case G_DBUS_ERROR_ACCESS_DENIED:
-    case G_DBUS_ERROR_AUTH_FAILED:
-    case G_DBUS_ERROR_UNKNOWN_OBJECT:
-    case G_DBUS_ERROR_UNKNOWN_METHOD:  // gnome-keyring's answer when no keyring can take the item
-    case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
-    case G_DBUS_ERROR_SPAWN_FORK_FAILED:
-    case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
-    case G_DBUS_ERROR_SPAWN_CHILD_SIGNALED:
-    case G_DBUS_ERROR_SPAWN_FAILED:
-    case G_DBUS_ERROR_SPAWN_SERVICE_INVALID:
-    case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
-    case G_DBUS_ERROR_SPAWN_PERMISSIONS_INVALID:
-    case G_DBUS_ERROR_SPAWN_FILE_INVALID:
-      return true;
-    default:
-      return false;
-  }
-}
-
-CredentialError from_gerror(const GError& error) {
-  // Remote errors arrive as "GDBus.Error:<name>: <message>"; the page gets the message alone.
-  GError* copy = g_error_copy(&error);
-  g_dbus_error_strip_remote_error(copy);
-  std::string text = copy->message != nullptr ? copy->message : "";
-  g_error_free(copy);
-  return is_access_failure(error) ? CredentialError::no_storage_access(std::move(text))
-                                  : CredentialError::platform_failure(std::move(text));
-}
-
-std::unexpected<CredentialError> failure(const ErrorSlot& error) {
-  return std::unexpected(from_gerror(*error.get()));
-}
-
-/// The outcome of a libsecret call that reports success as a gboolean.
-Result<void> outcome(gboolean succeeded, const ErrorSlot& error, const char* unexplained) {
-  if (error) return failure(error);
-  if (!succeeded) return std::unexpected(CredentialError::platform_failure(unexplained));
-  return {};
-}
-
 /// One call's hold on the Secret Service: the process's shared connection, and the cancellable
 /// that ends the call's requests (and dismisses its prompts) when the caller asks to stop.
 ///
 /// The connection and its session are opened once and shared by every call. A session per call
 /// would have to be opened and closed each time, and the service keeps memory of each one even
-/// after it is closed: the keyring daemon would grow with every call. A call that fails as if the
-/// service were gone lets the shared connection go, so that the next call connects anew.
+/// after it is closed: the keyring daemon would grow with every call. A call that finds the service
+/// or its bus gone, or that was stopped, lets the shared connection go, so that the next call
+/// connects anew; a call refused by a locked store keeps it.
 class Session {
  public:
   explicit Session(std::stop_token stop)
@@ -115,12 +62,24 @@ class Session {
   [[nodiscard]] SecretService* service() const { return service_.get(); }
   [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
 
-  /// The call's outcome, after letting the shared connection go if the service seems gone.
+  /// The failure that `error` holds, noting whether the next call must connect anew.
+  std::unexpected<CredentialError> failure(const ErrorSlot& error) {
+    auto read = from_gerror(*error.get());
+    connect_anew_ = connect_anew_ || read.connect_anew;
+    return std::unexpected(std::move(read.error));
+  }
+
+  /// The outcome of a libsecret call that reports success as a gboolean.
+  Result<void> outcome(gboolean succeeded, const ErrorSlot& error, const char* unexplained) {
+    if (error) return failure(error);
+    if (!succeeded) return std::unexpected(CredentialError::platform_failure(unexplained));
+    return {};
+  }
+
+  /// The call's outcome, after letting the shared connection go if the next call needs a new one.
   template <typename T>
   Result<T> settle(Result<T> outcome) const {
-    if (!outcome && outcome.error().kind() == CredentialError::Kind::no_storage_access) {
-      secret_service_disconnect();
-    }
+    if (connect_anew_) secret_service_disconnect();
     return outcome;
   }
 
@@ -128,6 +87,7 @@ class Session {
   ObjectPtr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
   ObjectPtr<SecretService> service_;
+  bool connect_anew_ = false;
 };
 
 glib::HashTablePtr attributes_of(const CredentialName& name) {
@@ -139,7 +99,7 @@ glib::HashTablePtr attributes_of(const CredentialName& name) {
 std::string label_of(const CredentialName& name) { return name.service + ": " + name.account; }
 
 /// Every stored item of `name`, locked ones included, as the service reports them now.
-Result<std::vector<Item>> find_items(const Session& session, const CredentialName& name) {
+Result<std::vector<Item>> find_items(Session& session, const CredentialName& name) {
   ErrorSlot error;
   const auto attributes = attributes_of(name);
   GList* found =
@@ -150,7 +110,7 @@ Result<std::vector<Item>> find_items(const Session& session, const CredentialNam
     items.emplace_back(static_cast<SecretItem*>(node->data));
   }
   g_list_free(found);
-  if (error) return failure(error);
+  if (error) return session.failure(error);
   return items;
 }
 
@@ -164,26 +124,25 @@ std::vector<std::string> describe(const std::vector<Item>& items) {
 
 /// Asks the service to unlock `object`, which may show the desktop's unlock prompt. A dismissed
 /// prompt is no error here: the locked object's own refusal reports it.
-Result<bool> unlock(const Session& session, gpointer object) {
+Result<bool> unlock(Session& session, gpointer object) {
   ErrorSlot error;
   GList objects{};
   objects.data = object;
   const gint unlocked = secret_service_unlock_sync(session.service(), &objects,
                                                    session.cancellable(), nullptr, error.out());
-  if (error) return failure(error);
+  if (error) return session.failure(error);
   return unlocked > 0;
 }
 
 enum class DefaultCollection { open, unlocked_now, locked };
 
 /// Makes sure the collection that new entries go to is unlocked, prompting if it is not.
-Result<DefaultCollection> unlock_default_collection(const Session& session,
-                                                    std::string* locked_text) {
+Result<DefaultCollection> unlock_default_collection(Session& session, std::string* locked_text) {
   ErrorSlot error;
   ObjectPtr<SecretCollection> collection(
       secret_collection_for_alias_sync(session.service(), SECRET_COLLECTION_DEFAULT,
                                        SECRET_COLLECTION_NONE, session.cancellable(), error.out()));
-  if (error) return failure(error);
+  if (error) return session.failure(error);
   if (!collection || !secret_collection_get_locked(collection.get())) {
     return DefaultCollection::open;
   }
@@ -197,7 +156,7 @@ Result<DefaultCollection> unlock_default_collection(const Session& session,
 }
 
 /// The one stored item of `name`, unlocked if the user allows it.
-Result<Item> locate(const Session& session, const CredentialName& name) {
+Result<Item> locate(Session& session, const CredentialName& name) {
   auto items = find_items(session, name);
   if (!items) return std::unexpected(items.error());
   if (items->empty()) {
@@ -256,7 +215,7 @@ class SecretServiceStore final : public CredentialStore {
     ErrorSlot error;
     const gboolean loaded =
         secret_item_load_secret_sync(item->get(), session.cancellable(), error.out());
-    if (auto done = outcome(loaded, error, "The secret could not be loaded"); !done) {
+    if (auto done = session.outcome(loaded, error, "The secret could not be loaded"); !done) {
       return std::unexpected(done.error());
     }
     glib::SecretValuePtr secret(secret_item_get_secret(item->get()));
@@ -289,7 +248,7 @@ class SecretServiceStore final : public CredentialStore {
           return std::unexpected(unlocked.error());
         }
       }
-      return outcome(
+      return session.outcome(
           secret_item_set_secret_sync(item, secret.get(), session.cancellable(), error.out()),
           error, "The secret was not stored");
     }
@@ -304,7 +263,7 @@ class SecretServiceStore final : public CredentialStore {
     const gboolean stored = secret_service_store_sync(
         session.service(), &credential_schema(), attributes.get(), SECRET_COLLECTION_DEFAULT,
         label.c_str(), secret.get(), session.cancellable(), error.out());
-    return outcome(stored, error, "The secret was not stored");
+    return session.outcome(stored, error, "The secret was not stored");
   }
 
   static Result<void> remove_in(Session& session, const CredentialName& name) {
@@ -312,8 +271,8 @@ class SecretServiceStore final : public CredentialStore {
     auto item = locate(session, name);
     if (!item) return std::unexpected(item.error());
     ErrorSlot error;
-    return outcome(secret_item_delete_sync(item->get(), session.cancellable(), error.out()), error,
-                   "The secret was not deleted");
+    return session.outcome(secret_item_delete_sync(item->get(), session.cancellable(), error.out()),
+                           error, "The secret was not deleted");
   }
 };
 
