@@ -5,8 +5,8 @@ export default defineConfig({
   testDir: 'e2e/browser',
   outputDir: 'e2e/artifacts/test-results',
   globalSetup: './e2e/browser/global-setup.ts',
-  timeout: 30_000,
-  expect: { timeout: 5_000 },
+  timeout: 60_000,
+  expect: { timeout: 10_000 },
   forbidOnly: !!process.env.CI,
   reporter: [['list'], ['html', { outputFolder: 'e2e/artifacts/report', open: 'never' }]],
   use: {

@@ -319,6 +319,8 @@ test('the administration screens in both themes at both window sizes', async ({
   page,
   control,
 }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await signInAsDemo(page, control);
   await openFromRail(page, 'Branches');
   await expect(tableRow(page, 'Ikeja Branch')).toBeVisible();

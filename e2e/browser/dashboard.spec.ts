@@ -167,6 +167,8 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
 });
 
 test('the dashboard and the reports in the light and dark themes', async ({ page, control }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await signInAsDemo(page, control);
   // A parked cart, so the draft panel has a row to show.
   await cartOnePiece(page);

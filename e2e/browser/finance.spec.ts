@@ -154,6 +154,8 @@ test('the finance pages and their dialogs in both themes at both window sizes', 
   page,
   control,
 }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await signInAsDemo(page, control);
   const shots: [string, () => Promise<void>][] = [
     ['expenses', () => openPage(page, 'Expenses')],

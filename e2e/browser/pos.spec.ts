@@ -159,8 +159,8 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   await page.screenshot({ path: `${artifacts}/counter-split.png` });
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
 
-  await expect(receipt(page)).toBeVisible();
   await expect(page.getByText('Sale completed.')).toBeVisible();
+  await expect(receipt(page)).toBeVisible();
   await expect(receiptRow(page, 'TOTAL')).toContainText('₦45,499.5');
   await expect(receiptRow(page, 'Total Discount')).toContainText('-₦500.5');
   await expect(receipt(page).getByText('Paid via bank')).toBeVisible();
@@ -280,16 +280,17 @@ test('checks out while the service is unreachable and posts the sale exactly onc
 
   await control.offline('refuse');
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+  // The toast first: it is up for four seconds only.
+  await expect(
+    page.getByText('No connection — sale saved and will sync automatically.'),
+  ).toBeVisible();
+  await expect(page.getByText('Sale completed.')).toHaveCount(0);
   await expect(receipt(page)).toBeVisible();
   await expect(
     receipt(page).getByText('⚠ PENDING SYNC — will upload once back online'),
   ).toBeVisible();
   await expect(receipt(page).getByText(/^PENDING-\d+$/)).toBeVisible();
   await expect(receiptRow(page, 'TOTAL')).toContainText('₦5,500');
-  await expect(
-    page.getByText('No connection — sale saved and will sync automatically.'),
-  ).toBeVisible();
-  await expect(page.getByText('Sale completed.')).toHaveCount(0);
   await expect(cart(page).getByText('CART EMPTY')).toBeVisible();
   await page.screenshot({ path: `${artifacts}/receipt-pending.png` });
 
@@ -342,6 +343,8 @@ test('the counter, its dialogs and the receipt, at both window sizes in both the
   page,
   control,
 }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await openCounter(page, control);
   await addFromGrid(page, 'Baby Diapers Medium (40)', 'Piece: ₦10,800');
   await addFromGrid(page, 'Parboiled Rice 5kg', 'Piece: ₦9,500');

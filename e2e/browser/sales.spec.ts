@@ -145,13 +145,13 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
     panel(page).getByText(`Showing 1–${Math.min(10, inMonth)} of ${inMonth}`),
   ).toBeVisible();
   await expect(panel(page).getByText(`Page 1 of ${lastPage}`)).toBeVisible();
-  const monthQuery = await control.requests({ method: 'GET', path: '/api/v1/sales' });
-  expect(monthQuery.at(-1)?.query).toEqual({
-    page: '1',
-    limit: '10',
-    month: String(month),
-    year: String(year),
-  });
+  // When every sale falls in this month, the unfiltered page already reads the same: wait for the
+  // filtered request itself.
+  await expect
+    .poll(
+      async () => (await control.requests({ method: 'GET', path: '/api/v1/sales' })).at(-1)?.query,
+    )
+    .toEqual({ page: '1', limit: '10', month: String(month), year: String(year) });
   await expect(rowOf(page, sold.invoiceNo)).toContainText(formulaName);
   await screenshots(page, 'history');
 

@@ -131,6 +131,8 @@ test('adds a bank account whose holder the bank names, and makes it the default'
 });
 
 test('each section fits the window in both themes', async ({ page, control }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await openSettings(page, control);
   const sections = ['Document Branding', 'Payment Methods', 'Appearance', 'Staff & Permissions'];
   for (const theme of ['light', 'dark']) {

@@ -42,6 +42,8 @@ const screenshots = (page: Page, name: string) =>
   screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
 test('every stock screen in both themes and window sizes', async ({ page, control }) => {
+  // Every screen in two themes at two sizes: slow by nature, and slower on a loaded machine.
+  test.slow();
   await signInAsDemo(page, control);
   await openPage(page, 'Stock List', 'Inventory');
   await expect(rowOf(page, 'Evaporated Milk Tin 160g')).toBeVisible();
