@@ -6,7 +6,7 @@ import { counterSale } from '../service/counter-sale';
 import { expect, test } from './fixtures';
 import {
   expandRailGroups,
-  rail,
+  openFromRail,
   screenshotsInBothThemes,
   signIn,
   signInAsDemo,
@@ -28,11 +28,6 @@ const activePage = (page: Page) => page.locator('.workspace > :not([hidden])');
 const dialog = (page: Page, name: string | RegExp) => page.getByRole('dialog', { name });
 const toastText = (page: Page, text: string) =>
   page.locator('.toast-stack').getByText(text, { exact: true });
-
-async function openFromRail(page: Page, label: string) {
-  await expandRailGroups(page);
-  await rail(page).getByRole('button', { name: label, exact: true }).click();
-}
 
 const tableRow = (page: Page, text: string) =>
   activePage(page).getByRole('row').filter({ hasText: text });

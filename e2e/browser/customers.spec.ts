@@ -3,7 +3,7 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { apiHeaders, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { apiHeaders, openFromRail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -86,7 +86,7 @@ test('a customer added at the counter and sold to shows the sale in their histor
   expect(sale).toBeDefined();
   const total = `₦${sale?.totalAmount.toLocaleString('en-US')}`;
 
-  await rail(page).getByRole('button', { name: 'Customers', exact: true }).click();
+  await openFromRail(page, 'Customers');
   await expect(panel(page).getByRole('heading', { name: 'Customers' })).toBeVisible();
   await panel(page).getByRole('searchbox', { name: 'Search customers' }).fill('Ifeoma');
   await expect(panel(page).getByRole('row')).toHaveCount(2);
@@ -138,8 +138,7 @@ test("a supplier's balance counts the payables in its own name only", async ({
   service,
 }) => {
   await signInAsDemo(page, control);
-  await rail(page).getByRole('button', { name: 'Inventory' }).click();
-  await rail(page).getByRole('button', { name: 'Suppliers' }).click();
+  await openFromRail(page, 'Suppliers');
   await expect(panel(page).getByRole('heading', { name: 'Suppliers' })).toBeVisible();
 
   await panel(page).getByRole('button', { name: '+ Add Supplier' }).click();

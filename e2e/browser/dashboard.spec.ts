@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import { readWorkbook } from '../../web/test/xlsx-rows';
 
 import { expect, test } from './fixtures';
-import { download, rail, signInAsDemo, windowSizes } from './workspace';
+import { download, openFromRail, signInAsDemo, windowSizes } from './workspace';
 
 // The dashboard and the reports against the stand-in: a counter sale reaches the dashboard after
 // a full sync, a report is exported and read back, and both pages are shot in both themes.
@@ -124,7 +124,7 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
   control,
 }) => {
   await signInAsDemo(page, control);
-  await rail(page).getByRole('button', { name: 'Reports' }).click();
+  await openFromRail(page, 'Reports');
   await expect(page.getByRole('heading', { name: 'Reports & Analytics' })).toBeVisible();
 
   const sales = await control.data<SaleRecord>('sales');
@@ -180,7 +180,7 @@ test('the dashboard and the reports in the light and dark themes', async ({ page
     await page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
     await page.getByRole('tab', { name: 'Dashboard' }).click();
     await shootAtWindowSizes(page, `dashboard-${theme}`);
-    await rail(page).getByRole('button', { name: 'Reports' }).click();
+    await openFromRail(page, 'Reports');
     await expect(page.locator('.reports-page canvas').first()).toBeVisible();
     await shootAtWindowSizes(page, `reports-${theme}`);
   }

@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { openFromRail, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The fashion studio against the stand-in: a counter sale made offline and posted once when the
 // line is back, an order taken through its seven states, and a client's measurements.
@@ -25,11 +25,6 @@ interface FashionOrderRecord {
 
 const cart = (page: Page) => page.getByRole('list', { name: 'Cart' });
 
-async function openPage(page: Page, group: string | null, entry: string) {
-  if (group) await rail(page).getByRole('button', { name: group }).click();
-  await rail(page).getByRole('button', { name: entry, exact: true }).click();
-}
-
 const screenshots = (page: Page, name: string) =>
   screenshotsInBothThemes(page, `${artifacts}/${name}`);
 
@@ -46,7 +41,7 @@ test('sells at the fashion counter offline and posts the sale once when the line
   const laceBefore = await stockOf(control, 'Swiss Voile Lace');
   await signInAsDemo(page, control, 'fashion');
   await expect(rail(page).getByRole('button', { name: 'Tailoring & Orders' })).toBeVisible();
-  await openPage(page, null, 'Fashion POS');
+  await openFromRail(page, 'Fashion POS');
   const lace = page.getByRole('button', { name: /^Swiss Voile Lace/ });
   await expect(lace).toBeVisible();
   await expect(page.getByRole('button', { name: /^Oud Intense Perfume/ })).toBeDisabled();
@@ -103,7 +98,7 @@ test('sells at the fashion counter offline and posts the sale once when the line
 
 test('moves an order through the seven production states', async ({ page, control }) => {
   await signInAsDemo(page, control, 'fashion');
-  await openPage(page, 'Tailoring & Orders', 'Orders Kanban');
+  await openFromRail(page, 'Orders Kanban');
   await expect(page.getByRole('heading', { name: 'Tailoring Orders Pipeline' })).toBeVisible();
   const order = page.locator('li', { hasText: 'Order #ORD-1001' });
   await expect(order).toContainText('Customer: Chukwuemeka Obi');
@@ -140,7 +135,7 @@ test("shows a client's body measurements, and the stock with its low lines in re
   control,
 }) => {
   await signInAsDemo(page, control, 'fashion');
-  await openPage(page, 'Tailoring & Orders', 'Measurements');
+  await openFromRail(page, 'Measurements');
   await page.getByRole('button', { name: /^Chukwuemeka Obi/ }).click();
   await expect(
     page.getByRole('heading', { name: 'Body Measurements — Chukwuemeka Obi' }),
@@ -155,7 +150,7 @@ test("shows a client's body measurements, and the stock with its low lines in re
   await expect(tiles).toContainText('Arm Length23 in');
   await screenshots(page, 'clients');
 
-  await openPage(page, 'Inventory & Stock', 'Fashion Inventory');
+  await openFromRail(page, 'Fashion Inventory');
   await expect(page.getByRole('heading', { name: 'Fashion Stock & Materials' })).toBeVisible();
   const necklace = page.getByRole('row', { name: /Coral Bead Necklace/ });
   await expect(necklace.getByRole('cell', { name: '5 pieces' })).toHaveCSS(

@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { openFromRail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Expenses, debtors and creditors against the stand-in: changes made while the service cannot be
 // reached show at once, are posted exactly once when the line is back, and stay on their own list.
@@ -35,9 +35,7 @@ const rowOf = (page: Page, text: string) => shown(page).locator('tbody tr', { ha
 
 /** Opens a finance page from the rail and waits for its first page of rows. */
 async function openPage(page: Page, name: 'Expenses' | 'Debtors' | 'Creditors') {
-  const finance = rail(page).getByRole('button', { name: 'Finance' });
-  if ((await finance.getAttribute('aria-expanded')) === 'false') await finance.click();
-  await rail(page).getByRole('button', { name, exact: true }).click();
+  await openFromRail(page, name);
   await expect(shown(page).locator('tbody tr').first()).toBeVisible();
 }
 

@@ -6,12 +6,11 @@ import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
 import {
-  expandRailGroups,
-  rail,
-  screenshotsInBothThemes,
-  signInAsDemo,
   apiHeaders,
   download,
+  openFromRail,
+  screenshotsInBothThemes,
+  signInAsDemo,
 } from './workspace';
 
 // The sales history against the stand-in: a month's sales paged and exported to files that are
@@ -48,8 +47,7 @@ const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
 async function openSalesHistory(page: Page) {
-  await expandRailGroups(page);
-  await rail(page).getByRole('button', { name: 'Sales History' }).click();
+  await openFromRail(page, 'Sales History');
   await expect(panel(page).getByRole('heading', { name: 'Sales History' })).toBeVisible();
 }
 
@@ -227,8 +225,7 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
     (item) => item.businessId === shop,
   );
   await signInAsDemo(page, control);
-  await expandRailGroups(page);
-  await rail(page).getByRole('button', { name: 'Catalog' }).click();
+  await openFromRail(page, 'Catalog');
   await expect(panel(page).getByRole('heading', { name: 'Catalog' })).toBeVisible();
   await expect(panel(page).getByText(`Showing 1–20 of ${stored.length} items`)).toBeVisible();
   await screenshots(page, 'catalog');

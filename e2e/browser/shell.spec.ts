@@ -1,7 +1,15 @@
 import type { Page } from '@playwright/test';
 
 import { expect, test } from './fixtures';
-import { expandRailGroups, rail, signIn, signOut, visibleRail, windowSizes } from './workspace';
+import {
+  expandRailGroups,
+  openFromRail,
+  rail,
+  signIn,
+  signOut,
+  visibleRail,
+  windowSizes,
+} from './workspace';
 
 // The workspace frame as each demo account meets it: the rail that account's grants leave, the
 // access gate on tabs kept from another user, and the dark theme of the style sheet.
@@ -87,7 +95,7 @@ test('the owner and the shop attendant get the rails their grants allow', async 
   await page.screenshot({ path: `${artifacts}/attendant-rail.png` });
 
   // What is left still opens its page.
-  await rail(page).getByRole('button', { name: 'Stock List' }).click();
+  await openFromRail(page, 'Stock List');
   await expect(page.getByRole('tab', { name: 'Inventory' })).toHaveAttribute(
     'aria-selected',
     'true',

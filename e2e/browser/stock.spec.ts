@@ -4,7 +4,13 @@ import type { ServiceControl } from '../service/control-client';
 import { pdfCheck } from '../service/pdf-check';
 
 import { expect, test } from './fixtures';
-import { apiHeaders, download, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import {
+  apiHeaders,
+  download,
+  openFromRail,
+  screenshotsInBothThemes,
+  signInAsDemo,
+} from './workspace';
 
 // The stock screens against the stand-in: an item added in cartons and pieces and sold at the
 // counter, labels, the write-off of expired goods, and item changes made without a connection.
@@ -30,11 +36,7 @@ const panel = (page: Page) => page.getByRole('tabpanel');
 const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
 
 async function openPage(page: Page, menuItem: string, heading: string) {
-  const menu = rail(page);
-  if (!(await menu.getByRole('button', { name: menuItem, exact: true }).isVisible())) {
-    await menu.getByRole('button', { name: 'Inventory', exact: true }).click();
-  }
-  await menu.getByRole('button', { name: menuItem, exact: true }).click();
+  await openFromRail(page, menuItem);
   await expect(panel(page).getByRole('heading', { name: heading })).toBeVisible();
 }
 
@@ -342,7 +344,7 @@ test("the fashion menu's analytics shows the studio's own sales", async ({
   expect(sold.status()).toBe(201);
 
   await signInAsDemo(page, control, 'fashion');
-  await rail(page).getByRole('button', { name: 'Fashion Analytics', exact: true }).click();
+  await openFromRail(page, 'Fashion Analytics');
   await expect(panel(page).getByRole('heading', { name: 'Sales Analytics' })).toBeVisible();
   await expect(rowOf(page, item.name).getByRole('cell').nth(3)).toHaveText('3');
   await screenshots(page, 'fashion-analytics');

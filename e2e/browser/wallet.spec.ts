@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import { expect, test } from './fixtures';
-import { rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { openFromRail, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The earnings wallet and the referral network against the stand-in: bank details confirmed by
 // the bank, a withdrawal, and an invitation link copied to the clipboard.
@@ -14,8 +14,7 @@ const card = (page: Page, label: string) =>
   page.locator('.finance-card', { has: page.getByText(label, { exact: true }) });
 
 async function openWallet(page: Page) {
-  await rail(page).getByRole('button', { name: 'Finance' }).click();
-  await rail(page).getByRole('button', { name: 'Wallet' }).click();
+  await openFromRail(page, 'Wallet');
   await expect(page.getByRole('heading', { name: 'Earnings Wallet' })).toBeVisible();
 }
 
@@ -80,7 +79,7 @@ test('copies an invitation link to the clipboard, which then holds exactly that 
 }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   await signInAsDemo(page, control);
-  await rail(page).getByRole('button', { name: 'Referrals' }).click();
+  await openFromRail(page, 'Referrals');
   await expect(page.getByRole('heading', { name: 'My Referral Network' })).toBeVisible();
   await expect(page.getByText('Earn up to 30% commission')).toBeVisible();
   await expect(page.getByText('Earn ₦2,500 bonus')).toBeVisible();

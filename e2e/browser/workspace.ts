@@ -56,10 +56,37 @@ export async function signOut(page: Page) {
   await expect(signInCard(page)).toBeVisible();
 }
 
+/**
+ * Waits until no group of the rail is still folding open or shut. Mid-fold, a click can press on
+ * one entry and let go over another, which clicks neither.
+ */
+async function railAtRest(page: Page) {
+  await expect
+    .poll(() =>
+      rail(page)
+        .locator('.nav-children')
+        .evaluateAll((folds) => folds.every((fold) => fold.getAnimations().length === 0)),
+    )
+    .toBe(true);
+}
+
 /** Opens every closed group of the rail, as a user looking for a page would. */
 export async function expandRailGroups(page: Page) {
   const closed = rail(page).locator('button[aria-expanded="false"]');
   while ((await closed.count()) > 0) await closed.first().click();
+  await railAtRest(page);
+}
+
+/** Clicks an entry of the rail, unfolding its group first when it is folded. */
+export async function openFromRail(page: Page, entry: string) {
+  const group = rail(page)
+    .locator('.nav-group')
+    // A folded entry is hidden, so it is out of the accessibility tree until its group opens.
+    .filter({ has: page.getByRole('button', { name: entry, exact: true, includeHidden: true }) });
+  const folded = group.locator(':scope > button[aria-expanded="false"]');
+  if ((await folded.count()) > 0) await folded.click();
+  await railAtRest(page);
+  await rail(page).getByRole('button', { name: entry, exact: true }).click();
 }
 
 /**
