@@ -5,7 +5,6 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
 import { startApp, type AppSession } from './webdriver';
 
-const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
 // The run gets a configuration folder of its own; its user-dirs file names the Downloads folder.
 const configHome = process.env.XDG_CONFIG_HOME;
 
@@ -16,7 +15,7 @@ describe.skipIf(!configHome)('a file the page saves in the desktop window', () =
   beforeAll(async () => {
     downloads = join(mkdtempSync(join(configHome ?? '', '..', 'home-')), 'Downloads');
     writeFileSync(join(configHome ?? '', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
-    app = await startApp(binary);
+    app = await startApp();
     await app.waitFor('#root');
   });
   afterAll(async () => {

@@ -7,8 +7,6 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
-const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
-
 async function waitForPage(app: AppSession): Promise<void> {
   await app.waitFor('#root');
   await app.executeAsync(
@@ -29,7 +27,7 @@ describe('the desktop window', () => {
   let app: AppSession;
 
   beforeAll(async () => {
-    app = await startApp(binary);
+    app = await startApp();
     await waitForPage(app);
   });
   afterAll(async () => {
@@ -216,7 +214,7 @@ describe('a page from another origin in the same window', () => {
   beforeAll(async () => {
     server = createServer((_, res) => res.end('<!doctype html><title>elsewhere</title><p>x</p>'));
     await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
-    app = await startApp(binary);
+    app = await startApp();
     await waitForPage(app);
   });
   afterAll(async () => {
@@ -263,7 +261,7 @@ describe("a frame of another origin inside the application's page", () => {
   beforeAll(async () => {
     server = createServer((_, res) => res.end('<!doctype html><title>framed</title><p>ad</p>'));
     await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
-    app = await startApp(binary);
+    app = await startApp();
     await waitForPage(app);
     await invokeInPage(app, 'secure_set', { key: 'access_token', value: "the page's own" });
     const { port } = server.address() as AddressInfo;
@@ -327,7 +325,7 @@ describe("a frame of another origin inside the application's page", () => {
 describe('closing the window', () => {
   it('ends the application with status 0', async () => {
     const before = appExitStatuses().length;
-    const app = await startApp(binary);
+    const app = await startApp();
     await waitForPage(app);
     await app.close();
     const deadline = Date.now() + 15_000;
@@ -340,13 +338,13 @@ describe('closing the window', () => {
 
 describe('a restart of the application', () => {
   it('keeps what the page stored in the credential store and in local storage', async () => {
-    const first = await startApp(binary);
+    const first = await startApp();
     await waitForPage(first);
     await invokeInPage(first, 'secure_set', { key: 'access_token', value: 'token-ÄÖ-1' });
     await first.execute(`localStorage.setItem('norvane-restart-probe', 'kept')`);
     await first.close();
 
-    const second = await startApp(binary);
+    const second = await startApp();
     try {
       await waitForPage(second);
       expect(await invokeInPage(second, 'secure_get', { key: 'access_token' })).toEqual({

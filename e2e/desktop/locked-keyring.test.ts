@@ -4,7 +4,6 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
 import { invokeInPage, startApp, type AppSession } from './webdriver';
 
-const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
 const storeTimedOut =
   "Couldn't access platform secure storage: The credential store did not answer within 30 " +
   'seconds; it may be locked and waiting for its password';
@@ -24,7 +23,7 @@ describe('a credential store whose unlock prompt never completes', () => {
   let app: AppSession;
 
   beforeAll(async () => {
-    app = await startApp(binary);
+    app = await startApp();
     await app.waitFor('#root');
   });
   afterAll(async () => {

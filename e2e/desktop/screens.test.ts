@@ -1,33 +1,20 @@
 import { writeFileSync } from 'node:fs';
 
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
 import {
   fashionPageIds,
   placeholderPageIds,
   titledPageIds,
 } from '../../web/core/workspace/page-ids';
-import { ServiceControl } from '../service/control-client';
-import { startService, type RunningService } from '../service/service';
 
+import { standInForTheWindow } from './stand-in';
 import { signIn, startApp, type AppSession } from './webdriver';
 
 // Every screen, opened in the real window: the browser tests run in Chromium, the product runs
 // in WebKitGTK, whose script engine and module loading over the app's own scheme can differ.
 
-const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
-const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
-
-let service: RunningService;
-let control: ServiceControl;
-
-beforeAll(async () => {
-  service = await startService({ port: servicePort, controlPort: 0 });
-  control = new ServiceControl(service.controlUrl);
-});
-afterAll(async () => {
-  await service?.close();
-});
+const standIn = standInForTheWindow();
 
 interface Tab {
   id: string;
@@ -92,11 +79,13 @@ async function expectEveryScreenShown(
 
 describe('every screen in the desktop window', () => {
   it('opens each page of the shop and each detail page for the owner', async () => {
-    const { owner } = await control.demo();
-    const users = await control.data<Row>('users');
+    const { owner } = await standIn.control.demo();
+    const users = await standIn.control.data<Row>('users');
     const businessId = users.find((user) => user.email === owner.email)?.businessId;
     const ownRow = async (collection: string) => {
-      const row = (await control.data<Row>(collection)).find((r) => r.businessId === businessId);
+      const row = (await standIn.control.data<Row>(collection)).find(
+        (r) => r.businessId === businessId,
+      );
       if (!row) throw new Error(`the demo shop holds no ${collection}`);
       return row;
     };
@@ -118,7 +107,7 @@ describe('every screen in the desktop window', () => {
       { id: `branch_detail:${branch!._id}`, title: 'Branch', params: { branchId: branch!._id } },
     ];
 
-    const app = await startApp(binary);
+    const app = await startApp();
     try {
       await expectEveryScreenShown(app, owner, tabs, 'e2e/artifacts/desktop-screens.png');
     } finally {
@@ -127,8 +116,8 @@ describe('every screen in the desktop window', () => {
   });
 
   it('opens each page of the fashion menu for the fashion studio', async () => {
-    const { fashion } = await control.demo();
-    const app = await startApp(binary);
+    const { fashion } = await standIn.control.demo();
+    const app = await startApp();
     try {
       await expectEveryScreenShown(
         app,

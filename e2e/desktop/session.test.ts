@@ -1,26 +1,11 @@
 import { writeFileSync } from 'node:fs';
 
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
-import { ServiceControl } from '../service/control-client';
-import { startService, type RunningService } from '../service/service';
-
+import { standInForTheWindow } from './stand-in';
 import { invokeInPage, signIn, startApp, type AppSession } from './webdriver';
 
-const binary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
-// The front end under test is built to talk to this port (the default SERVICE_URL).
-const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
-
-let service: RunningService;
-let control: ServiceControl;
-
-beforeAll(async () => {
-  service = await startService({ port: servicePort, controlPort: 0 });
-  control = new ServiceControl(service.controlUrl);
-});
-afterAll(async () => {
-  await service?.close();
-});
+const standIn = standInForTheWindow();
 
 async function openTabIds(app: AppSession): Promise<string[]> {
   const stored = await app.execute<string | null>(
@@ -33,10 +18,10 @@ async function openTabIds(app: AppSession): Promise<string[]> {
 
 describe('the signed-in session in the desktop window', () => {
   it('survives a restart with the same tabs and is gone after signing out', async () => {
-    const first = await startApp(binary);
+    const first = await startApp();
     let tabsBefore: string[];
     try {
-      await signIn(first, (await control.demo()).owner);
+      await signIn(first, (await standIn.control.demo()).owner);
       // Open a second page from the rail.
       await first.click(
         await first.findElement(
@@ -55,7 +40,7 @@ describe('the signed-in session in the desktop window', () => {
       await first.close();
     }
 
-    const second = await startApp(binary);
+    const second = await startApp();
     try {
       await second.waitFor('.nav-logout');
       expect(await second.execute(`return document.getElementById('email')`)).toBeNull();
@@ -74,7 +59,7 @@ describe('the signed-in session in the desktop window', () => {
       await second.close();
     }
 
-    const third = await startApp(binary);
+    const third = await startApp();
     try {
       await third.waitFor('#email');
       expect(await third.execute(`return document.querySelector('.nav-logout')`)).toBeNull();
@@ -116,11 +101,11 @@ async function pendingSales(app: AppSession): Promise<unknown[]> {
 
 describe('a sale rung up while the service cannot be reached', () => {
   it('stays queued across a restart and is posted once when the service is back', async () => {
-    await control.reset();
-    const salesBefore = (await control.data('sales')).length;
-    const first = await startApp(binary);
+    await standIn.control.reset();
+    const salesBefore = (await standIn.control.data('sales')).length;
+    const first = await startApp();
     try {
-      await signIn(first, (await control.demo()).owner);
+      await signIn(first, (await standIn.control.demo()).owner);
       await clickButton(first, /^\+ Sale$/);
       await first.waitFor('.pos-product-card');
       await first.type(
@@ -128,7 +113,7 @@ describe('a sale rung up while the service cannot be reached', () => {
         'Salted Butter 250g',
       );
       await clickButton(first, /^Piece/, '.pos-product-card');
-      await control.offline('refuse');
+      await standIn.control.offline('refuse');
       await clickButton(first, /^CHECKOUT & PRINT$/);
       await first.waitFor('[role="dialog"][aria-label="Receipt"], [role="dialog"]');
       expect(await first.execute(`return document.body.innerText`)).toContain('PENDING SYNC');
@@ -137,19 +122,23 @@ describe('a sale rung up while the service cannot be reached', () => {
       await first.close();
     }
 
-    await control.online();
-    await control.clearRequests();
-    const second = await startApp(binary);
+    await standIn.control.online();
+    await standIn.control.clearRequests();
+    const second = await startApp();
     try {
       await second.waitFor('.nav-logout');
       const deadline = Date.now() + 20_000;
-      while ((await control.requests({ method: 'POST', path: '/api/v1/sales' })).length === 0) {
+      while (
+        (await standIn.control.requests({ method: 'POST', path: '/api/v1/sales' })).length === 0
+      ) {
         if (Date.now() > deadline) throw new Error('the queued sale was never posted');
         await new Promise((resolve) => setTimeout(resolve, 250));
       }
       await new Promise((resolve) => setTimeout(resolve, 1000));
-      expect(await control.requests({ method: 'POST', path: '/api/v1/sales' })).toHaveLength(1);
-      expect(await control.data('sales')).toHaveLength(salesBefore + 1);
+      expect(
+        await standIn.control.requests({ method: 'POST', path: '/api/v1/sales' }),
+      ).toHaveLength(1);
+      expect(await standIn.control.data('sales')).toHaveLength(salesBefore + 1);
       expect(await pendingSales(second)).toHaveLength(0);
       // Leave the next test a signed-out application.
       await second.click(await second.findElement('.nav-logout'));

@@ -3,6 +3,8 @@
 import { existsSync, readFileSync } from 'node:fs';
 
 const defaultDriverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
+/** The test variant of the executable, which lets the driver take its window. */
+const appBinary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
 
 export interface AppSession {
   id: string;
@@ -53,7 +55,10 @@ export async function signIn(app: AppSession, account: { email: string; password
 }
 
 /** Starts the application under automation and opens a session on its window. */
-export async function startApp(binary: string, driverUrl = defaultDriverUrl): Promise<AppSession> {
+export async function startApp(
+  binary = appBinary,
+  driverUrl = defaultDriverUrl,
+): Promise<AppSession> {
   const send = <T>(method: string, path: string, body?: unknown) =>
     call<T>(driverUrl, method, path, body);
   const request = {

@@ -1,0 +1,24 @@
+import { afterAll, beforeAll } from 'vitest';
+
+import { ServiceControl } from '../service/control-client';
+import { startService, type RunningService } from '../service/service';
+
+// The front end under test is built to talk to this port (the default SERVICE_URL).
+const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
+
+/**
+ * Starts the stand-in service before the file's tests and stops it after them; `control` is set
+ * once it runs.
+ */
+export function standInForTheWindow(): { readonly control: ServiceControl } {
+  let service: RunningService | undefined;
+  const standIn = {} as { control: ServiceControl };
+  beforeAll(async () => {
+    service = await startService({ port: servicePort, controlPort: 0 });
+    standIn.control = new ServiceControl(service.controlUrl);
+  });
+  afterAll(async () => {
+    await service?.close();
+  });
+  return standIn;
+}
