@@ -2,7 +2,9 @@ import cors from '@fastify/cors';
 import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest } from 'fastify';
 
 import { auditTrail } from './audit';
+import { cutAnswerShort } from './cut-answer';
 import { ServiceError, statusName, unauthorized, forbidden } from './errors';
+import { faultLabel } from './faults';
 import { apiPath } from './http';
 import { analyticsRoutes } from './routes/analytics';
 import { auditLogRoutes } from './routes/audit-logs';
@@ -64,6 +66,7 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
   const app = Fastify({ logger: false, bodyLimit: 1024 * 1024 });
   app.decorateRequest('actor', null);
   app.decorateRequest('logged', null);
+  app.decorateRequest('answerCut', false);
 
   // Bodiless POSTs (barcode generation, archiving) may still say they are JSON.
   app.removeContentTypeParser('application/json');
@@ -108,18 +111,26 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
     const path = apiPath(request.url);
     const delay = state.faults.takeDelay(request.method, path);
     if (delay > 0) await sleep(delay);
-    const fault = state.faults.takeStatus(request.method, path);
+    const fault = state.faults.takeAnswer(request.method, path);
     if (!fault) return;
-    if (request.logged)
-      request.logged.fault = fault.status === 0 ? 'dropped' : `status ${fault.status}`;
-    if (fault.status === 0) {
-      reply.hijack();
-      request.raw.socket.destroy();
-      return;
+    if (request.logged) request.logged.fault = faultLabel(fault);
+    if (fault.kind === 'status') {
+      const status = fault.status ?? 500;
+      return reply
+        .code(status)
+        .send(fault.body ?? errorBody(status, `Injected failure (${status})`));
     }
-    return reply
-      .code(fault.status)
-      .send(fault.body ?? errorBody(fault.status, `Injected failure (${fault.status})`));
+    request.answerCut = true;
+    // The service does nothing with a request that gets no answer: only an empty answer goes
+    // out, and it is cut short like a lost one.
+    if (fault.kind === 'no answer') return reply.code(200).send({});
+  });
+
+  app.addHook('onSend', async (request, reply, payload) => {
+    if (!request.answerCut) return payload;
+    const body = Buffer.from(typeof payload === 'string' || Buffer.isBuffer(payload) ? payload : '');
+    cutAnswerShort(reply.raw, body);
+    return body;
   });
 
   app.setErrorHandler((error: FastifyError | ServiceError, request, reply) => {

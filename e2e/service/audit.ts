@@ -279,8 +279,9 @@ export function auditTrail(app: FastifyInstance, state: ServiceState): void {
   app.addHook('onSend', async (request, reply, payload) => {
     const actor: Actor | null = request.actor;
     if (!actor || !changes.has(request.method) || reply.statusCode >= 400) return payload;
-    // A canned answer of the fault controls changed nothing.
-    if (request.logged?.fault) return payload;
+    // A canned answer or a dropped request of the fault controls changed nothing; a lost answer
+    // comes after the change was made.
+    if (request.logged?.fault && request.logged.fault !== 'answer lost') return payload;
     const action = routeAction(request.method, apiRoute(request));
     const newId = request.auditTarget ? undefined : createdId(payload);
     const created = newId ? find(action.subject, newId) : undefined;

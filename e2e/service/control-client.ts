@@ -3,11 +3,14 @@
 import type { DemoAccounts } from './config';
 import type { LoggedRequest, OutboxMessage, RequestMatch } from './faults';
 
-export interface FailOptions extends RequestMatch {
-  /** The status to answer; 0 drops the connection without an answer. */
-  status: number;
-  /** How many matching requests get it (1 when left out). */
+export interface FaultOptions extends RequestMatch {
+  /** How many matching requests meet it (1 when left out). */
   count?: number;
+}
+
+export interface FailOptions extends FaultOptions {
+  /** The status to answer, 100–599. */
+  status: number;
   /** The answer body in place of the default {statusCode, message, error}. */
   body?: unknown;
 }
@@ -41,7 +44,14 @@ export class ServiceControl {
   /** No answers until `online`: connections are dropped (`reset`) or refused (`refuse`). */
   offline = (mode: 'reset' | 'refuse' = 'reset') => this.call('POST', '/offline', { mode });
   online = () => this.call('POST', '/online');
+  /** Matching requests get this answer in place of the service's; nothing is carried out. */
   fail = (options: FailOptions) => this.call('POST', '/faults', options);
+  /** Matching requests are read and get no answer: the connection drops, nothing is carried out. */
+  giveNoAnswer = (options: FaultOptions = {}) =>
+    this.call('POST', '/faults', { ...options, kind: 'no answer' });
+  /** Matching requests are carried out (a change is stored), then their answer is lost. */
+  loseAnswer = (options: FaultOptions = {}) =>
+    this.call('POST', '/faults', { ...options, kind: 'answer lost' });
   delay = (options: DelayOptions) => this.call('POST', '/delays', options);
   clearFaults = () => this.call('DELETE', '/faults');
   /** Access tokens stop working now; with `includeRefresh` renewals fail too. */

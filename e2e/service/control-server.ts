@@ -1,11 +1,14 @@
 import Fastify, { type FastifyInstance } from 'fastify';
 
-import { badRequest, notFound, ServiceError } from './errors';
+import { notFound, ServiceError } from './errors';
+import type { FaultKind } from './faults';
 import type { NetworkSwitch } from './network-switch';
 import type { ServiceState } from './state';
 import { BodyReader, QueryReader } from './validate';
 
 export const controlBasePath = '/__control';
+
+const faultKinds = ['status', 'no answer', 'answer lost'] as const satisfies readonly FaultKind[];
 
 function readMatch(body: BodyReader) {
   const path = body.text('path');
@@ -51,19 +54,24 @@ export async function buildControlServer(
 
       control.post('/faults', async (request) => {
         const body = BodyReader.of(request.body);
-        const status = body.number('status', { required: true, integer: true, min: 0 });
+        const kind = body.oneOf('kind', faultKinds) ?? 'status';
+        const status =
+          kind === 'status' ? body.number('status', { required: true, integer: true }) : undefined;
+        if (status !== undefined && (status < 100 || status > 599))
+          body.problem('status must be 100–599');
+        if (kind !== 'status' && (body.has('status') || body.has('body')))
+          body.problem(`a "${kind}" fault takes no status or body`);
         const count = body.has('count') ? body.number('count', { integer: true, min: 1 }) : 1;
         const match = readMatch(body);
         body.done();
-        if (status !== 0 && (status < 100 || status > 599))
-          throw badRequest('status must be 0 or 100–599');
-        state.faults.addStatus({
-          status,
+        state.faults.addAnswer({
+          kind,
+          ...(status === undefined ? {} : { status }),
           remaining: count,
           ...match,
           ...(body.has('body') ? { body: body.fields.body } : {}),
         });
-        return { statuses: state.faults.statuses };
+        return { answers: state.faults.answers };
       });
 
       control.post('/delays', async (request) => {
@@ -77,7 +85,7 @@ export async function buildControlServer(
       });
 
       control.get('/faults', async () => ({
-        statuses: state.faults.statuses,
+        answers: state.faults.answers,
         delays: state.faults.delays,
         network: network().mode,
       }));

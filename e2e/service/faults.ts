@@ -1,5 +1,6 @@
 // Test-only misbehaviour of the REST service, set through the control API: canned error answers,
-// dropped connections and slow answers, each optionally limited to one method and path.
+// requests that get no answer, answers lost after the service acted, and slow answers, each
+// optionally limited to one method and path.
 
 export interface RequestMatch {
   /** A path under the API base such as "/sales" or "/inventory/*"; "*" is one segment, "**" any. */
@@ -7,12 +8,26 @@ export interface RequestMatch {
   method?: string;
 }
 
-export interface StatusFault extends RequestMatch {
-  /** The status to answer; 0 drops the connection without an answer. */
-  status: number;
+/**
+ * What a faulty request gets in place of its answer:
+ * - `status`: a canned answer with that status; the service does nothing;
+ * - `no answer`: the connection drops once the request was read; the service does nothing;
+ * - `answer lost`: the service carries the request out, then the connection drops on the answer.
+ */
+export type FaultKind = 'status' | 'no answer' | 'answer lost';
+
+export interface AnswerFault extends RequestMatch {
+  kind: FaultKind;
+  /** The status of a `status` fault. */
+  status?: number;
   remaining: number;
-  /** The answer body; without one, a body with `message` like the service's own errors. */
+  /** The body of a `status` fault; without one, a body with `message` like the service's own. */
   body?: unknown;
+}
+
+/** How the request log names the fault a request met. */
+export function faultLabel(fault: AnswerFault): string {
+  return fault.kind === 'status' ? `status ${fault.status}` : fault.kind;
 }
 
 export interface DelayFault extends RequestMatch {
@@ -42,23 +57,23 @@ function matches(rule: RequestMatch, method: string, apiPath: string): boolean {
 }
 
 export class FaultPlan {
-  statuses: StatusFault[] = [];
+  answers: AnswerFault[] = [];
   delays: DelayFault[] = [];
 
-  addStatus(fault: StatusFault): void {
-    this.statuses.push(fault);
+  addAnswer(fault: AnswerFault): void {
+    this.answers.push(fault);
   }
 
   addDelay(fault: DelayFault): void {
     this.delays.push(fault);
   }
 
-  /** The canned answer for this request, if any; each use counts against its rule. */
-  takeStatus(method: string, apiPath: string): StatusFault | undefined {
-    const rule = this.statuses.find((candidate) => matches(candidate, method, apiPath));
+  /** The fault this request meets, if any; each use counts against its rule. */
+  takeAnswer(method: string, apiPath: string): AnswerFault | undefined {
+    const rule = this.answers.find((candidate) => matches(candidate, method, apiPath));
     if (!rule) return undefined;
     rule.remaining -= 1;
-    if (rule.remaining <= 0) this.statuses.splice(this.statuses.indexOf(rule), 1);
+    if (rule.remaining <= 0) this.answers.splice(this.answers.indexOf(rule), 1);
     return rule;
   }
 
@@ -73,7 +88,7 @@ export class FaultPlan {
   }
 
   clear(): void {
-    this.statuses = [];
+    this.answers = [];
     this.delays = [];
   }
 }
@@ -89,7 +104,7 @@ export interface LoggedRequest {
   query: Record<string, unknown>;
   headers: Record<string, string | string[] | undefined>;
   body: unknown;
-  /** Set when a fault answered in place of the service. */
+  /** The fault the request met (`faultLabel`): "status 503", "no answer", "answer lost". */
   fault?: string;
 }
 

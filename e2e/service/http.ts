@@ -15,6 +15,8 @@ declare module 'fastify' {
   interface FastifyRequest {
     actor: Actor | null;
     logged: LoggedRequest | null;
+    /** A fault control cuts this request's answer short. */
+    answerCut: boolean;
   }
 }
 

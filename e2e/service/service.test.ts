@@ -265,10 +265,10 @@ describe('fault controls', () => {
     },
   );
 
-  it('drops a single request without an answer', async () => {
+  it('gives a single request no answer', async () => {
     const { accessToken } = await signIn();
-    await harness.control.fail({ status: 0, path: '/sales', method: 'POST' });
-    await expect(call('POST', '/sales', accessToken, {})).rejects.toThrow('fetch failed');
+    await harness.control.giveNoAnswer({ path: '/sales', method: 'POST' });
+    await expect(call('POST', '/sales', accessToken, {})).rejects.toThrow('terminated');
     expect((await call('POST', '/sales', accessToken, {})).status).toBe(400);
   });
 
