@@ -47,7 +47,9 @@ async function newSales(control: ServiceControl, before: number): Promise<SaleRe
   return (await control.data<SaleRecord>('sales')).slice(before);
 }
 
-test('six sales checked out offline are each stored once, in order, through a dropped connection, a 500 and a 503', async ({
+// The sale whose answer is lost after the service stored it is sent again and stored twice:
+// the service takes no key that would let it know the repeat (the README says so).
+test('six sales checked out offline are stored in order through a request that got no answer, a 500, a 503 and a lost answer: each once, the lost one twice', async ({
   page,
   control,
 }) => {
@@ -61,9 +63,11 @@ test('six sales checked out offline are each stored once, in order, through a dr
   await expect(statusBar(page).getByText('Offline')).toBeVisible();
 
   await control.online();
-  for (const status of [0, 500, 503]) {
-    await control.fail({ status, method: 'POST', path: '/sales', count: 1 });
-  }
+  const salePosts = { method: 'POST', path: '/sales' };
+  await control.giveNoAnswer(salePosts);
+  await control.fail({ ...salePosts, status: 500 });
+  await control.fail({ ...salePosts, status: 503 });
+  await control.loseAnswer(salePosts);
   await control.clearRequests();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   // Each failure keeps the sale at the head of the queue; the replay tries again on its own.
@@ -75,18 +79,21 @@ test('six sales checked out offline are each stored once, in order, through a dr
       },
       { intervals: [200], timeout: 30_000 },
     )
-    .toBe(6);
+    .toBe(7);
 
+  // The faults meet the first sale, one after the other, and each was seen once.
   const stored = await newSales(control, before);
   expect(stored.map((sale) => sale.items.map((line) => [line.name, line.quantity]))).toEqual(
-    [1, 2, 3, 4, 5, 6].map((quantity) => [[item, quantity]]),
+    [1, 1, 2, 3, 4, 5, 6].map((quantity) => [[item, quantity]]),
   );
-  expect(stored.map((sale) => sale.totalAmount)).toEqual([250, 500, 750, 1000, 1250, 1500]);
+  expect(stored.map((sale) => sale.totalAmount)).toEqual([250, 250, 500, 750, 1000, 1250, 1500]);
   const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
-  expect(posts.filter((post) => post.fault).map((post) => post.fault)).toEqual([
-    'dropped',
+  expect(posts.map((post) => post.fault ?? 'answered')).toEqual([
+    'no answer',
     'status 500',
     'status 503',
+    'answer lost',
+    ...Array<string>(6).fill('answered'),
   ]);
   await expect(statusBar(page).getByText('0 Pending Syncs')).toBeVisible();
   await expect(statusBar(page).getByText('Connected')).toBeVisible();
