@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { createBranch, createBusiness } from './accounts';
 import { aggregatedReports } from './aggregated-reports';
 import { counterSale } from './counter-sale';
+import { BusinessCalendar } from './dates';
 import { Db } from './db';
 import type { ExpenseRecord, PaymentMethod, SaleRecord } from './records';
 import { serviceHarness } from './test-harness';
@@ -89,7 +90,8 @@ function shop(openedOn = '2026-01-15') {
       createdAt: `${date}T09:00:00.000Z`,
       ...extra,
     });
-  const report = (branchId?: string) => aggregatedReports(db, business, branchId, now);
+  const lagos = new BusinessCalendar('Africa/Lagos');
+  const report = (branchId?: string) => aggregatedReports(db, business, branchId, lagos, now);
   return { yaba, ikeja, sell, spend, report };
 }
 

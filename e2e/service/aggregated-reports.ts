@@ -1,7 +1,7 @@
 // The periodic reports: sales, expenses and profit per day, month and year, the shares of the
 // payment methods and expense categories, and the overall totals, all from the stored records.
 
-import { addDays, isoDay } from './dates';
+import { addDays, type BusinessCalendar } from './dates';
 import type { Db } from './db';
 import { round2 } from './money';
 import {
@@ -28,7 +28,7 @@ const monthNames = [
   'Dec',
 ];
 
-/** Days, months and years are UTC calendar periods; a month is written "Mar 2026". */
+/** Days, months and years are the business's own (its time zone's); a month is written "Mar 2026". */
 const monthOf = (day: string) => day.slice(0, 7);
 const monthLabel = (month: string) =>
   `${monthNames[Number(month.slice(5, 7)) - 1] ?? month.slice(5, 7)} ${month.slice(0, 4)}`;
@@ -121,6 +121,7 @@ export function aggregatedReports(
   db: Db,
   business: BusinessRecord,
   branchId: string | undefined,
+  calendar: BusinessCalendar,
   now: number,
 ) {
   const inScope = (record: { businessId: string; branchId: string }) =>
@@ -128,10 +129,10 @@ export function aggregatedReports(
   const sales = db.sales.where(inScope);
   const expenses = db.expenses.where(inScope);
 
-  const today = isoDay(now);
+  const today = calendar.dayOf(now);
   const firstDay = [
-    business.createdAt.slice(0, 10),
-    ...sales.map((sale) => sale.createdAt.slice(0, 10)),
+    calendar.dayOf(business.createdAt),
+    ...sales.map((sale) => calendar.dayOf(sale.createdAt)),
     ...expenses.map((expense) => expense.date),
   ].reduce((earliest, day) => (day < earliest ? day : earliest), today);
 
@@ -139,7 +140,7 @@ export function aggregatedReports(
   const months = new PeriodTotals();
   const years = new PeriodTotals();
   for (const sale of sales) {
-    const day = sale.createdAt.slice(0, 10);
+    const day = calendar.dayOf(sale.createdAt);
     days.addSale(day, sale);
     months.addSale(monthOf(day), sale);
     years.addSale(day.slice(0, 4), sale);

@@ -128,7 +128,9 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
 
   app.addHook('onSend', async (request, reply, payload) => {
     if (!request.answerCut) return payload;
-    const body = Buffer.from(typeof payload === 'string' || Buffer.isBuffer(payload) ? payload : '');
+    const body = Buffer.from(
+      typeof payload === 'string' || Buffer.isBuffer(payload) ? payload : '',
+    );
     cutAnswerShort(reply.raw, body);
     return body;
   });

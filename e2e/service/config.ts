@@ -26,6 +26,8 @@ export interface ServiceSettings {
   seed: number;
   /** Page origins allowed by CORS besides loopback http origins. */
   allowedOrigins: string[];
+  /** The shop's IANA time zone: its days, months and years for figures, reports and receipts. */
+  timeZone: string;
   demo: DemoAccounts;
 }
 
@@ -44,6 +46,16 @@ function intSetting(env: Env, name: string, fallback: number): number {
 function textSetting(env: Env, name: string, fallback: string): string {
   const raw = env[name];
   return raw === undefined || raw.trim() === '' ? fallback : raw.trim();
+}
+
+function timeZoneSetting(env: Env, name: string, fallback: string): string {
+  const zone = textSetting(env, name, fallback);
+  try {
+    new Intl.DateTimeFormat('en', { timeZone: zone });
+  } catch {
+    throw new Error(`${name} must be an IANA time zone such as Africa/Lagos, got "${zone}"`);
+  }
+  return zone;
 }
 
 /** The desktop host serves the page from this origin. */
@@ -66,6 +78,7 @@ export function loadSettings(env: Env = process.env): ServiceSettings {
     ),
     seed: intSetting(env, 'NORVANE_DEMO_SEED', 20260101),
     allowedOrigins: [desktopOrigin, ...extraOrigins],
+    timeZone: timeZoneSetting(env, 'NORVANE_SERVICE_TIME_ZONE', 'Africa/Lagos'),
     demo: {
       owner: {
         email: textSetting(env, 'NORVANE_DEMO_OWNER_EMAIL', 'owner@adebayo-stores.ng'),

@@ -4,7 +4,7 @@
 
 import { createBranch, createBusiness, createUser } from './accounts';
 import { ean13, issueStoreBarcode } from './barcodes';
-import { addDays, dayMs, dayStart, isoDay } from './dates';
+import { addDays, dayMs } from './dates';
 import type { Db } from './db';
 import { applyRepayment, openingBalance } from './debts';
 import { seedDemoAuditLog } from './demo-audit';
@@ -271,13 +271,13 @@ function pickLine(random: Random, item: InventoryRecord): SaleLineInput | undefi
 }
 
 function ringUpWeek(state: ServiceState, shop: Shop, random: Random, now: number): void {
-  const db = state.db;
-  const today = isoDay(now);
+  const { db, calendar } = state;
+  const today = calendar.dayOf(now);
   const customers = db.customers.where((c) => c.status === 'ACTIVE');
   for (let daysAgo = 6; daysAgo >= 0; daysAgo -= 1) {
     const day = addDays(today, -daysAgo);
-    // Trading hours 08:00–20:00 in Lagos (UTC+1).
-    const open = dayStart(day) + 7 * 3_600_000;
+    // Trading hours 08:00–20:00 shop time.
+    const open = calendar.at(day, 8);
     const times = Array.from(
       { length: random.int(7, 12) },
       () => open + random.next() * 12 * 3_600_000,
@@ -326,7 +326,7 @@ function ringUpWeek(state: ServiceState, shop: Shop, random: Random, now: number
       // nothing else in the shop.
       if (at > now - 5 * 60_000) continue;
       try {
-        recordSale(db, cashier, input, Math.floor(at));
+        recordSale(db, cashier, input, Math.floor(at), calendar);
       } catch (error) {
         // A basket the shelf cannot fill is simply not sold.
         if (!(error instanceof ServiceError)) throw error;
@@ -369,11 +369,11 @@ function restock(state: ServiceState, shop: Shop, random: Random, now: number): 
 }
 
 export function seedDemoShop(state: ServiceState): void {
-  const db = state.db;
+  const { db, calendar } = state;
   const now = state.now();
-  const today = isoDay(now);
+  const today = calendar.dayOf(now);
   const random = seededRandom(state.settings.seed ^ Number(today.replaceAll('-', '')));
-  const setUpAt = new Date(dayStart(addDays(today, -8)) + 8 * 3_600_000).toISOString();
+  const setUpAt = new Date(calendar.at(addDays(today, -8), 9)).toISOString();
   const shop = setUpShop(state, setUpAt);
   const businessId = shop.owner.businessId;
 
@@ -440,7 +440,7 @@ export function seedDemoShop(state: ServiceState): void {
 
   for (const debt of demoDebts) {
     const dateIncurred = addDays(today, -debt.incurredDaysAgo);
-    const createdAt = new Date(dayStart(dateIncurred) + 10 * 3_600_000).toISOString();
+    const createdAt = new Date(calendar.at(dateIncurred, 11)).toISOString();
     const record = db.debts.insert({
       _id: db.ids.next(),
       businessId,
@@ -478,7 +478,7 @@ export function seedDemoShop(state: ServiceState): void {
       date,
       branchId: shop.branches[expense.branch]._id,
       createdBy: expense.branch === 'yaba' ? shop.owner._id : shop.manager._id,
-      createdAt: new Date(Math.min(now, dayStart(date) + 9 * 3_600_000)).toISOString(),
+      createdAt: new Date(Math.min(now, calendar.at(date, 10))).toISOString(),
     });
   }
 

@@ -2,7 +2,7 @@
 // orders at every stage. Dates are relative to the service's today.
 
 import { createBranch, createBusiness, createUser } from './accounts';
-import { addDays, dayStart, isoDay } from './dates';
+import { addDays } from './dates';
 import type { FashionCategory, FashionOrderStatus } from './fashion-records';
 import type { ServiceState } from './state';
 
@@ -99,12 +99,13 @@ const demoOrders: DemoOrder[] = [
 ];
 
 export function seedDemoFashion(state: ServiceState): void {
-  const db = state.db;
+  const { db, calendar } = state;
   const now = state.now();
-  const today = isoDay(now);
-  const at = (daysAgo: number, hour = 10) =>
-    new Date(Math.min(now, dayStart(addDays(today, -daysAgo)) + hour * 3_600_000)).toISOString();
-  const setUpAt = at(20, 9);
+  const today = calendar.dayOf(now);
+  // Hours of the studio's day, shop time.
+  const at = (daysAgo: number, hour = 11) =>
+    new Date(Math.min(now, calendar.at(addDays(today, -daysAgo), hour))).toISOString();
+  const setUpAt = at(20, 10);
   const { fashion } = state.settings.demo;
 
   const business = createBusiness(
@@ -202,8 +203,8 @@ export function seedDemoFashion(state: ServiceState): void {
       totalAmount,
       dueDate: addDays(today, 14 - daysAgo),
       status,
-      createdAt: at(daysAgo, 11),
-      updatedAt: at(Math.max(0, daysAgo - 1), 15),
+      createdAt: at(daysAgo, 12),
+      updatedAt: at(Math.max(0, daysAgo - 1), 16),
     });
   });
 }

@@ -1,14 +1,20 @@
 // A fashion studio's counter sales count in the sales analytics beside the shop's own: the
 // fashion menu shows the same screen. Studio sales belong to no branch.
 
+import type { BusinessCalendar } from './dates';
 import type { Db } from './db';
 import { round2 } from './money';
 import { inPeriod, type Period, type SoldItemRow } from './reports';
 
-export function fashionSoldItems(db: Db, businessId: string, period: Period): SoldItemRow[] {
+export function fashionSoldItems(
+  db: Db,
+  businessId: string,
+  calendar: BusinessCalendar,
+  period: Period,
+): SoldItemRow[] {
   const rows = new Map<string, SoldItemRow>();
   const sales = db.fashionSales.where(
-    (sale) => sale.businessId === businessId && inPeriod(sale.createdAt, period),
+    (sale) => sale.businessId === businessId && inPeriod(calendar, sale.createdAt, period),
   );
   for (const sale of sales) {
     for (const line of sale.items) {

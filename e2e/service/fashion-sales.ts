@@ -1,7 +1,7 @@
 // Recording a fashion counter sale: each line priced as sent, costed at the item's own buying
 // price, checked against the stock, and taken out of it. A refused sale changes nothing.
 
-import { isoDay } from './dates';
+import type { BusinessCalendar } from './dates';
 import type { Db } from './db';
 import { badRequest, notFound, unprocessable } from './errors';
 import type { FashionPaymentMethod, FashionSaleRecord } from './fashion-records';
@@ -25,10 +25,14 @@ export interface FashionSaleInput {
 // Stock is counted in fractions of a unit; sums of quarters stay exact only to a point.
 const tidy = (quantity: number) => Math.round(quantity * 1e6) / 1e6;
 
-function nextTransactionNo(db: Db, businessId: string, at: number): string {
-  const day = isoDay(at);
+function nextTransactionNo(
+  db: Db,
+  businessId: string,
+  day: string,
+  calendar: BusinessCalendar,
+): string {
   const today = db.fashionSales.where(
-    (sale) => sale.businessId === businessId && sale.createdAt.startsWith(day),
+    (sale) => sale.businessId === businessId && calendar.dayOf(sale.createdAt) === day,
   ).length;
   return `FSN-${day.replaceAll('-', '')}-${String(today + 1).padStart(4, '0')}`;
 }
@@ -38,6 +42,7 @@ export function recordFashionSale(
   cashier: UserRecord,
   input: FashionSaleInput,
   at: number,
+  calendar: BusinessCalendar,
 ): FashionSaleRecord {
   const businessId = cashier.businessId;
   if (input.items.length === 0) throw badRequest('items must contain at least 1 element');
@@ -86,7 +91,7 @@ export function recordFashionSale(
   return db.fashionSales.insert({
     _id: db.ids.next(),
     businessId,
-    transactionNo: nextTransactionNo(db, businessId, at),
+    transactionNo: nextTransactionNo(db, businessId, calendar.dayOf(at), calendar),
     items,
     totalAmount,
     totalProfit: sum(items.map((line) => line.profit)),

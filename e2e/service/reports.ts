@@ -1,6 +1,6 @@
 // Figures the service computes for the dashboard, analytics screens, expiry tracking and alerts.
 
-import { addDays, dayMs, daysBetween, isoDay } from './dates';
+import { addDays, daysBetween, type BusinessCalendar } from './dates';
 import type { Db } from './db';
 import { round2 } from './money';
 import type { InventoryRecord, SaleRecord } from './records';
@@ -14,8 +14,12 @@ export interface Period {
   endDate?: string;
 }
 
-export function inPeriod(createdAt: string, period: Period): boolean {
-  const day = createdAt.slice(0, 10);
+/** Whether a moment falls on a business day of the period (its ends included). */
+export function inPeriod(calendar: BusinessCalendar, createdAt: string, period: Period): boolean {
+  return dayInPeriod(calendar.dayOf(createdAt), period);
+}
+
+export function dayInPeriod(day: string, period: Period): boolean {
   if (period.startDate && day < period.startDate) return false;
   if (period.endDate && day > period.endDate) return false;
   return true;
@@ -35,14 +39,19 @@ function salesOf(db: Db, businessId: string, branchId?: string): SaleRecord[] {
   );
 }
 
+/** The sales of one business day. */
+function salesOfDay(calendar: BusinessCalendar, sales: SaleRecord[], day: string): SaleRecord[] {
+  return sales.filter((sale) => calendar.dayOf(sale.createdAt) === day);
+}
+
 export function todayFigures(
   db: Db,
   businessId: string,
   branchId: string | undefined,
+  calendar: BusinessCalendar,
   now: number,
 ) {
-  const today = isoDay(now);
-  const sales = salesOf(db, businessId, branchId).filter((s) => s.createdAt.startsWith(today));
+  const sales = salesOfDay(calendar, salesOf(db, businessId, branchId), calendar.dayOf(now));
   return {
     todayRevenue: round2(sales.reduce((sum, sale) => sum + sale.totalAmount, 0)),
     todayTransactions: sales.length,
@@ -51,26 +60,34 @@ export function todayFigures(
 
 const weekdayNames = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 
-function lastSevenDays(now: number): string[] {
-  const today = isoDay(now);
+function lastSevenDays(today: string): string[] {
   return Array.from({ length: 7 }, (_, index) => addDays(today, index - 6));
 }
 
+/** Each line of a sale with what it brought in: its amount less its part of the sale's discount. */
+function netLines(sale: SaleRecord) {
+  // The whole-sale discount is shared out over the lines by their amounts.
+  const gross = sale.items.reduce((sum, line) => sum + lineAmount(line), 0);
+  const share = gross > 0 ? sale.totalAmount / gross : 0;
+  return sale.items.map((line) => ({ line, amount: lineAmount(line) * share }));
+}
+
+/** The best sellers by revenue: pieces sold (whatever unit they went in) and what they fetched. */
 function topItems(sales: SaleRecord[], limit: number) {
   const byItem = new Map<
     string,
     { id: string; name: string; quantitySold: number; revenue: number }
   >();
   for (const sale of sales) {
-    for (const line of sale.items) {
+    for (const { line, amount } of netLines(sale)) {
       const entry = byItem.get(line.itemId) ?? {
         id: line.itemId,
         name: line.name,
         quantitySold: 0,
         revenue: 0,
       };
-      entry.quantitySold = round2(entry.quantitySold + line.quantity);
-      entry.revenue = round2(entry.revenue + lineAmount(line));
+      entry.quantitySold = round2(entry.quantitySold + line.pieces);
+      entry.revenue = round2(entry.revenue + amount);
       byItem.set(line.itemId, entry);
     }
   }
@@ -81,13 +98,14 @@ export function dashboardStats(
   db: Db,
   businessId: string,
   branchId: string | undefined,
+  calendar: BusinessCalendar,
   now: number,
 ) {
   const sales = salesOf(db, businessId, branchId);
-  const today = isoDay(now);
-  const todays = sales.filter((sale) => sale.createdAt.startsWith(today));
-  const days = lastSevenDays(now);
-  const weekSales = sales.filter((sale) => sale.createdAt.slice(0, 10) >= (days[0] ?? today));
+  const today = calendar.dayOf(now);
+  const todays = salesOfDay(calendar, sales, today);
+  const days = lastSevenDays(today);
+  const weekSales = sales.filter((sale) => calendar.dayOf(sale.createdAt) >= (days[0] ?? today));
   const items = db.items.where(
     (item) => item.businessId === businessId && (!branchId || item.branchId === branchId),
   );
@@ -104,9 +122,7 @@ export function dashboardStats(
     weeklyTrends: days.map((day) => ({
       name: weekdayNames[new Date(`${day}T00:00:00Z`).getUTCDay()] ?? day,
       total: round2(
-        weekSales
-          .filter((s) => s.createdAt.startsWith(day))
-          .reduce((sum, s) => sum + s.totalAmount, 0),
+        salesOfDay(calendar, weekSales, day).reduce((sum, sale) => sum + sale.totalAmount, 0),
       ),
     })),
     topSellingItems: topItems(weekSales, 5),
@@ -114,9 +130,15 @@ export function dashboardStats(
   };
 }
 
-export function branchMetrics(db: Db, businessId: string, branchId: string, now: number) {
+export function branchMetrics(
+  db: Db,
+  businessId: string,
+  branchId: string,
+  calendar: BusinessCalendar,
+  now: number,
+) {
   const sales = salesOf(db, businessId, branchId);
-  const days = lastSevenDays(now);
+  const days = lastSevenDays(calendar.dayOf(now));
   return {
     summary: {
       totalRevenue: round2(sales.reduce((sum, sale) => sum + sale.totalAmount, 0)),
@@ -126,7 +148,7 @@ export function branchMetrics(db: Db, businessId: string, branchId: string, now:
         .length,
     },
     weeklySales: days.map((day) => {
-      const ofDay = sales.filter((sale) => sale.createdAt.startsWith(day));
+      const ofDay = salesOfDay(calendar, sales, day);
       return {
         _id: day,
         count: ofDay.length,
@@ -147,20 +169,19 @@ function categoryName(db: Db, item: Pick<InventoryRecord, 'category'>): string {
 }
 
 /** Per item sold in the period: pieces sold, what they fetched and what they cost. */
+/** Per item sold in the period: pieces sold, what they fetched and what they cost. */
 export function salesAnalytics(
   db: Db,
   businessId: string,
   branchId: string | undefined,
+  calendar: BusinessCalendar,
   period: Period,
 ) {
   const rows = new Map<string, SoldItemRow>();
   for (const sale of salesOf(db, businessId, branchId).filter((s) =>
-    inPeriod(s.createdAt, period),
+    inPeriod(calendar, s.createdAt, period),
   )) {
-    // The whole-sale discount is shared out over the lines by their amounts.
-    const net = sale.items.reduce((sum, line) => sum + lineAmount(line), 0);
-    const share = net > 0 ? sale.totalAmount / net : 0;
-    for (const line of sale.items) {
+    for (const { line, amount } of netLines(sale)) {
       const item = db.items.get(line.itemId);
       const row = rows.get(line.itemId) ?? {
         _id: line.itemId,
@@ -171,7 +192,6 @@ export function salesAnalytics(
         sumAmount: 0,
         sumProfit: 0,
       };
-      const amount = lineAmount(line) * share;
       row.quantitySold = round2(row.quantitySold + line.pieces);
       row.sumAmount = round2(row.sumAmount + amount);
       row.sumProfit = round2(row.sumProfit + amount - line.pieces * line.buyingPricePerPiece);
@@ -259,8 +279,9 @@ const rangeDays: Record<Exclude<ExpiryRange, 'expired'>, number> = {
   '3m': 90,
 };
 
-export function daysRemaining(item: InventoryRecord, now: number): number | null {
-  return item.expiryDate ? daysBetween(isoDay(now), item.expiryDate) : null;
+/** Whole business days from `today` to the item's expiry date. */
+export function daysRemaining(item: InventoryRecord, today: string): number | null {
+  return item.expiryDate ? daysBetween(today, item.expiryDate) : null;
 }
 
 /** Windows are cumulative: an item expiring in 5 days is also within 2 weeks and 3 months. */
@@ -270,8 +291,10 @@ export function inExpiryRange(days: number | null, range: ExpiryRange): boolean 
   return days >= 0 && days <= rangeDays[range];
 }
 
-export function expirySummary(items: InventoryRecord[], now: number) {
-  const days = items.map((item) => daysRemaining(item, now)).filter((d): d is number => d !== null);
+export function expirySummary(items: InventoryRecord[], today: string) {
+  const days = items
+    .map((item) => daysRemaining(item, today))
+    .filter((d): d is number => d !== null);
   const count = (range: ExpiryRange) => days.filter((d) => inExpiryRange(d, range)).length;
   return {
     totalMonitored: days.length,
@@ -285,9 +308,11 @@ export function expirySummary(items: InventoryRecord[], now: number) {
 }
 
 /** Alerts follow the stock: low or empty shelves and goods near or past their expiry date. */
-export function alertsFor(db: Db, businessId: string, now: number) {
+export function alertsFor(db: Db, businessId: string, calendar: BusinessCalendar, now: number) {
   const alerts: Record<string, unknown>[] = [];
-  const at = new Date(Math.floor(now / dayMs) * dayMs).toISOString();
+  const today = calendar.dayOf(now);
+  // Raised when the business day began.
+  const at = new Date(calendar.startOf(today)).toISOString();
   for (const item of db.items.where((i) => i.businessId === businessId)) {
     const total = totalPieces(item);
     const base = { itemId: item._id, branchId: item.branchId, isRead: false, createdAt: at };
@@ -310,7 +335,7 @@ export function alertsFor(db: Db, businessId: string, now: number) {
         message: `${item.name} is running low: ${total} pieces left.`,
       });
     }
-    const days = daysRemaining(item, now);
+    const days = daysRemaining(item, today);
     if (days !== null && days < 0) {
       alerts.push({
         ...base,

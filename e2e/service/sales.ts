@@ -1,7 +1,7 @@
 // Recording and reversing sales: prices and discounts to totals, the payment to what is paid and
 // owed, and the sold units out of (or back into) stock.
 
-import { addDays, isoDay } from './dates';
+import { addDays, type BusinessCalendar } from './dates';
 import type { Db } from './db';
 import { openingBalance } from './debts';
 import { badRequest, notFound, unprocessable } from './errors';
@@ -127,8 +127,7 @@ const sellingPriceField = {
   piece: 'sellingPricePerPiece',
 } as const satisfies Record<PackageType, keyof InventoryRecord>;
 
-function nextReceiptNumber(business: BusinessRecord, at: number): string {
-  const day = isoDay(at);
+function nextReceiptNumber(business: BusinessRecord, day: string): string {
   const sequence = (business.receiptSequence[day] ?? 0) + 1;
   business.receiptSequence[day] = sequence;
   return `RCT-${day.replaceAll('-', '')}-${String(sequence).padStart(4, '0')}`;
@@ -148,7 +147,14 @@ function resolveCustomer(db: Db, businessId: string, input: SaleInput) {
  * Checks the whole sale before changing anything, so that a refused sale leaves stock, customers
  * and debts as they were.
  */
-export function recordSale(db: Db, cashier: UserRecord, input: SaleInput, at: number): SaleRecord {
+/** Records a sale made at `at`; its receipt number and any debt carry the business day. */
+export function recordSale(
+  db: Db,
+  cashier: UserRecord,
+  input: SaleInput,
+  at: number,
+  calendar: BusinessCalendar,
+): SaleRecord {
   const business = db.businesses.get(cashier.businessId);
   if (!business) throw notFound('Business not found');
   const branch = db.branches.owned(input.branchId, business._id);
@@ -205,7 +211,7 @@ export function recordSale(db: Db, cashier: UserRecord, input: SaleInput, at: nu
   const sale: SaleRecord = {
     _id: db.ids.next(),
     businessId: business._id,
-    invoiceNo: nextReceiptNumber(business, at),
+    invoiceNo: nextReceiptNumber(business, calendar.dayOf(at)),
     createdAt: when,
     customerId: customer?._id ?? null,
     customerName: customer?.name ?? (input.customerName || walkInName),
@@ -223,7 +229,7 @@ export function recordSale(db: Db, cashier: UserRecord, input: SaleInput, at: nu
     debtId: null,
   };
   if (sale.balanceAmount > 0) {
-    const day = isoDay(at);
+    const day = calendar.dayOf(at);
     sale.debtId = db.debts.insert({
       _id: db.ids.next(),
       businessId: business._id,

@@ -17,6 +17,8 @@ export interface ServiceOptions {
   refreshTokenLifetimeMs?: number;
   seed?: number;
   allowedOrigins?: string[];
+  /** The shop's IANA time zone. */
+  timeZone?: string;
   demo?: Partial<DemoAccounts>;
   /** The service's clock; tests pass one they can move. */
   now?: () => number;
@@ -45,6 +47,7 @@ export function resolveSettings(
     refreshTokenLifetimeMs: options.refreshTokenLifetimeMs ?? base.refreshTokenLifetimeMs,
     seed: options.seed ?? base.seed,
     allowedOrigins: options.allowedOrigins ?? base.allowedOrigins,
+    timeZone: options.timeZone ?? base.timeZone,
     demo: { ...base.demo, ...options.demo },
   };
 }

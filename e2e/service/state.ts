@@ -1,4 +1,5 @@
 import type { ServiceSettings } from './config';
+import { BusinessCalendar } from './dates';
 import { Db } from './db';
 import { FaultPlan, RequestLog, type OutboxMessage } from './faults';
 import { TokenStore } from './tokens';
@@ -15,6 +16,7 @@ export class ServiceState {
   readonly tokens: TokenStore;
   readonly faults = new FaultPlan();
   readonly log = new RequestLog();
+  readonly calendar: BusinessCalendar;
   outbox: OutboxMessage[] = [];
   /** Password-reset codes by lower-case e-mail address. */
   readonly resets = new Map<string, PasswordReset>();
@@ -27,6 +29,7 @@ export class ServiceState {
     private readonly seedDemo: (state: ServiceState) => void,
   ) {
     this.db = new Db(settings.seed);
+    this.calendar = new BusinessCalendar(settings.timeZone);
     this.tokens = new TokenStore(
       now,
       settings.accessTokenLifetimeMs,
@@ -37,6 +40,11 @@ export class ServiceState {
 
   nowIso(): string {
     return new Date(this.now()).toISOString();
+  }
+
+  /** The business day it is now, in the shop's time zone. */
+  today(): string {
+    return this.calendar.dayOf(this.now());
   }
 
   reset(): void {

@@ -7,7 +7,8 @@ import { QueryReader } from '../validate';
 export const analyticsRoutes: Routes = (app, state) => {
   app.get('/analytics/dashboard', async (request) => {
     const branchId = new QueryReader(request.query).text('branchId') || undefined;
-    return dashboardStats(state.db, actorOf(request).business._id, branchId, state.now());
+    const { business } = actorOf(request);
+    return dashboardStats(state.db, business._id, branchId, state.calendar, state.now());
   });
 
   app.get('/analytics/aggregated-reports', async (request) => {
@@ -15,10 +16,10 @@ export const analyticsRoutes: Routes = (app, state) => {
     requirePermission(actor.user, 'view_reports');
     const branchId = new QueryReader(request.query).text('branchId');
     const branch = branchId ? ownedOr404(state.db.branches, branchId, actor, 'Branch') : undefined;
-    return aggregatedReports(state.db, actor.business, branch?._id, state.now());
+    return aggregatedReports(state.db, actor.business, branch?._id, state.calendar, state.now());
   });
 
   app.get('/alerts', async (request) =>
-    alertsFor(state.db, actorOf(request).business._id, state.now()),
+    alertsFor(state.db, actorOf(request).business._id, state.calendar, state.now()),
   );
 };

@@ -32,7 +32,13 @@ export const branchRoutes: Routes = (app, state) => {
   app.get<IdParams>('/branches/:id/metrics', async (request) => {
     const actor = actorOf(request);
     const branch = ownedOr404(state.db.branches, request.params.id, actor, 'Branch');
-    const metrics = branchMetrics(state.db, actor.business._id, branch._id, state.now());
+    const metrics = branchMetrics(
+      state.db,
+      actor.business._id,
+      branch._id,
+      state.calendar,
+      state.now(),
+    );
     return { ...metrics, recentSales: metrics.recentSales.map((sale) => saleView(state.db, sale)) };
   });
 

@@ -43,7 +43,7 @@ export const customerRoutes: Routes = (app, state) => {
   const salesOf = (actor: Actor, customer: CustomerRecord, period: Period) =>
     state.db.sales
       .where((s) => s.businessId === actor.business._id && s.customerId === customer._id)
-      .filter((s) => inPeriod(s.createdAt, period))
+      .filter((s) => inPeriod(state.calendar, s.createdAt, period))
       .sort((a, b) => b.createdAt.localeCompare(a.createdAt));
 
   app.get('/customers', async (request) => {

@@ -155,7 +155,8 @@ export const fashionRoutes: Routes = (app, state) => {
   app.post('/fashion/sales', async (request, reply) => {
     const { user } = actorOf(request);
     requirePermission(user, 'create_sales');
-    const sale = recordFashionSale(db(), user, readSale(BodyReader.of(request.body)), state.now());
+    const input = readSale(BodyReader.of(request.body));
+    const sale = recordFashionSale(db(), user, input, state.now(), state.calendar);
     reply.code(201);
     return withoutBusiness(sale);
   });

@@ -197,14 +197,14 @@ export const inventoryRoutes: Routes = (app, state) => {
     const category = query.text('category');
     const range = query.oneOf('range', expiryRanges);
     query.done();
-    const now = state.now();
+    const today = state.today();
     const rows = itemsOf(actor)
       .filter((item) => item.expiryDate !== null)
       .filter(
         (item) =>
           (!branchId || item.branchId === branchId) &&
           (!category || item.category === category) &&
-          (!range || inExpiryRange(daysRemaining(item, now), range)) &&
+          (!range || inExpiryRange(daysRemaining(item, today), range)) &&
           matchesSearch(search, item.name, item.batchNumber, item.barcode),
       )
       .sort((a, b) => (a.expiryDate ?? '').localeCompare(b.expiryDate ?? ''));
@@ -221,7 +221,7 @@ export const inventoryRoutes: Routes = (app, state) => {
           barcode: item.barcode ?? '',
           batchNumber: item.batchNumber,
           expiryDate: item.expiryDate,
-          daysRemaining: daysRemaining(item, now),
+          daysRemaining: daysRemaining(item, today),
           totalQuantity: item.totalQuantity,
         };
       }),
@@ -233,7 +233,7 @@ export const inventoryRoutes: Routes = (app, state) => {
     const items = itemsOf(actorOf(request)).filter(
       (item) => !branchId || item.branchId === branchId,
     );
-    return expirySummary(items, state.now());
+    return expirySummary(items, state.today());
   });
 
   app.get<IdParams>('/inventory/:id', async (request) =>

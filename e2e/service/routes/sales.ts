@@ -4,7 +4,7 @@ import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../htt
 import { matchesSearch, pageOf, readPage } from '../paging';
 import { requirePermission } from '../permissions';
 import { packageTypes, paymentMethods, type SaleRecord } from '../records';
-import { inPeriod, salesAnalytics, soldItemsAnswer, todayFigures } from '../reports';
+import { dayInPeriod, salesAnalytics, soldItemsAnswer, todayFigures } from '../reports';
 import { deleteSale, recordSale, walkInName, type SaleInput } from '../sales';
 import { logStockChanges, stockTotals } from '../stock-log';
 import { BodyReader, QueryReader } from '../validate';
@@ -82,17 +82,17 @@ function readSalesQuery(query: QueryReader): SalesQuery {
 
 function matchesSalesQuery(
   sale: SaleRecord,
+  day: string,
   filters: SalesQuery,
   categoryOf: (itemId: string) => string | null,
 ) {
-  const day = sale.createdAt.slice(0, 10);
   const monthKey = `${filters.year}-${String(filters.month).padStart(2, '0')}`;
   return (
     (!filters.branchId || sale.branchId === filters.branchId) &&
     (!filters.category ||
       sale.items.some((line) => categoryOf(line.itemId) === filters.category)) &&
     (!filters.date || day === filters.date) &&
-    inPeriod(sale.createdAt, { startDate: filters.startDate, endDate: filters.endDate }) &&
+    dayInPeriod(day, { startDate: filters.startDate, endDate: filters.endDate }) &&
     (filters.month === 0 || day.startsWith(monthKey)) &&
     (matchesSearch(filters.search, sale.invoiceNo, sale.customerName, sale.customerPhone) ||
       sale.items.some((line) => matchesSearch(filters.search, line.name)))
@@ -108,7 +108,7 @@ export const salesRoutes: Routes = (app, state) => {
       state.db,
       input.items.map((line) => line.itemId),
     );
-    const sale = recordSale(state.db, user, input, state.now());
+    const sale = recordSale(state.db, user, input, state.now(), state.calendar);
     logStockChanges(state.db, before, {
       businessId: sale.businessId,
       adjustmentType: 'decrease',
@@ -129,14 +129,22 @@ export const salesRoutes: Routes = (app, state) => {
     const categoryOf = (itemId: string) => state.db.items.get(itemId)?.category ?? null;
     const rows = state.db.sales
       .where(
-        (sale) => sale.businessId === business._id && matchesSalesQuery(sale, filters, categoryOf),
+        (sale) =>
+          sale.businessId === business._id &&
+          matchesSalesQuery(sale, state.calendar.dayOf(sale.createdAt), filters, categoryOf),
       )
       .sort((a, b) => b.createdAt.localeCompare(a.createdAt));
     const result = pageOf(rows, page);
     return {
       data: result.data.map((sale) => saleView(state.db, sale)),
       meta: result.meta,
-      ...todayFigures(state.db, business._id, filters.branchId || undefined, state.now()),
+      ...todayFigures(
+        state.db,
+        business._id,
+        filters.branchId || undefined,
+        state.calendar,
+        state.now(),
+      ),
     };
   });
 
@@ -146,9 +154,10 @@ export const salesRoutes: Routes = (app, state) => {
     const period = { startDate: query.day('startDate'), endDate: query.day('endDate') };
     query.done();
     const { business } = actorOf(request);
-    const shop = salesAnalytics(state.db, business._id, branchId, period);
+    const shop = salesAnalytics(state.db, business._id, branchId, state.calendar, period);
     if (branchId) return shop;
-    return soldItemsAnswer([...shop.items, ...fashionSoldItems(state.db, business._id, period)]);
+    const studio = fashionSoldItems(state.db, business._id, state.calendar, period);
+    return soldItemsAnswer([...shop.items, ...studio]);
   });
 
   app.get<IdParams>('/sales/:id', async (request) =>
