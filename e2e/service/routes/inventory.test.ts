@@ -68,7 +68,14 @@ async function newItem(s: Shop, fields: Record<string, unknown> = {}) {
   return created.body as { _id: string; barcode: string | null; totalQuantity: number };
 }
 
-async function sell(s: Shop, itemId: string, packageType: string, quantity: number, price: number) {
+async function sell(
+  s: Shop,
+  itemId: string,
+  packageType: string,
+  quantity: number,
+  price: number,
+  globalDiscount = 0,
+) {
   const sold = await call(
     'POST',
     '/sales',
@@ -76,6 +83,7 @@ async function sell(s: Shop, itemId: string, packageType: string, quantity: numb
     counterSale({
       items: [{ itemId, quantity, packageType, sellingPrice: price, discount: 0 }],
       branchId: s.branchId,
+      globalDiscount,
     }),
   );
   expect(sold.status).toBe(201);
@@ -444,6 +452,36 @@ describe('analytics', () => {
       totalQuantitySold: 0,
       totalSalesAmount: 0,
       totalProfit: 0,
+    });
+  });
+});
+
+describe('top sellers', () => {
+  it('count pieces whatever unit they went in and what they fetched after discounts, like the sales analytics', async () => {
+    const s = await shop();
+    const item = await newItem(s, { name: 'Zobo Drink 50cl', quantityInCarton: 20 });
+    // Three cartons of 12 with ₦2,000 off the whole sale, and two loose pieces.
+    await sell(s, item._id, 'carton', 3, 270000, 2000);
+    await sell(s, item._id, 'piece', 2, 2400);
+    const pieces = 3 * 12 + 2;
+    const revenue = 3 * 270000 - 2000 + 2 * 2400;
+
+    const analytics = (
+      await call('GET', '/sales/analytics/available-items?startDate=2026-03-10', s.token)
+    ).body.items.find((row: { _id: string }) => row._id === item._id);
+    expect(analytics).toMatchObject({ quantitySold: pieces, sumAmount: revenue });
+    const dashboard = (await call('GET', '/analytics/dashboard', s.token)).body;
+    expect(dashboard.topSellingItems[0]).toEqual({
+      id: item._id,
+      name: 'Zobo Drink 50cl',
+      quantitySold: pieces,
+      revenue,
+    });
+    const branch = (await call('GET', `/branches/${s.branchId}/metrics`, s.token)).body;
+    expect(branch.topItems[0]).toEqual({
+      _id: 'Zobo Drink 50cl',
+      totalQty: pieces,
+      totalRevenue: revenue,
     });
   });
 });
