@@ -5,7 +5,8 @@ import { auditTrail } from './audit';
 import { cutAnswerShort } from './cut-answer';
 import { ServiceError, statusName, unauthorized, forbidden } from './errors';
 import { faultLabel } from './faults';
-import { apiPath } from './http';
+import { actorOf, apiPath, apiRoute } from './http';
+import { checkRead } from './read-access';
 import { analyticsRoutes } from './routes/analytics';
 import { auditLogRoutes } from './routes/audit-logs';
 import { authRoutes } from './routes/auth';
@@ -162,6 +163,9 @@ export async function buildApiServer(state: ServiceState): Promise<FastifyInstan
   await app.register(
     async (signedIn) => {
       signedIn.addHook('preHandler', (request) => authenticate(state, request));
+      signedIn.addHook('preHandler', async (request) => {
+        if (request.method === 'GET') checkRead(actorOf(request).user, apiRoute(request));
+      });
       auditTrail(signedIn, state);
       for (const routes of [
         businessRoutes,

@@ -1,10 +1,10 @@
 // The audit trail: every change that a signed-in user asks of the service and that it carries out
 // becomes one entry, worded from the route and the stored record it touched.
 
-import type { FastifyInstance, FastifyRequest } from 'fastify';
+import type { FastifyInstance } from 'fastify';
 
 import type { Db } from './db';
-import { apiPath, type Actor } from './http';
+import { apiRoute, type Actor } from './http';
 import type { AuditRecord, BranchRecord, UserRecord } from './records';
 import type { ServiceState } from './state';
 import { isRecord } from './validate';
@@ -230,8 +230,6 @@ export function auditView(record: AuditRecord) {
 }
 
 const changes = new Set(['POST', 'PUT', 'PATCH', 'DELETE']);
-
-const apiRoute = (request: FastifyRequest) => apiPath(request.routeOptions.url ?? '');
 
 function createdId(payload: unknown): string | undefined {
   if (typeof payload !== 'string') return undefined;

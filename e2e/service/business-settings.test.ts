@@ -148,9 +148,9 @@ describe('business payment methods', () => {
     expect(answer.body.message.join(', ')).toMatch(message);
   });
 
-  it('lets staff read the methods but only the owner change them', async () => {
+  it('lets staff read and change the methods, like the rest of the settings', async () => {
     const { accessToken } = await signIn('attendant');
     expect((await call('GET', '/business-payment-methods', accessToken)).status).toBe(200);
-    expect((await call('POST', '/business-payment-methods', accessToken, bank)).status).toBe(403);
+    expect((await call('POST', '/business-payment-methods', accessToken, bank)).status).toBe(201);
   });
 });

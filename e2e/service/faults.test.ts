@@ -20,7 +20,8 @@ beforeAll(async () => {
   page = await browser.newPage();
   // A loopback origin of its own, so that the page's calls are cross-origin like the app's.
   await page.goto(`${harness.service.controlUrl}/health`);
-});
+  // Starting a browser takes its time on a loaded machine.
+}, 60_000);
 afterAll(() => browser?.close());
 
 type Outcome = { answered: true; status: number; body: unknown } | { answered: false };

@@ -36,6 +36,9 @@ export function apiPath(url: string): string {
   return path.replace(/^\/api\/v1(?=\/|$)/, '') || '/';
 }
 
+/** The path of the route a request was matched to, under the API base: "/sales/:id". */
+export const apiRoute = (request: FastifyRequest) => apiPath(request.routeOptions.url ?? '');
+
 /** The record with this id in the actor's business, or a 404 naming what was looked for. */
 export function ownedOr404<T extends { _id: string }>(
   table: { owned(id: string, businessId: string): T | undefined },

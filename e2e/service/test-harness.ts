@@ -22,6 +22,8 @@ export interface ServiceHarness {
   readonly service: RunningService;
   readonly control: ServiceControl;
   call(method: string, path: string, token?: string, body?: unknown): Promise<Answer>;
+  /** The same request as `call`, its answer unread (a document, or only the status). */
+  send(method: string, path: string, token?: string, body?: unknown): Promise<Response>;
   signIn(who?: 'owner' | 'manager' | 'attendant' | 'fashion'): Promise<Session>;
 }
 
@@ -40,8 +42,8 @@ export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
   afterAll(() => running?.close());
   beforeEach(() => started().control.reset());
 
-  const call = async (method: string, path: string, token?: string, body?: unknown) => {
-    const response = await fetch(started().running.apiUrl + path, {
+  const send = (method: string, path: string, token?: string, body?: unknown) =>
+    fetch(started().running.apiUrl + path, {
       method,
       headers: {
         ...(token ? { authorization: `Bearer ${token}` } : {}),
@@ -49,6 +51,9 @@ export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
       },
       ...(body === undefined ? {} : { body: JSON.stringify(body) }),
     });
+
+  const call = async (method: string, path: string, token?: string, body?: unknown) => {
+    const response = await send(method, path, token, body);
     const text = await response.text();
     return { status: response.status, body: text ? JSON.parse(text) : undefined };
   };
@@ -61,6 +66,7 @@ export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
       return started().control;
     },
     call,
+    send,
     async signIn(who = 'owner') {
       const account = started().running.state.settings.demo[who];
       const answer = await call('POST', '/auth/login', undefined, account);

@@ -1,6 +1,5 @@
 import { aggregatedReports } from '../aggregated-reports';
 import { actorOf, ownedOr404, type Routes } from '../http';
-import { requirePermission } from '../permissions';
 import { alertsFor, dashboardStats } from '../reports';
 import { QueryReader } from '../validate';
 
@@ -13,7 +12,6 @@ export const analyticsRoutes: Routes = (app, state) => {
 
   app.get('/analytics/aggregated-reports', async (request) => {
     const actor = actorOf(request);
-    requirePermission(actor.user, 'view_reports');
     const branchId = new QueryReader(request.query).text('branchId');
     const branch = branchId ? ownedOr404(state.db.branches, branchId, actor, 'Branch') : undefined;
     return aggregatedReports(state.db, actor.business, branch?._id, state.calendar, state.now());

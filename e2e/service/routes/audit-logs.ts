@@ -1,13 +1,11 @@
 import { auditView } from '../audit';
 import { actorOf, type Routes } from '../http';
 import { matchesSearch, pageOf, readPage } from '../paging';
-import { requireOwner } from '../permissions';
 import { QueryReader } from '../validate';
 
 export const auditLogRoutes: Routes = (app, state) => {
   app.get('/audit-logs', async (request) => {
-    const { user, business } = actorOf(request);
-    requireOwner(user);
+    const { business } = actorOf(request);
     const query = new QueryReader(request.query);
     const page = readPage(query);
     const action = query.text('action');

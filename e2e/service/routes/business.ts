@@ -1,6 +1,5 @@
 import { badRequest } from '../errors';
 import { actorOf, type Routes } from '../http';
-import { requireOwner } from '../permissions';
 import { BodyReader } from '../validate';
 
 const colourPattern = /^#[0-9a-fA-F]{6}$/;
@@ -10,8 +9,8 @@ export const businessRoutes: Routes = (app) => {
   app.get('/business/profile', async (request) => actorOf(request).business.profile);
 
   app.patch('/business/update-profile', async (request) => {
-    const { user, business } = actorOf(request);
-    requireOwner(user);
+    // The branding is every signed-in user's to set, like the rest of the settings page.
+    const { business } = actorOf(request);
     const body = BodyReader.of(request.body);
     const changes: Partial<typeof business.profile> = {};
     for (const field of textFields) {

@@ -50,8 +50,9 @@ describe('the catalog', () => {
   });
 
   it('lets only staff with the right change it', async () => {
+    // The demo attendant holds neither view_catalog nor manage_catalog.
     const { accessToken } = await signIn('attendant');
-    expect((await call('GET', '/catalog', accessToken)).status).toBe(200);
+    expect((await call('GET', '/catalog', accessToken)).status).toBe(403);
     expect((await call('POST', '/catalog', accessToken, { name: 'X' })).status).toBe(403);
   });
 });

@@ -37,6 +37,8 @@ export const debtRoutes: Routes = (app, state) => {
     const status = query.oneOf('status', debtStatuses);
     const search = query.text('search');
     query.done();
+    // Without view_debtors only what is owed to suppliers, for the suppliers page.
+    if (type !== 'PAYABLE') requirePermission(actor.user, 'view_debtors');
     const rows = state.db.debts
       .where((d) => d.businessId === actor.business._id)
       .filter((d) => (!type || d.type === type) && (!status || d.status === status))

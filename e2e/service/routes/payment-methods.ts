@@ -1,7 +1,6 @@
 import { accountHolder, readBankAccount } from '../banking';
 import { badRequest } from '../errors';
 import { actorOf, deleted, ownedOr404, type IdParams, type Routes } from '../http';
-import { requireOwner } from '../permissions';
 import { paymentMethodTypes, type PaymentMethodRecord, type PaymentMethodType } from '../records';
 import type { ServiceState } from '../state';
 import { BodyReader } from '../validate';
@@ -92,8 +91,7 @@ export const paymentMethodRoutes: Routes = (app, state) => {
   }));
 
   app.post('/business-payment-methods', async (request, reply) => {
-    const { user, business } = actorOf(request);
-    requireOwner(user);
+    const { business } = actorOf(request);
     const body = BodyReader.of(request.body);
     const type = body.oneOf('type', paymentMethodTypes, { required: true });
     const currency = body.text('currency').toUpperCase() || 'NGN';
@@ -120,7 +118,6 @@ export const paymentMethodRoutes: Routes = (app, state) => {
 
   app.patch<IdParams>('/business-payment-methods/:id', async (request) => {
     const actor = actorOf(request);
-    requireOwner(actor.user);
     const method = ownedOr404(state.db.paymentMethods, request.params.id, actor, 'Payment method');
     const body = BodyReader.of(request.body);
     const others = Object.keys(body.fields).filter((name) => name !== 'isDefault');
@@ -134,7 +131,6 @@ export const paymentMethodRoutes: Routes = (app, state) => {
 
   app.delete<IdParams>('/business-payment-methods/:id', async (request) => {
     const actor = actorOf(request);
-    requireOwner(actor.user);
     const method = ownedOr404(state.db.paymentMethods, request.params.id, actor, 'Payment method');
     state.db.paymentMethods.delete(method._id);
     const [next] = methodsOf(method.businessId);

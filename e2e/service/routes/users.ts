@@ -154,7 +154,6 @@ export const userRoutes: Routes = (app, state) => {
 
   app.get<IdParams>('/users/:id/permissions', async (request) => {
     const actor = actorOf(request);
-    requireOwner(actor.user);
     const member = ownedOr404(state.db.users, request.params.id, actor, 'User');
     return { data: { permissions: { ...member.customPermissions } } };
   });

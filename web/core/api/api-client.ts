@@ -1,5 +1,6 @@
 import { serviceUrl } from '../config';
 import { isRecord, unwrapData } from '../records/readers';
+import type { User } from '../records/user';
 import { toast } from '../toast/toast-store';
 
 import {
@@ -36,6 +37,8 @@ interface SessionSnapshot {
   accessToken: string | null;
   refreshToken: string | null;
   userId: string | null;
+  /** The signed-in user's record: what they may read decides what the offline sync asks for. */
+  user: User | null;
   isAuthenticated: boolean;
   /** Changes at every sign-in and sign-out: it tells one session from the next. */
   generation: number;
@@ -53,6 +56,7 @@ const noSession: SessionAccess = {
     accessToken: null,
     refreshToken: null,
     userId: null,
+    user: null,
     isAuthenticated: false,
     generation: 0,
   }),
@@ -71,6 +75,11 @@ export function connectSession(access: SessionAccess): void {
 /** Whether a user is signed in, for code that must not import the session store. */
 export function isSignedIn(): boolean {
   return session.current().isAuthenticated;
+}
+
+/** The signed-in user's record, for code that must not import the session store. */
+export function signedInUser(): User | null {
+  return session.current().user;
 }
 
 /**

@@ -228,6 +228,7 @@ connectSession({
       accessToken: state.accessToken,
       refreshToken: state.refreshToken,
       userId: state.user?._id || null,
+      user: state.user,
       isAuthenticated: state.isAuthenticated,
       generation: sessionGeneration,
     };

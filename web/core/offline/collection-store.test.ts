@@ -1,3 +1,5 @@
+import { useAuthStore } from '../auth/auth-store';
+
 import { collectionStorageKey, createCollectionStore } from './collection-store';
 import {
   goOffline,
@@ -30,6 +32,8 @@ beforeEach(() => {
   vi.spyOn(console, 'warn').mockImplementation(() => {});
   vi.spyOn(console, 'error').mockImplementation(() => {});
 });
+
+afterEach(() => useAuthStore.setState({ isAuthenticated: false, user: null }));
 
 describe('addDoc and deleteDoc', () => {
   it('keeps the document locally, queues its posting and sends it at once', async () => {
@@ -170,6 +174,7 @@ describe('syncAll', () => {
   it('replays, then reloads the four synced collections and records the time', async () => {
     vi.useFakeTimers({ toFake: ['Date'] });
     vi.setSystemTime(5_000);
+    useAuthStore.setState({ isAuthenticated: true, user: { _id: 'ada', role: 'BUSINESS_OWNER' } });
     const { store, alert } = storeWithAlert();
     queuedWhileOffline(store);
     const answers: Record<string, ScriptedAnswer> = {

@@ -1,7 +1,9 @@
 import { create, type StateCreator } from 'zustand';
 import { persist } from 'zustand/middleware';
 
-import { ApiClient, isCurrentSession, sessionStamp } from '../api/api-client';
+import { accessFor } from '../access/access-for';
+import { businessManagementRoles, type PermissionKey } from '../access/permissions';
+import { ApiClient, isCurrentSession, sessionStamp, signedInUser } from '../api/api-client';
 import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
@@ -35,6 +37,25 @@ export const collectionEndpoints: Readonly<Partial<Record<CollectionName, string
 
 /** The collections that the sign-in download and the full sync fill, in this order. */
 export const syncedCollections = ['sales', 'expenses', 'notifications', 'staff'] as const;
+
+type SyncedCollection = (typeof syncedCollections)[number];
+
+// What reading each one needs; the service refuses it to anyone else, and asking would only
+// put that refusal in front of the user at every sign-in.
+const syncedCollectionKeys: Partial<Record<SyncedCollection, PermissionKey>> = {
+  sales: 'view_sales_history',
+  expenses: 'view_expenses',
+};
+
+/** The synced collections that the signed-in user may read, in their order. */
+export function readableCollections(): SyncedCollection[] {
+  const access = accessFor(signedInUser());
+  return syncedCollections.filter((name) => {
+    if (name === 'staff') return access.hasRole(...businessManagementRoles);
+    const key = syncedCollectionKeys[name];
+    return key === undefined || access.hasPermission(key);
+  });
+}
 
 export function collectionEndpoint(name: CollectionName): string {
   return collectionEndpoints[name] ?? name;
@@ -221,7 +242,7 @@ export function createCollectionStoreState(
           await get().processQueue();
           await deps.replayQueues();
           let unreachable = false;
-          for (const name of syncedCollections) {
+          for (const name of readableCollections()) {
             const path = collectionEndpoint(name);
             try {
               const response = await ApiClient.get(`/${path}`);

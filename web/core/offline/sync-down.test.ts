@@ -18,6 +18,23 @@ beforeEach(() => {
 afterEach(() => useAuthStore.setState({ isAuthenticated: false, user: null }));
 
 describe('syncDown', () => {
+  it.each([
+    ['an attendant with the default grants', {}, ['GET /alerts']],
+    [
+      'a manager who may see the sales and expenses',
+      { view_sales_history: true, view_expenses: true },
+      ['GET /sales', 'GET /expenses', 'GET /alerts'],
+    ],
+  ])('asks only for what %s may read', async (_who, customPermissions, asked) => {
+    useAuthStore.setState({
+      isAuthenticated: true,
+      user: { _id: 'bola', role: 'BRANCH_MANAGER', customPermissions },
+    });
+    const sent = scriptService(() => ({ status: 200, body: [] }));
+    await syncDown();
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual(asked);
+  });
+
   it('does nothing while nobody is signed in', async () => {
     const sent = scriptService();
     await syncDown();
@@ -26,7 +43,7 @@ describe('syncDown', () => {
   });
 
   it('downloads the four collections in order, keeps lists only and goes on after a failure', async () => {
-    useAuthStore.setState({ isAuthenticated: true });
+    useAuthStore.setState({ isAuthenticated: true, user: { _id: 'ada', role: 'BUSINESS_OWNER' } });
     useCollectionStore.getState().setCollection('staff', [{ id: 'kept' }]);
     const answers: Record<string, ScriptedAnswer> = {
       '/sales': { status: 200, body: { data: [{ id: 's1' }] } },

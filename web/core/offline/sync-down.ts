@@ -4,7 +4,7 @@ import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import {
   collectionEndpoint,
-  syncedCollections,
+  readableCollections,
   useCollectionStore,
   type CollectionDoc,
 } from './collection-store';
@@ -14,7 +14,7 @@ export async function syncDown(): Promise<void> {
   if (!isSignedIn()) return;
   const stamp = sessionStamp();
   console.log('[SyncService] Starting sync down...');
-  for (const name of syncedCollections) {
+  for (const name of readableCollections()) {
     const path = collectionEndpoint(name);
     try {
       const response = await ApiClient.get(`/${path}`);
