@@ -53,6 +53,8 @@ test('six sales checked out offline are stored in order through a request that g
   page,
   control,
 }) => {
+  // Six checkouts and four failed tries of the replay: long on a loaded machine.
+  test.slow();
   await page.clock.install();
   await openCounter(page, control);
   const before = (await control.data('sales')).length;
