@@ -20,8 +20,12 @@ const logoPng = Buffer.from(
 
 const settingsNav = (page: Page) => page.getByRole('navigation', { name: 'Settings sections' });
 
-async function openSettings(page: Page, control: ServiceControl) {
-  await signInAsDemo(page, control);
+async function openSettings(
+  page: Page,
+  control: ServiceControl,
+  who: 'owner' | 'attendant' = 'owner',
+) {
+  await signInAsDemo(page, control, who);
   await rail(page).getByRole('button', { name: 'Settings' }).click();
   await expect(page.getByRole('heading', { name: 'Settings' })).toBeVisible();
 }
@@ -162,4 +166,30 @@ test('each section fits the window in both themes', async ({ page, control }) =>
       }
     }
   }
+});
+
+test('a shop attendant saves the branding and changes the default payment method', async ({
+  page,
+  control,
+}) => {
+  await openSettings(page, control, 'attendant');
+  const website = page.getByRole('textbox', { name: 'Website' });
+  await website.fill('https://adebayo-stores.ng');
+  await page.getByRole('button', { name: 'Save Changes' }).click();
+  await expect(page.getByText('Branding updated.')).toBeVisible();
+  const [business] = await control.data<{ profile: { website: string } }>('businesses');
+  expect(business?.profile.website).toBe('https://adebayo-stores.ng');
+
+  await settingsNav(page).getByRole('button', { name: 'Payment Methods' }).click();
+  const defaultOf = async () =>
+    (await control.data<PaymentMethodRecord>('paymentMethods'))
+      .filter((method) => method.isDefault)
+      .map((method) => method._id);
+  const [before] = await defaultOf();
+  await page.getByRole('button', { name: 'Set Default' }).first().click();
+  await expect(page.getByText('Default updated.')).toBeVisible();
+  const after = await defaultOf();
+  expect(after).toHaveLength(1);
+  expect(after[0]).not.toBe(before);
+  await expect(page.locator('.toast', { hasText: 'Only the business owner' })).toHaveCount(0);
 });

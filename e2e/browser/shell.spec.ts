@@ -292,3 +292,28 @@ test('the palette and the quick-action menu offer every entry; a page the user l
     page.getByRole('tabpanel').getByRole('heading', { name: 'Access Restricted' }),
   ).toBeVisible();
 });
+
+// The sign-in download fills the offline collections a user may read, and asks for no other:
+// a refused request would greet each member of staff with a toast.
+for (const [who, asked] of [
+  ['owner', ['/sales', '/expenses', '/alerts', '/users']],
+  ['manager', ['/sales', '/expenses', '/alerts']],
+  ['attendant', ['/sales', '/alerts']],
+] as const) {
+  test(`the ${who} signs in to no refusal`, async ({ page, control }) => {
+    const accounts = await control.demo();
+    await page.goto('/');
+    await control.clearRequests();
+    const downloaded = page.waitForEvent('console', (message) =>
+      message.text().includes('Sync down complete'),
+    );
+    await signIn(page, accounts[who]);
+    await downloaded;
+    const gets = await control.requests({ method: 'GET' });
+    const collections = ['/sales', '/expenses', '/alerts', '/users'];
+    // Some are read more than once after a sign-in: each counts once here.
+    const paths = new Set(gets.map((get) => get.path));
+    expect(collections.filter((path) => paths.has(path))).toEqual(asked);
+    await expect(page.locator('.toast')).toHaveCount(0);
+  });
+}
