@@ -3,8 +3,9 @@ import { act, renderHook } from '@testing-library/react';
 import { useAuthStore } from '../auth/auth-store';
 import type { User } from '../records/user';
 
+import { accessFor } from './access-for';
 import { isBusinessManagementPage, pagePermissionFor, permissionKeys } from './permissions';
-import { accessFor, useAccess } from './use-access';
+import { useAccess } from './use-access';
 
 /** What the access gate decides for a page. */
 function mayOpen(user: User | null, pageId: string): boolean {

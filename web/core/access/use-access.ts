@@ -4,8 +4,6 @@ import { useAuthStore } from '../auth/auth-store';
 
 import { accessFor, type Access } from './access-for';
 
-export { accessFor, type Access, type CustomPermissions } from './access-for';
-
 /** The signed-in user's access; it changes whenever the user record does. */
 export function useAccess(): Access {
   const user = useAuthStore((state) => state.user);
