@@ -99,3 +99,11 @@ describe.each(Object.entries(clients))('faults seen from %s', (_client, post) =>
     expect(await stored()).toBe(0);
   });
 });
+
+describe('the fault controls', () => {
+  it('refuse a status that is no answer at all: dropping a request is a fault of its own', async () => {
+    await expect(harness.control.fail({ status: 0 })).rejects.toThrow(
+      /control POST \/faults failed: 400 .*status must be 100–599/,
+    );
+  });
+});
