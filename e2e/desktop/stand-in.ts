@@ -5,6 +5,8 @@ import { startService, type RunningService } from '../service/service';
 
 // The front end under test is built to talk to this port (the default SERVICE_URL).
 const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
+/** Where the stand-in answers the REST calls, as the front end calls it. */
+export const serviceApiUrl = `http://127.0.0.1:${servicePort}/api/v1`;
 
 /**
  * Starts the stand-in service before the file's tests and stops it after them; `control` is set

@@ -15,6 +15,8 @@ export interface AppSession {
   url(): Promise<string>;
   title(): Promise<string>;
   screenshot(): Promise<Buffer>;
+  /** Resizes the window; the page's viewport follows once the window manager agrees. */
+  setWindowRect(rect: { width: number; height: number }): Promise<void>;
   findElement(css: string): Promise<string>;
   click(element: string): Promise<void>;
   type(element: string, text: string): Promise<void>;
@@ -92,6 +94,9 @@ export async function startApp(
     url: () => send('GET', `${s}/url`),
     title: () => send('GET', `${s}/title`),
     screenshot: async () => Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64'),
+    setWindowRect: async (rect) => {
+      await send('POST', `${s}/window/rect`, rect);
+    },
     findElement: async (css) => {
       const found = await send<Record<string, string>>('POST', `${s}/element`, {
         using: 'css selector',

@@ -1,0 +1,113 @@
+import { describe, expect, it } from 'vitest';
+
+import { serviceApiUrl, standInForTheWindow } from './stand-in';
+import { signIn, startApp } from './webdriver';
+import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
+
+// Text that cannot wrap (5,000 characters without a space) in the real window's lists: it is cut
+// inside its own column, and every other column, the row's controls above all, stays in view.
+
+const standIn = standInForTheWindow();
+const long = 'W'.repeat(5000);
+
+async function asOwner(account: { email: string; password: string }) {
+  const login = await fetch(`${serviceApiUrl}/auth/login`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(account),
+  });
+  const { accessToken } = ((await login.json()) as { data: { accessToken: string } }).data;
+  return async (path: string, body: unknown) => {
+    const answer = await fetch(`${serviceApiUrl}${path}`, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', authorization: `Bearer ${accessToken}` },
+      body: JSON.stringify(body),
+    });
+    if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
+  };
+}
+
+/** Where the row holding the long text lies against its list's pane. */
+function measureLongRow(panel: string, text: string) {
+  const root = document.getElementById(panel)!;
+  const cell = [...root.querySelectorAll('.data-table td')].find((td) =>
+    td.textContent?.includes(text),
+  );
+  if (!cell) return null;
+  const row = cell.closest('tr')!;
+  const table = row.closest('table')!;
+  let pane: Element = table;
+  while (pane.parentElement && !/auto|scroll/.test(getComputedStyle(pane).overflowX)) {
+    pane = pane.parentElement;
+  }
+  const box = pane.getBoundingClientRect();
+  const last = row.lastElementChild!.getBoundingClientRect();
+  const others = [...table.querySelectorAll('tbody tr')].filter((r) => r !== row);
+  return {
+    cellWidth: Math.round(cell.getBoundingClientRect().width),
+    rowHeight: Math.round(row.getBoundingClientRect().height),
+    otherRowHeight: Math.round(others[0]?.getBoundingClientRect().height ?? 0),
+    controlsInView: last.left >= box.left - 0.5 && last.right <= box.right + 0.5,
+    tableWiderBy: Math.round(table.scrollWidth - pane.clientWidth),
+  };
+}
+
+describe('a name of 5,000 characters without a space', () => {
+  it('is cut inside its column in each list, with the row controls in view', async () => {
+    const { owner } = await standIn.control.demo();
+    const users = await standIn.control.data<{ email: string; businessId: string }>('users');
+    const businessId = users.find((user) => user.email === owner.email)!.businessId;
+    const branch = (
+      await standIn.control.data<{ _id: string; businessId: string }>('branches')
+    ).find((b) => b.businessId === businessId)!;
+    const post = await asOwner(owner);
+    await post('/customers', { name: long, phone: '08000000001' });
+    await post('/suppliers', { name: long, phone: '08000000002' });
+    await post('/expenses', {
+      title: long,
+      amount: 100,
+      category: 'utility',
+      date: '2026-12-01',
+      branchId: branch._id,
+    });
+    await post('/debts', {
+      type: 'PAYABLE',
+      partyName: long,
+      amount: 100,
+      dateIncurred: '2026-12-01',
+      dueDate: '2027-01-01',
+    });
+    const tabs: Tab[] = ['customers', 'suppliers', 'expenses', 'creditors'].map((id) => ({
+      id,
+      title: id,
+    }));
+
+    const app = await startApp();
+    const seen: Record<string, unknown> = {};
+    try {
+      await storeTabs(app, tabs);
+      await signIn(app, owner);
+      for (const tab of tabs) {
+        await showScreen(app, tab);
+        await waitForLoaded(app, tab);
+        seen[tab.id] = await app.execute(
+          `const __name = (f) => f; return (${measureLongRow.toString()})(arguments[0], arguments[1]);`,
+          panelId(tab),
+          long.slice(0, 100),
+        );
+      }
+      await app.click(await app.findElement('.nav-logout'));
+      await app.waitFor('#email');
+    } finally {
+      await app.close();
+    }
+    for (const tab of tabs) {
+      const row = seen[tab.id] as ReturnType<typeof measureLongRow>;
+      expect(row, tab.id).not.toBeNull();
+      expect(row!.cellWidth, `${tab.id}: the long cell's width`).toBeLessThanOrEqual(300);
+      expect(row!.rowHeight, `${tab.id}: one line high like the others`).toBe(row!.otherRowHeight);
+      expect(row!.controlsInView, `${tab.id}: the row's controls in view`).toBe(true);
+      expect(row!.tableWiderBy, `${tab.id}: the table's overflow`).toBeLessThan(400);
+    }
+  });
+});

@@ -1,0 +1,238 @@
+// What a person would see wrong in one screen of the real window, measured in the page: lists
+// that show too few rows, cards whose content does not fit their box, rows of cards that run
+// off the page, anything at rest under the quick-action button, and text below the contrast
+// threshold (axe-core's colour-contrast rule).
+
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+import type { AppSession } from './webdriver';
+
+export interface LookOptions {
+  /** Rows of each list the pane must show whole, or have room for when the list is shorter. */
+  rowsNeeded: number;
+  /** The rows of the screen's list, when it is a list screen. */
+  listRows?: string;
+}
+
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
+
+/** Loads axe-core into the page once; it stays for the page's life (the app never reloads). */
+export async function injectAxe(app: AppSession): Promise<void> {
+  await app.execute(`${axeSource}\n;return typeof window.axe;`);
+}
+
+/**
+ * Text below the contrast threshold inside the elements that `selectors` name, or in the chrome
+ * around the tabs without them: one line per element.
+ */
+export async function contrastProblems(app: AppSession, selectors?: string[]): Promise<string[]> {
+  return app.executeAsync<string[]>(
+    `const done = arguments[arguments.length - 1];
+     const context = arguments[0] ? { include: arguments[0].map((s) => [s]) } : { exclude: [['.workspace']] };
+     window.axe
+       .run(context, { runOnly: { type: 'rule', values: ['color-contrast'] }, resultTypes: ['violations'] })
+       .then(
+         (result) => done(result.violations.flatMap((v) => v.nodes.map((node) =>
+           'contrast: ' + node.target.join(' ') + ' — ' +
+           (node.any[0]?.message ?? node.failureSummary ?? '').replace(/\\s+/g, ' ') +
+           ' «' + (document.querySelector(node.target[0])?.textContent ?? '').trim().slice(0, 40) + '»'))),
+         (error) => done(['axe failed: ' + error.message]),
+       );`,
+    selectors ?? null,
+  );
+}
+
+// Runs in the page. It must stand alone: it is sent as source text.
+function measure(panelId: string, options: LookOptions): string[] {
+  const problems: string[] = [];
+  const panel = document.getElementById(panelId);
+  if (!panel) return [`no panel ${panelId}`];
+  const px = (n: number) => `${Math.round(n)} px`;
+  const describe = (el: Element) => {
+    const cls =
+      typeof el.className === 'string' && el.className
+        ? `.${el.className.trim().split(/\s+/).join('.')}`
+        : '';
+    const text = (el.textContent ?? '').trim().replace(/\s+/g, ' ').slice(0, 30);
+    return `${el.tagName.toLowerCase()}${cls}${text ? ` «${text}»` : ''}`;
+  };
+  const visible = (el: Element) => {
+    const r = el.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+  };
+  const scrollsY = (el: Element) => /auto|scroll/.test(getComputedStyle(el).overflowY);
+  const scrollBox = (el: Element): Element => {
+    for (let p = el.parentElement; p; p = p.parentElement) {
+      if (scrollsY(p) && p.clientHeight > 0) return p;
+    }
+    return document.documentElement;
+  };
+  /** The part of `box` its content shows through: inside its borders, and inside the panel. */
+  const viewOf = (box: Element) => {
+    const r = box.getBoundingClientRect();
+    const top = r.top + box.clientTop;
+    const workspace = panel.parentElement!.getBoundingClientRect();
+    return {
+      top: Math.max(top, workspace.top),
+      bottom: Math.min(top + box.clientHeight, workspace.bottom),
+    };
+  };
+
+  // Nothing is scrolled: the screen as it is first seen.
+  const workspace = panel.parentElement!;
+  if (workspace.scrollWidth > workspace.clientWidth + 1) {
+    problems.push(
+      `the page scrolls sideways by ${px(workspace.scrollWidth - workspace.clientWidth)}`,
+    );
+  }
+  // A box that scrolls (or clips) sideways hides what runs past its edge; only tables may
+  // scroll sideways, under their sticky last column.
+  for (const el of panel.querySelectorAll('*')) {
+    if (!visible(el) || el.clientWidth <= 1 || el.closest('table')) continue;
+    const style = getComputedStyle(el);
+    if (!/auto|scroll|hidden/.test(style.overflowX)) continue;
+    if (el.scrollWidth <= el.clientWidth + 1 || el.querySelector('table')) continue;
+    if (el.matches('input, select, textarea, canvas')) continue;
+    // Text cut with an ellipsis is meant to be cut.
+    if (style.textOverflow === 'ellipsis' || el.closest('[title]') === el) continue;
+    problems.push(
+      `${describe(el)} hides ${px(el.scrollWidth - el.clientWidth)} past its right edge`,
+    );
+  }
+
+  // Lists: whole rows in view, or room for them when the list is shorter.
+  if (options.listRows) {
+    const rows = [...panel.querySelectorAll(options.listRows)].filter(visible);
+    if (rows.length === 0) {
+      // No rows to count (the demo holds none): the pane must have room for them.
+      const pane = panel.querySelector(
+        '.list-pane, .fashion-scroll, .admin-scroll, .ledger-table-wrap, .documents-pane',
+      );
+      if (!pane) problems.push(`the list shows no rows (${options.listRows}) and has no pane`);
+      else {
+        const view = viewOf(pane);
+        const head = pane.querySelector('thead')?.getBoundingClientRect().bottom ?? view.top;
+        const room = Math.floor((view.bottom - head) / 35);
+        if (room < options.rowsNeeded) {
+          problems.push(
+            `the empty list's pane has room for ${room} rows of 35 px; needs ${options.rowsNeeded}`,
+          );
+        }
+      }
+    } else {
+      const box = scrollBox(rows[0]!);
+      const view = viewOf(box);
+      const heights = rows.map((row) => row.getBoundingClientRect().height).sort((a, b) => a - b);
+      const rowHeight = heights[Math.floor(heights.length / 2)]!;
+      const firstTop = rows[0]!.getBoundingClientRect().top;
+      const room = Math.floor((view.bottom - firstTop + 0.5) / rowHeight);
+      const whole = rows.filter((row) => {
+        const r = row.getBoundingClientRect();
+        return r.top >= view.top - 0.5 && r.bottom <= view.bottom + 0.5;
+      }).length;
+      const needed = Math.min(options.rowsNeeded, rows.length);
+      if (whole < needed || room < options.rowsNeeded) {
+        problems.push(
+          `the list shows ${whole} whole rows of ${rows.length} (room for ${room} of ${px(rowHeight)}; needs ${options.rowsNeeded})`,
+        );
+      }
+    }
+  }
+
+  // Cards: everything inside the card's box; a name cut to its lines still shows one line.
+  for (const card of panel.querySelectorAll('.pos-product-card, .fashion-card')) {
+    if (!visible(card)) continue;
+    const box = card.getBoundingClientRect();
+    const view = viewOf(scrollBox(card));
+    if (box.bottom < view.top || box.top > view.bottom) continue;
+    for (const part of card.querySelectorAll('*')) {
+      if (!visible(part)) continue;
+      const r = part.getBoundingClientRect();
+      if (r.bottom > box.bottom + 0.5 || r.right > box.right + 0.5 || r.top < box.top - 0.5) {
+        problems.push(
+          `${describe(part)} runs out of its card (${px(r.height)} high in ${px(box.height)})`,
+        );
+        break;
+      }
+      const lineHeight = parseFloat(getComputedStyle(part).lineHeight) || 16;
+      if (
+        part.scrollHeight > part.clientHeight + 1 &&
+        part.clientHeight < Math.min(part.scrollHeight, 2 * lineHeight) - 1
+      ) {
+        problems.push(`${describe(part)} is squashed to ${px(part.clientHeight)}`);
+        break;
+      }
+    }
+    if (card.scrollHeight > card.clientHeight + 1) {
+      problems.push(
+        `card ${describe(card)} clips ${px(card.scrollHeight - card.clientHeight)} of its content`,
+      );
+    }
+  }
+
+  // Rows of cards stay inside the page's width.
+  const right = workspace.getBoundingClientRect().right;
+  for (const card of panel.querySelectorAll(
+    '.stat-card, .finance-card, .expiry-card, .stock-summary-card',
+  )) {
+    if (!visible(card)) continue;
+    const r = card.getBoundingClientRect();
+    if (r.right > right + 0.5)
+      problems.push(`${describe(card)} ends ${px(r.right - right)} past the page`);
+  }
+
+  // Nothing at rest under the quick-action button.
+  const fab = document.querySelector('.fab-btn');
+  if (fab) {
+    const f = fab.getBoundingClientRect();
+    const seen = new Set<Element>();
+    for (let i = 1; i < 6; i++) {
+      for (let j = 1; j < 6; j++) {
+        const x = f.left + (f.width * i) / 6;
+        const y = f.top + (f.height * j) / 6;
+        if (Math.hypot(x - (f.left + f.width / 2), y - (f.top + f.height / 2)) > f.width / 2)
+          continue;
+        const under = document.elementsFromPoint(x, y).find((el) => !el.closest('.fab-container'));
+        if (!under || !panel.contains(under) || seen.has(under)) continue;
+        seen.add(under);
+        const control = under.closest('button, a, input, select, textarea, label, [role="button"]');
+        const text = [...under.childNodes].some((node) => {
+          if (node.nodeType !== Node.TEXT_NODE || !node.textContent?.trim()) return false;
+          const range = document.createRange();
+          range.selectNodeContents(node);
+          return [...range.getClientRects()].some(
+            (r) => x >= r.left && x <= r.right && y >= r.top && y <= r.bottom,
+          );
+        });
+        if ((control && panel.contains(control)) || text) {
+          problems.push(`${describe(control ?? under)} lies under the quick-action button`);
+        }
+      }
+    }
+  }
+  return problems;
+}
+
+/** The layout faults of the screen in `panelId` as it stands. */
+export function layoutProblems(app: AppSession, panelId: string, options: LookOptions) {
+  return app.execute<string[]>(
+    `const __name = (f) => f; return (${measure.toString()})(arguments[0], arguments[1]);`,
+    panelId,
+    options,
+  );
+}
+
+/** Switches the theme in place, as the settings switch would, and lets transitions end. */
+export async function setTheme(app: AppSession, theme: 'light' | 'dark'): Promise<void> {
+  await app.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     document.documentElement.setAttribute('data-theme', arguments[0]);
+     Promise.all(document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity).map((a) => a.finished.catch(() => undefined)))
+       .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));`,
+    theme,
+  );
+}
