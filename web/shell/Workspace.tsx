@@ -10,6 +10,7 @@ import { Toolbar } from './chrome/Toolbar';
 import { TabWorkspace } from './router/TabWorkspace';
 import type { PageRegistry } from './router/page-routes';
 import { ToastView } from './widgets/ToastView';
+import { titleCutCell } from './widgets/cut-text-title';
 
 export interface WorkspaceProps {
   /** The screens behind the page ids; tests pass their own. */
@@ -19,7 +20,7 @@ export interface WorkspaceProps {
 /** The signed-in frame (the app layout): chrome around the page tabs, with its overlays. */
 export function Workspace({ registry = pageRegistry }: WorkspaceProps) {
   return (
-    <div className="app-layout">
+    <div className="app-layout" onMouseOver={titleCutCell}>
       <Toolbar />
       <NavRail />
       <main className="main-area">

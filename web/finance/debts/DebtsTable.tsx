@@ -57,7 +57,7 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 </td>
                 <td
                   className="ledger-nowrap"
-                  style={{ color: due.overdue ? 'var(--danger)' : 'var(--text-tertiary)' }}
+                  style={{ color: due.overdue ? 'var(--danger-text)' : 'var(--text-tertiary)' }}
                 >
                   {due.text}
                 </td>

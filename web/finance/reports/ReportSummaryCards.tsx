@@ -5,11 +5,19 @@ import type { ReportSummary } from './report-periods';
 const cards: readonly { label: string; color: string; value: (s: ReportSummary) => string }[] = [
   {
     label: 'Total Gross Sales',
-    color: 'var(--brand-blue-light)',
+    color: 'var(--text-accent)',
     value: (s) => formatNaira(s.totalGrossSales),
   },
-  { label: 'Total Expenses', color: 'var(--danger)', value: (s) => formatNaira(s.totalExpenses) },
-  { label: 'Net Profit', color: 'var(--success)', value: (s) => formatNaira(s.totalNetProfit) },
+  {
+    label: 'Total Expenses',
+    color: 'var(--danger-text)',
+    value: (s) => formatNaira(s.totalExpenses),
+  },
+  {
+    label: 'Net Profit',
+    color: 'var(--success-text)',
+    value: (s) => formatNaira(s.totalNetProfit),
+  },
   { label: 'Transactions', color: 'var(--text-primary)', value: (s) => String(s.salesCount) },
 ];
 

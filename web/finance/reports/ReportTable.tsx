@@ -19,10 +19,10 @@ export function ReportTable({ rows, period }: { rows: ReportRow[]; period: Repor
           <tr key={`${periodLabel(row, period)}-${index}`}>
             <td>{periodLabel(row, period)}</td>
             <td className="report-amount">{formatNaira(row.sales)}</td>
-            <td className="report-amount" style={{ color: 'var(--danger)' }}>
+            <td className="report-amount" style={{ color: 'var(--danger-text)' }}>
               {formatNaira(row.expenses)}
             </td>
-            <td className="report-amount" style={{ color: 'var(--success)', fontWeight: 700 }}>
+            <td className="report-amount" style={{ color: 'var(--success-text)', fontWeight: 700 }}>
               {formatNaira(row.profit)}
             </td>
           </tr>
