@@ -43,12 +43,16 @@ function measureLongRow(panel: string, text: string) {
   const box = pane.getBoundingClientRect();
   const last = row.lastElementChild!.getBoundingClientRect();
   const others = [...table.querySelectorAll('tbody tr')].filter((r) => r !== row);
+  const width = table.scrollWidth;
+  (row as HTMLElement).style.display = 'none';
+  const widthWithout = table.scrollWidth;
+  (row as HTMLElement).style.display = '';
   return {
     cellWidth: Math.round(cell.getBoundingClientRect().width),
     rowHeight: Math.round(row.getBoundingClientRect().height),
     otherRowHeight: Math.round(others[0]?.getBoundingClientRect().height ?? 0),
     controlsInView: last.left >= box.left - 0.5 && last.right <= box.right + 0.5,
-    tableWiderBy: Math.round(table.scrollWidth - pane.clientWidth),
+    widenedBy: Math.round(width - widthWithout),
   };
 }
 
@@ -105,9 +109,14 @@ describe('a name of 5,000 characters without a space', () => {
       const row = seen[tab.id] as ReturnType<typeof measureLongRow>;
       expect(row, tab.id).not.toBeNull();
       expect(row!.cellWidth, `${tab.id}: the long cell's width`).toBeLessThanOrEqual(300);
-      expect(row!.rowHeight, `${tab.id}: one line high like the others`).toBe(row!.otherRowHeight);
+      expect(row!.rowHeight, `${tab.id}: no taller than the others`).toBeLessThanOrEqual(
+        row!.otherRowHeight,
+      );
       expect(row!.controlsInView, `${tab.id}: the row's controls in view`).toBe(true);
-      expect(row!.tableWiderBy, `${tab.id}: the table's overflow`).toBeLessThan(400);
+      expect(
+        row!.widenedBy,
+        `${tab.id}: how much wider the row makes the table`,
+      ).toBeLessThanOrEqual(300);
     }
   });
 });

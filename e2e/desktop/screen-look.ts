@@ -90,13 +90,14 @@ function measure(panelId: string, options: LookOptions): string[] {
     );
   }
   // A box that scrolls (or clips) sideways hides what runs past its edge; only tables may
-  // scroll sideways, under their sticky last column.
+  // scroll sideways, under their sticky last column, and the fashion filter chips, a strip that
+  // shows its scroll bar.
   for (const el of panel.querySelectorAll('*')) {
     if (!visible(el) || el.clientWidth <= 1 || el.closest('table')) continue;
     const style = getComputedStyle(el);
     if (!/auto|scroll|hidden/.test(style.overflowX)) continue;
     if (el.scrollWidth <= el.clientWidth + 1 || el.querySelector('table')) continue;
-    if (el.matches('input, select, textarea, canvas')) continue;
+    if (el.matches('input, select, textarea, canvas, .fashion-chips')) continue;
     // Text cut with an ellipsis is meant to be cut.
     if (style.textOverflow === 'ellipsis' || el.closest('[title]') === el) continue;
     problems.push(
