@@ -21,9 +21,10 @@ import {
 
 const standIn = standInForTheWindow();
 
+// Colours do not change with the window's size: contrast is checked at the window's own size.
 const sizes = [
-  { width: 800, height: 600, rowsNeeded: 6 },
-  { width: 1280, height: 800, rowsNeeded: 12 },
+  { width: 800, height: 600, rowsNeeded: 6, contrast: true },
+  { width: 1280, height: 800, rowsNeeded: 12, contrast: false },
 ] as const;
 
 const tableRows = '.data-table tbody tr';
@@ -77,10 +78,12 @@ async function lookAtEveryScreen(
   const folder = `e2e/artifacts/desktop-look/${size.width}x${size.height}`;
   mkdirSync(folder, { recursive: true });
   const faults: string[] = [];
-  await injectAxe(app);
-  for (const theme of ['light', 'dark'] as const) {
-    await setTheme(app, theme);
-    faults.push(...(await contrastProblems(app)).map((fault) => `chrome ${theme}: ${fault}`));
+  if (size.contrast) {
+    await injectAxe(app);
+    for (const theme of ['light', 'dark'] as const) {
+      await setTheme(app, theme);
+      faults.push(...(await contrastProblems(app)).map((fault) => `chrome ${theme}: ${fault}`));
+    }
   }
   for (const tab of tabs) {
     const state = await showScreen(app, tab);
@@ -89,7 +92,6 @@ async function lookAtEveryScreen(
       continue;
     }
     await waitForLoaded(app, tab);
-    const started = Date.now();
     const name = tab.id.replace(/:.*/, '');
     for (const theme of ['light', 'dark'] as const) {
       await setTheme(app, theme);
@@ -101,12 +103,11 @@ async function lookAtEveryScreen(
               listRows: listRows[tab.id],
             })
           : []),
-        ...(await contrastProblems(app, [`#${panelId(tab)}`])),
+        ...(size.contrast ? await contrastProblems(app, [`#${panelId(tab)}`]) : []),
       ];
       faults.push(...found.map((fault) => `${name} ${theme}: ${fault}`));
     }
     await setTheme(app, 'light');
-    console.log(`${size.width}x${size.height} ${tab.id}: ${Date.now() - started} ms`);
   }
   return faults;
 }

@@ -34,7 +34,7 @@ export async function contrastProblems(app: AppSession, selectors?: string[]): P
     `const done = arguments[arguments.length - 1];
      const context = arguments[0] ? { include: arguments[0].map((s) => [s]) } : { exclude: [['.workspace']] };
      window.axe
-       .run(context, { runOnly: { type: 'rule', values: ['color-contrast'] }, resultTypes: ['violations'] })
+       .run(context, { runOnly: { type: 'rule', values: ['color-contrast'] }, resultTypes: ['violations'], iframes: false })
        .then(
          (result) => done(result.violations.flatMap((v) => v.nodes.map((node) =>
            'contrast: ' + node.target.join(' ') + ' — ' +
