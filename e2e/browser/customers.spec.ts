@@ -157,7 +157,8 @@ test("a supplier's balance counts the payables in its own name only", async ({
   await rowOf(page, 'Ade Bello').getByRole('button', { name: 'Check balance' }).click();
   const balance = rowOf(page, 'Ade Bello').getByText('₦12,000');
   await expect(balance).toBeVisible();
-  await expect(balance).toHaveCSS('color', 'rgb(224, 82, 82)');
+  // The danger colour's shade for text, readable on the light page.
+  await expect(balance).toHaveCSS('color', 'rgb(184, 50, 50)');
 
   // A demo supplier whose payable is settled owes nothing.
   const settled = rowOf(page, 'Mainland Toiletries Distributors');

@@ -155,7 +155,8 @@ test("shows a client's body measurements, and the stock with its low lines in re
   const necklace = page.getByRole('row', { name: /Coral Bead Necklace/ });
   await expect(necklace.getByRole('cell', { name: '5 pieces' })).toHaveCSS(
     'color',
-    'rgb(239, 68, 68)',
+    // The studio's alert red in its shade for text on the light page.
+    'rgb(184, 50, 50)',
   );
   await expect(page.getByRole('row', { name: /Brocade Remnant/ })).toBeVisible();
   await screenshots(page, 'stock');
