@@ -45,24 +45,40 @@ async function sellOnePiece(page: Page) {
     .click();
 }
 
+/** Waits until every chart in view has been drawn again at the width of its box. */
+async function chartsFitTheirBoxes(page: Page) {
+  await expect
+    .poll(() =>
+      page.locator('canvas').evaluateAll((canvases) =>
+        canvases
+          .filter((canvas) => canvas.getClientRects().length > 0)
+          .every((canvas) => {
+            const box = canvas.parentElement!;
+            const style = getComputedStyle(box);
+            const inner =
+              box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+            return Math.abs(canvas.getBoundingClientRect().width - inner) <= 1;
+          }),
+      ),
+    )
+    .toBe(true);
+}
+
 async function shootAtWindowSizes(page: Page, name: string) {
   for (const size of windowSizes) {
     await page.setViewportSize(size);
-    // The charts redraw for the new width.
-    await page.waitForTimeout(400);
+    await chartsFitTheirBoxes(page);
     // The top, the middle and the end of the page.
     for (const [part, share] of [
       ['top', 0],
       ['middle', 0.5],
       ['end', 1],
     ] as const) {
-      await page
-        .locator('.workspace')
-        .evaluate(
-          (pane, at) => pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at),
-          share,
-        );
-      await page.waitForTimeout(200);
+      // Back once the next frame after the scroll is drawn.
+      await page.locator('.workspace').evaluate((pane, at) => {
+        pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at);
+        return new Promise((resolve) => requestAnimationFrame(resolve));
+      }, share);
       await page.screenshot({
         path: `${artifacts}/${name}-${size.width}x${size.height}-${part}.png`,
       });

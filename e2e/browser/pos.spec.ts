@@ -5,7 +5,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { requestsEnded, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -324,7 +324,7 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   await expect(page.getByText('Pending sales synced.')).toBeVisible();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
-  await page.waitForTimeout(500);
+  await requestsEnded(page);
 
   const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
   expect(posts).toHaveLength(1);
