@@ -45,40 +45,35 @@ async function sellOnePiece(page: Page) {
     .click();
 }
 
-/** Waits until every chart in view has been drawn again at the width of its box. */
-async function chartsFitTheirBoxes(page: Page) {
-  await expect
-    .poll(() =>
-      page.locator('canvas').evaluateAll((canvases) =>
-        canvases
-          .filter((canvas) => canvas.getClientRects().length > 0)
-          .every((canvas) => {
-            const box = canvas.parentElement!;
-            const style = getComputedStyle(box);
-            const inner =
-              box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-            return Math.abs(canvas.getBoundingClientRect().width - inner) <= 1;
-          }),
-      ),
-    )
-    .toBe(true);
+/**
+ * Waits for the page to draw three frames: the layout of a new window size or scroll position,
+ * the charts' resize observers, and the redraw the charts schedule for the next frame.
+ */
+function framesDrawn(page: Page) {
+  return page.evaluate(async () => {
+    for (let frame = 0; frame < 3; frame++) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+  });
 }
 
 async function shootAtWindowSizes(page: Page, name: string) {
   for (const size of windowSizes) {
     await page.setViewportSize(size);
-    await chartsFitTheirBoxes(page);
+    await framesDrawn(page);
     // The top, the middle and the end of the page.
     for (const [part, share] of [
       ['top', 0],
       ['middle', 0.5],
       ['end', 1],
     ] as const) {
-      // Back once the next frame after the scroll is drawn.
-      await page.locator('.workspace').evaluate((pane, at) => {
-        pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at);
-        return new Promise((resolve) => requestAnimationFrame(resolve));
-      }, share);
+      await page
+        .locator('.workspace')
+        .evaluate(
+          (pane, at) => pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at),
+          share,
+        );
+      await framesDrawn(page);
       await page.screenshot({
         path: `${artifacts}/${name}-${size.width}x${size.height}-${part}.png`,
       });

@@ -123,10 +123,13 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   expect(milk.barcode && butter.barcode).toBeTruthy();
   await openCounter(page, control);
 
-  // Two scans back to back: the second arrives while the first lookup is on its way.
+  // Two scans back to back: the second arrives while the first lookup is on its way. The first
+  // one's toast is looked for meanwhile: it lasts four seconds, and on a busy machine typing the
+  // second code can take longer.
   await scan(page, butter.barcode ?? '');
+  const butterAdded = expect(page.getByText('Added Salted Butter 250g')).toBeVisible();
   await scan(page, milk.barcode ?? '');
-  await expect(page.getByText('Added Salted Butter 250g')).toBeVisible();
+  await butterAdded;
   await expect(
     page.getByText('Evaporated Milk Tin 160g has multiple units — pick one below.'),
   ).toBeVisible();
