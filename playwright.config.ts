@@ -1,12 +1,22 @@
+import { availableParallelism } from 'node:os';
+
 import { defineConfig } from '@playwright/test';
+
+// One worker per core this run may use (a taskset counts; Playwright's own default halves the
+// machine's whole count, four workers on two allowed cores), up to four: each worker drives a
+// browser and a stand-in of its own, and more of them only crowd one another.
+const workers = Math.min(availableParallelism(), 4);
 
 // Browser tests of the built front end against the stand-in REST service, in Debian's chromium.
 export default defineConfig({
   testDir: 'e2e/browser',
   outputDir: 'e2e/artifacts/test-results',
   globalSetup: './e2e/browser/global-setup.ts',
-  timeout: 60_000,
-  expect: { timeout: 10_000 },
+  workers,
+  // Bounds that end a test which hangs, sized for a small or busy machine where a walk-through
+  // takes minutes and a screen seconds to draw; every wait inside is for a state, never a time.
+  timeout: 180_000,
+  expect: { timeout: 30_000 },
   forbidOnly: !!process.env.CI,
   reporter: [['list'], ['html', { outputFolder: 'e2e/artifacts/report', open: 'never' }]],
   use: {

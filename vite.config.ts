@@ -1,4 +1,6 @@
 /// <reference types="vitest/config" />
+import { availableParallelism } from 'node:os';
+
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 
@@ -26,5 +28,12 @@ export default defineConfig({
     include: ['web/**/*.test.{ts,tsx}'],
     setupFiles: ['web/test/setup.ts'],
     restoreMocks: true,
+    // A worker per core the run may use (Vitest's own default keeps one back): the main process
+    // only hands out files, and jsdom's start-up in each file's fresh worker is the bulk of the run.
+    maxWorkers: availableParallelism(),
+    // The bound of a test and of its hooks ends one that hangs; it is no measure of speed, so it
+    // leaves a slow or busy machine room (a look-up gives up well before it, see the set-up).
+    testTimeout: 30_000,
+    hookTimeout: 30_000,
   },
 });

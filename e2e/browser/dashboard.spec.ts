@@ -45,11 +45,22 @@ async function sellOnePiece(page: Page) {
     .click();
 }
 
+/**
+ * Waits for the page to draw three frames: the layout of a new window size or scroll position,
+ * the charts' resize observers, and the redraw the charts schedule for the next frame.
+ */
+function framesDrawn(page: Page) {
+  return page.evaluate(async () => {
+    for (let frame = 0; frame < 3; frame++) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+  });
+}
+
 async function shootAtWindowSizes(page: Page, name: string) {
   for (const size of windowSizes) {
     await page.setViewportSize(size);
-    // The charts redraw for the new width.
-    await page.waitForTimeout(400);
+    await framesDrawn(page);
     // The top, the middle and the end of the page.
     for (const [part, share] of [
       ['top', 0],
@@ -62,7 +73,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
           (pane, at) => pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at),
           share,
         );
-      await page.waitForTimeout(200);
+      await framesDrawn(page);
       await page.screenshot({
         path: `${artifacts}/${name}-${size.width}x${size.height}-${part}.png`,
       });

@@ -3,7 +3,13 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { openFromRail, rail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import {
+  openFromRail,
+  rail,
+  requestsEnded,
+  screenshotsInBothThemes,
+  signInAsDemo,
+} from './workspace';
 
 // The fashion studio against the stand-in: a counter sale made offline and posted once when the
 // line is back, an order taken through its seven states, and a client's measurements.
@@ -79,7 +85,7 @@ test('sells at the fashion counter offline and posts the sale once when the line
   await expect(page.getByText('Pending changes synced.')).toBeVisible();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
-  await page.waitForTimeout(500);
+  await requestsEnded(page);
 
   const posts = await control.requests({ method: 'POST', path: '/api/v1/fashion/sales' });
   expect(posts).toHaveLength(1);

@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { openFromRail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { openFromRail, requestsEnded, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // Expenses, debtors and creditors against the stand-in: changes made while the service cannot be
 // reached show at once, are posted exactly once when the line is back, and stay on their own list.
@@ -47,7 +47,7 @@ async function comeBackOnline(page: Page, control: ServiceControl) {
   await expect(page.getByText('Pending changes synced.')).toBeVisible();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   await expect(page.getByText(/^0 Pending Syncs?$/)).toBeVisible();
-  await page.waitForTimeout(500);
+  await requestsEnded(page);
 }
 
 test('an expense, a debt and a part repayment made offline are each posted once', async ({

@@ -5,7 +5,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { screenshotsInBothThemes, signInAsDemo } from './workspace';
+import { requestsEnded, screenshotsInBothThemes, signInAsDemo } from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -123,10 +123,13 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   expect(milk.barcode && butter.barcode).toBeTruthy();
   await openCounter(page, control);
 
-  // Two scans back to back: the second arrives while the first lookup is on its way.
+  // Two scans back to back: the second arrives while the first lookup is on its way. The first
+  // one's toast is looked for meanwhile: it lasts four seconds, and on a busy machine typing the
+  // second code can take longer.
   await scan(page, butter.barcode ?? '');
+  const butterAdded = expect(page.getByText('Added Salted Butter 250g')).toBeVisible();
   await scan(page, milk.barcode ?? '');
-  await expect(page.getByText('Added Salted Butter 250g')).toBeVisible();
+  await butterAdded;
   await expect(
     page.getByText('Evaporated Milk Tin 160g has multiple units — pick one below.'),
   ).toBeVisible();
@@ -324,7 +327,7 @@ test('checks out while the service is unreachable and posts the sale exactly onc
   await expect(page.getByText('Pending sales synced.')).toBeVisible();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
-  await page.waitForTimeout(500);
+  await requestsEnded(page);
 
   const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
   expect(posts).toHaveLength(1);

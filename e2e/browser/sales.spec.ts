@@ -9,6 +9,7 @@ import {
   apiHeaders,
   download,
   openFromRail,
+  requestsEnded,
   screenshotsInBothThemes,
   signInAsDemo,
 } from './workspace';
@@ -333,7 +334,7 @@ test('a sale still waiting offline is deleted from the queue and never reaches t
   await control.clearRequests();
   await page.evaluate(() => window.dispatchEvent(new Event('online')));
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
-  await page.waitForTimeout(500);
+  await requestsEnded(page);
   expect(await control.requests({ method: 'POST', path: '/api/v1/sales' })).toEqual([]);
   expect(
     (await control.requests({ method: 'DELETE' })).filter((entry) =>

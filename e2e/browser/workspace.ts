@@ -45,6 +45,17 @@ export async function apiHeaders(request: APIRequestContext, apiUrl: string, acc
   return { authorization: `Bearer ${accessToken}` };
 }
 
+/**
+ * Waits until every request the page has started has ended, after one turn of the page's event
+ * loop so that a request its handlers were about to send has been sent. A check that nothing
+ * more reached the service reads the request log after this.
+ */
+export async function requestsEnded(page: Page) {
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+  const started = await page.requests();
+  await Promise.all(started.map(async (request) => (await request.response())?.finished()));
+}
+
 /** Waits for the download that `click` starts, and reads the saved file. */
 export async function download(page: Page, click: () => Promise<void>) {
   const [file] = await Promise.all([page.waitForEvent('download'), click()]);

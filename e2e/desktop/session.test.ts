@@ -1,6 +1,6 @@
 import { writeFileSync } from 'node:fs';
 
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 
 import { standInForTheWindow } from './stand-in';
 import { invokeInPage, signIn, startApp, type AppSession } from './webdriver';
@@ -134,12 +134,16 @@ describe('a sale rung up while the service cannot be reached', () => {
         if (Date.now() > deadline) throw new Error('the queued sale was never posted');
         await new Promise((resolve) => setTimeout(resolve, 250));
       }
-      await new Promise((resolve) => setTimeout(resolve, 1000));
+      // The sale leaves the queue once the replay that posted it has its answer; a second post
+      // would have gone out by then.
+      await vi.waitFor(async () => expect(await pendingSales(second)).toHaveLength(0), {
+        timeout: 20_000,
+        interval: 250,
+      });
       expect(
         await standIn.control.requests({ method: 'POST', path: '/api/v1/sales' }),
       ).toHaveLength(1);
       expect(await standIn.control.data('sales')).toHaveLength(salesBefore + 1);
-      expect(await pendingSales(second)).toHaveLength(0);
       // Leave the next test a signed-out application.
       await second.click(await second.findElement('.nav-logout'));
       await second.waitFor('#email');

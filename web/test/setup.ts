@@ -2,8 +2,13 @@ import '@testing-library/jest-dom/vitest';
 import 'vitest-canvas-mock';
 import { Blob as NodeBlob, File as NodeFile } from 'node:buffer';
 
-import { cleanup } from '@testing-library/react';
+import { cleanup, configure } from '@testing-library/react';
 import { afterEach } from 'vitest';
+
+// A look-up waits for what it looks for as long as a slow or busy machine needs to draw it (the
+// default second is sized for a fast idle one); it still gives up well inside the test's bound,
+// so that a failure names what was missing rather than the clock.
+configure({ asyncUtilTimeout: 10_000 });
 
 // jsdom brings its own Blob, File and FormData while fetch, Request and Response stay Node's, and
 // Node's fetch cannot read jsdom's (an uploaded file went out as the text "undefined", a blob

@@ -122,29 +122,24 @@ describe('the sales history', () => {
     expect(screen.getByRole('dialog', { name: 'Receipt' })).toBeInTheDocument();
   });
 
-  // Four page loads, each after the 300 ms wait: more than the default time on a busy machine.
-  it(
-    'goes back to page 1 when the category changes on a later page',
-    { timeout: 20_000 },
-    async () => {
-      const sales = Array.from({ length: 70 }, (_, n) => buildSale({ invoiceNo: `RCT-${n + 1}` }));
-      const { user } = renderPage(sales);
-      await screen.findByText('RCT-1');
-      for (let page = 2; page <= 4; page++) {
-        await user.click(screen.getByRole('button', { name: 'Next' }));
-        await screen.findByText(`Page ${page} of 4`);
-      }
-      await user.selectOptions(screen.getByRole('combobox', { name: 'Category' }), 'c-drinks');
-      await waitFor(async () =>
-        expect((await salesRequests()).at(-1)?.query).toEqual({
-          page: '1',
-          limit: '20',
-          category: 'c-drinks',
-        }),
-      );
-      expect(screen.getByRole('button', { name: 'Clear filters' })).toBeInTheDocument();
-    },
-  );
+  it('goes back to page 1 when the category changes on a later page', async () => {
+    const sales = Array.from({ length: 70 }, (_, n) => buildSale({ invoiceNo: `RCT-${n + 1}` }));
+    const { user } = renderPage(sales);
+    await screen.findByText('RCT-1');
+    for (let page = 2; page <= 4; page++) {
+      await user.click(screen.getByRole('button', { name: 'Next' }));
+      await screen.findByText(`Page ${page} of 4`);
+    }
+    await user.selectOptions(screen.getByRole('combobox', { name: 'Category' }), 'c-drinks');
+    await waitFor(async () =>
+      expect((await salesRequests()).at(-1)?.query).toEqual({
+        page: '1',
+        limit: '20',
+        category: 'c-drinks',
+      }),
+    );
+    expect(screen.getByRole('button', { name: 'Clear filters' })).toBeInTheDocument();
+  });
 
   it('shows the page kept for the same query when the service cannot be reached', async () => {
     writeCache('sales:{"page":1,"limit":20}', {
