@@ -314,7 +314,7 @@ describe('changes sent to the service', () => {
     );
 
     await waitFor(() => expect(toasts()).toContain('Repayment exceeds the balance.'));
-    expect(screen.getByLabelText('Amount Paid (₦)')).toHaveValue(9000);
+    expect(screen.getByLabelText('Amount Paid (₦)')).toHaveValue('9000');
     expect(queued()).toEqual([]);
   });
 
