@@ -1,4 +1,4 @@
-import { useId, type InputHTMLAttributes, type ReactNode } from 'react';
+import { useId, useLayoutEffect, useRef, type InputHTMLAttributes, type ReactNode } from 'react';
 
 import { readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 
@@ -11,23 +11,41 @@ export interface TypedNumberInputProps extends InputProps {
   value: string;
   onChange: (text: string) => void;
   rule: TypedRule;
+  /** A further reason to refuse a value the rule reads (a total it would make, say). */
+  otherRefusal?: string | undefined;
 }
 
 /** Why the field's text cannot be sent; nothing while it is blank (a required field says so). */
-export function shownRefusal(text: string, rule: TypedRule): string | undefined {
-  return text.trim() === '' ? undefined : readTypedNumber(text, rule).refusal;
+export function shownRefusal(
+  text: string,
+  rule: TypedRule,
+  otherRefusal?: string,
+): string | undefined {
+  if (text.trim() === '') return undefined;
+  return readTypedNumber(text, rule).refusal ?? otherRefusal;
 }
 
 /**
  * An amount or count field. A text field, not the browser's number field: that one hands over
  * an empty value for "1,000" while still showing it, and takes "1e308"; this one gives the
- * reader exactly what is shown. It keeps the spin-button role of a number field.
+ * reader exactly what is shown. It keeps the spin-button role of a number field. A refused text
+ * also makes the field invalid, so that its form cannot be sent while it shows.
  */
-export function TypedNumberInput({ value, onChange, rule, ...input }: TypedNumberInputProps) {
+export function TypedNumberInput({
+  value,
+  onChange,
+  rule,
+  otherRefusal,
+  ...input
+}: TypedNumberInputProps) {
   const read = readTypedNumber(value, rule);
-  const refused = shownRefusal(value, rule) !== undefined;
+  const refusal = shownRefusal(value, rule, otherRefusal);
+  const refused = refusal !== undefined;
+  const ref = useRef<HTMLInputElement>(null);
+  useLayoutEffect(() => ref.current?.setCustomValidity(refusal ?? ''), [refusal]);
   return (
     <input
+      ref={ref}
       autoComplete="off"
       {...input}
       type="text"
@@ -47,7 +65,7 @@ export function TypedNumberField({
   ...props
 }: TypedNumberInputProps & { label: ReactNode }) {
   const refusalId = useId();
-  const refusal = shownRefusal(props.value, props.rule);
+  const refusal = shownRefusal(props.value, props.rule, props.otherRefusal);
   return (
     <Field label={label} refusal={refusal} refusalId={refusalId}>
       <TypedNumberInput {...props} aria-describedby={refusal ? refusalId : undefined} />
