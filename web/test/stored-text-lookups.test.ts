@@ -1,5 +1,5 @@
 import { staffRoleLabel } from '../admin/staff/staff-form';
-import { paymentMethodLabel } from '../core/records/sale';
+import { paymentMethodLabel, type SaleStatus } from '../core/records/sale';
 import { debtStatusBadge } from '../finance/debts/debt-display';
 import { walletStatusBadge } from '../finance/wallet/wallet-display';
 import { barcodeSourceLabel } from '../inventory/barcodes/barcode-source';
@@ -21,7 +21,7 @@ const badges: [string, (value: string) => Look, string][] = [
   ['invoiceStatusBadge', invoiceStatusBadge, 'badge badge-info'],
   ['estimateStatusBadge', estimateStatusBadge, 'badge badge-info'],
   ['paymentMethodBadge', (value) => paymentMethodBadge(value), 'badge badge-info'],
-  ['saleStatusBadge', (status) => saleStatusBadge({ status }), 'badge badge-success'],
+  ['saleStatusBadge', (status) => saleStatusBadge({ status: status as SaleStatus }), 'badge badge-success'],
   [
     'debtStatusBadge',
     (status) => {
