@@ -21,7 +21,11 @@ const badges: [string, (value: string) => Look, string][] = [
   ['invoiceStatusBadge', invoiceStatusBadge, 'badge badge-info'],
   ['estimateStatusBadge', estimateStatusBadge, 'badge badge-info'],
   ['paymentMethodBadge', (value) => paymentMethodBadge(value), 'badge badge-info'],
-  ['saleStatusBadge', (status) => saleStatusBadge({ status: status as SaleStatus }), 'badge badge-success'],
+  [
+    'saleStatusBadge',
+    (status) => saleStatusBadge({ status: status as SaleStatus }),
+    'badge badge-success',
+  ],
   [
     'debtStatusBadge',
     (status) => {
