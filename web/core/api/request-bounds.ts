@@ -2,7 +2,7 @@
 // drops an over-long address without an answer the page can read, which looks like an outage.
 
 /** The longest search or scan text sent; longer text is cut, and its field says so. */
-export const longestSearchText = 200;
+export const longestSearchText = 100;
 
 /** The longest address a request goes out with (the service's header limit, with room). */
 export const longestRequestUrl = 8000;
