@@ -1,5 +1,7 @@
 import { Search } from 'lucide-react';
 
+import { SearchInput } from '../shell/widgets/SearchInput';
+
 /** A search field with its icon; every keystroke is a new filter. */
 export function SearchBox({
   placeholder,
@@ -13,13 +15,14 @@ export function SearchBox({
   return (
     <div className="fashion-search">
       <Search size={16} aria-hidden="true" />
-      <input
+      <SearchInput
         type="search"
         className="input-field"
+        wrapperClassName="search-input-fill"
         placeholder={placeholder}
         aria-label={placeholder}
         value={value}
-        onChange={(event) => onChange(event.target.value)}
+        onChange={onChange}
       />
     </div>
   );

@@ -262,4 +262,26 @@ describe('the reach of the service', () => {
     }
     expect(toastMessages()).toEqual([]);
   });
+
+  it.each<[string, () => Promise<unknown>, string]>([
+    [
+      'an address longer than the service takes',
+      () => ApiClient.get('/inventory', { params: { search: 'x'.repeat(100_000) } }),
+      'error: This request could not be sent: it is longer than the service takes.',
+    ],
+    [
+      'a header the web view refuses to build',
+      () => ApiClient.get('/inventory', { headers: { 'X-Note': 'line\nbreak' } }),
+      expect.stringMatching(/^error: This request could not be sent: /) as unknown as string,
+    ],
+  ])('is left as it is by a request that could not be sent: %s', async (_case, send, toast) => {
+    for (const reachable of [true, false]) {
+      useServiceReach.setState({ reachable });
+      await expect(send()).rejects.toMatchObject({ name: 'RequestNotSentError' });
+      expect(useServiceReach.getState().reachable).toBe(reachable);
+    }
+    // Said as what it is, never as a lost connection; nothing reached the network.
+    expect(toastMessages()).toEqual([toast, toast]);
+    expect(await requests.all()).toEqual([]);
+  });
 });

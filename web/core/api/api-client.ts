@@ -6,6 +6,7 @@ import { toast } from '../toast/toast-store';
 import {
   httpClient,
   isApiError,
+  isRequestNotSent,
   sendRequest,
   type ApiResponse,
   type HttpClient,
@@ -118,6 +119,7 @@ export function serviceMessage(error: unknown): string | undefined {
 }
 
 export function apiErrorMessage(error: unknown): string {
+  if (isRequestNotSent(error)) return error.message;
   const message = serviceMessage(error);
   if (message !== undefined) return message;
   const response = isApiError(error) ? error.response : undefined;

@@ -9,6 +9,7 @@ import {
   ApiError,
   httpClient,
   isApiError,
+  RequestNotSentError,
   requestUrl,
   sendRequest,
   type RequestConfig,
@@ -259,7 +260,9 @@ describe('a failed request', () => {
     const send = vi.spyOn(globalThis, 'fetch');
     const error = await failureOf(client.request(config));
 
-    expect(error).toBeInstanceOf(TypeError);
+    // Said as what it is: the web view's own reason is kept as the cause.
+    expect(error).toBeInstanceOf(RequestNotSentError);
+    expect((error as Error).cause).toBeInstanceOf(TypeError);
     expect(isNoAnswer(error)).toBe(false);
     expect(send).not.toHaveBeenCalled();
   });

@@ -1,5 +1,7 @@
 // The HTTP layer beneath the service clients, over the web view's own fetch.
 
+import { longestRequestUrl } from './request-bounds';
+
 export type QueryValue = string | number | boolean | null | undefined;
 
 export interface RequestConfig {
@@ -56,6 +58,24 @@ export function isApiError(error: unknown): error is ApiError {
   return error instanceof ApiError;
 }
 
+/**
+ * A request the page could not send: it never reached the network, so it says nothing about
+ * the connection or the service (it is never queued, and the status bar stays as it was).
+ */
+export class RequestNotSentError extends Error {
+  override readonly name = 'RequestNotSentError';
+  readonly config: RequestConfig;
+
+  constructor(reason: string, config: RequestConfig, cause?: unknown) {
+    super(`This request could not be sent: ${reason}.`, { cause });
+    this.config = config;
+  }
+}
+
+export function isRequestNotSent(error: unknown): error is RequestNotSentError {
+  return error instanceof RequestNotSentError;
+}
+
 /** Base and path joined with exactly one slash, then the set parameters as the query. */
 export function requestUrl(baseUrl: string, path = '', params?: RequestConfig['params']): string {
   const url = `${baseUrl.replace(/\/+$/, '')}/${path.replace(/^\/+/, '')}`;
@@ -69,6 +89,10 @@ export function requestUrl(baseUrl: string, path = '', params?: RequestConfig['p
 }
 
 function buildRequest(baseUrl: string, config: RequestConfig): Request {
+  const url = requestUrl(baseUrl, config.url, config.params);
+  if (url.length > longestRequestUrl) {
+    throw new RequestNotSentError('it is longer than the service takes', config);
+  }
   const headers = new Headers();
   let body: BodyInit | undefined;
   if (config.data instanceof FormData || config.data instanceof Blob) {
@@ -81,7 +105,7 @@ function buildRequest(baseUrl: string, config: RequestConfig): Request {
   for (const [name, value] of Object.entries(config.headers ?? {})) headers.set(name, value);
   // fetch upper-cases only some methods by itself ("patch" would go out as it is).
   const method = (config.method ?? 'GET').toUpperCase();
-  return new Request(requestUrl(baseUrl, config.url, config.params), { method, headers, body });
+  return new Request(url, { method, headers, body });
 }
 
 async function readBody(response: Response, config: RequestConfig): Promise<unknown> {
@@ -104,9 +128,16 @@ export async function sendRequest<T>(
   baseUrl: string,
   config: RequestConfig,
 ): Promise<ApiResponse<T>> {
-  // Outside the transport's failures: a request that cannot be built is a fault of ours, never
-  // a lost connection.
-  const request = buildRequest(baseUrl, config);
+  // Outside the transport's failures: a request that cannot be built (a body that is no JSON,
+  // an address or header the web view refuses) is a fault of ours, never a lost connection.
+  let request: Request;
+  try {
+    request = buildRequest(baseUrl, config);
+  } catch (cause) {
+    if (isRequestNotSent(cause)) throw cause;
+    const reason = cause instanceof Error ? cause.message : String(cause);
+    throw new RequestNotSentError(reason, config, cause);
+  }
   let answer: ApiResponse;
   try {
     const response = await fetch(request);

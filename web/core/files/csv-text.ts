@@ -3,12 +3,18 @@ import type { SheetCell } from './xlsx';
 /** The cells of a CSV file are those of a sheet. */
 export type CsvCell = SheetCell;
 
+// A sign before a plain figure or a phone number ("-2", "+2348012345678", "+234 803 000 0001")
+// makes a spreadsheet read the figure itself: nothing runs, so the cell keeps what it holds.
+const plainSigned = /^[+-](?:\d+(?:\.\d+)?|\.\d+|\d+(?: \d+)+)$/;
+
 /**
- * Text that a spreadsheet would read as a formula (or that starts with a control character a
+ * Text that a spreadsheet would run as a formula (or that starts with a control character a
  * spreadsheet may strip before reading it) gets a leading apostrophe, so it opens as text.
+ * Only such text: the guard must not turn a phone number or a signed figure into other data.
  */
-function guardFormula(text: string): string {
-  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+export function guardFormula(text: string): string {
+  if (!/^[=+\-@\t\r]/.test(text) || plainSigned.test(text)) return text;
+  return `'${text}`;
 }
 
 function csvField(cell: CsvCell): string {

@@ -55,3 +55,12 @@ export function firstText(...values: unknown[]): string | undefined {
   for (const value of values) if (typeof value === 'string' && value !== '') return value;
   return undefined;
 }
+
+/**
+ * The entry a table holds under a stored text, or undefined. Only the table's own entries
+ * count: a status or role of "__proto__", "constructor" or "toString" must not reach what every
+ * object inherits.
+ */
+export function ownEntry<V>(table: Readonly<Record<string, V>>, key: unknown): V | undefined {
+  return typeof key === 'string' && Object.hasOwn(table, key) ? table[key] : undefined;
+}

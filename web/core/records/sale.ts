@@ -4,7 +4,7 @@ import type { Branch } from './branch';
 import type { Category } from './category';
 import type { InventoryItem, PackageType } from './inventory-item';
 import type { PaginationMeta } from './list-response';
-import { firstNumber, firstText, populated, refText } from './readers';
+import { firstNumber, firstText, ownEntry, populated, refText } from './readers';
 import type { User } from './user';
 
 export type PaymentMethod = 'cash' | 'bank' | 'partial' | 'debt' | 'family_wallet';
@@ -20,7 +20,7 @@ export const paymentMethodLabels: Record<PaymentMethod, string> = {
 /** The label of a payment method; a value this client does not know is shown as it came. */
 export function paymentMethodLabel(method: string | null | undefined): string {
   if (!method) return '';
-  return paymentMethodLabels[method as PaymentMethod] ?? method;
+  return ownEntry(paymentMethodLabels, method) ?? method;
 }
 
 export type { PackageType } from './inventory-item';

@@ -3,9 +3,11 @@ import { useState } from 'react';
 
 import { nairaText } from '../../core/money/money';
 import { lineAmount, quantityLabel } from '../../sales/pos/cart';
+import { FieldRefusal } from '../../shell/widgets/Field';
+import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 import { fashionPaymentMethods, type FashionPaymentMethod } from '../api/fashion-records';
 
-import { typedPrice, type FashionCartLine } from './fashion-cart';
+import { fashionPriceRule, type FashionCartLine } from './fashion-cart';
 
 export interface FashionCartPanelProps {
   cart: FashionCartLine[];
@@ -24,10 +26,16 @@ function CartLineRow({
   onStep,
   onPrice,
   onRemove,
-}: { line: FashionCartLine } & Pick<FashionCartPanelProps, 'onStep' | 'onPrice' | 'onRemove'>) {
+  onRefused,
+}: { line: FashionCartLine; onRefused: (id: string, refused: boolean) => void } & Pick<
+  FashionCartPanelProps,
+  'onStep' | 'onPrice' | 'onRemove'
+>) {
   // What is typed stays in the field while it has the focus; the line takes each valid price.
+  // A refused price stays shown, and the sale waits, until it is mended.
   const [typed, setTyped] = useState<string | null>(null);
-  const refused = typed !== null && typedPrice(typed) === undefined;
+  const refusal = typed === null ? undefined : shownRefusal(typed, fashionPriceRule);
+  const refusalId = `${line.inventoryId}-price-refusal`;
   const id = line.inventoryId;
   return (
     <li className="fashion-line">
@@ -62,28 +70,23 @@ function CartLineRow({
         >
           +
         </button>
-        <input
-          type="number"
-          min={0}
-          step="any"
+        <TypedNumberInput
+          rule={fashionPriceRule}
           className="input-field fashion-price"
           aria-label={`Price of ${line.name}`}
-          aria-invalid={refused}
-          title={refused ? 'A price cannot be negative.' : undefined}
+          aria-describedby={refusal ? refusalId : undefined}
+          title={refusal}
           value={typed ?? String(line.sellingPrice)}
-          onChange={(event) => {
-            setTyped(event.target.value);
-            onPrice(id, event.target.value);
+          onChange={(text) => {
+            setTyped(text);
+            onRefused(id, shownRefusal(text, fashionPriceRule) !== undefined);
+            onPrice(id, text);
           }}
-          onBlur={() => setTyped(null)}
+          onBlur={() => setTyped((text) => (refusal ? text : null))}
         />
         <span className="fashion-line-amount">{nairaText(lineAmount(line))}</span>
       </div>
-      {refused && (
-        <span role="alert" className="fashion-low fashion-muted">
-          A price cannot be negative.
-        </span>
-      )}
+      <FieldRefusal id={refusalId} refusal={refusal} />
     </li>
   );
 }
@@ -91,6 +94,16 @@ function CartLineRow({
 /** The right-hand column of the counter: the cart, its total, the payment and the pay button. */
 export function FashionCartPanel(props: FashionCartPanelProps) {
   const { cart, total, paymentMethod, processing } = props;
+  const [refusedLines, setRefusedLines] = useState<ReadonlySet<string>>(new Set());
+  const noteRefused = (id: string, refused: boolean) =>
+    setRefusedLines((lines) => {
+      if (lines.has(id) === refused) return lines;
+      const next = new Set(lines);
+      if (refused) next.add(id);
+      else next.delete(id);
+      return next;
+    });
+  const priceRefused = cart.some((line) => refusedLines.has(line.inventoryId));
   return (
     <section className="fashion-column fashion-panel" aria-labelledby="fashion-terminal-title">
       <h2 id="fashion-terminal-title" className="fashion-heading">
@@ -108,6 +121,7 @@ export function FashionCartPanel(props: FashionCartPanelProps) {
                 onStep={props.onStep}
                 onPrice={props.onPrice}
                 onRemove={props.onRemove}
+                onRefused={noteRefused}
               />
             ))}
           </ul>
@@ -132,7 +146,7 @@ export function FashionCartPanel(props: FashionCartPanelProps) {
       <button
         type="button"
         className="fashion-pay"
-        disabled={processing || cart.length === 0}
+        disabled={processing || cart.length === 0 || priceRefused}
         onClick={props.onPay}
       >
         {processing ? 'Processing...' : `Pay ${nairaText(total)}`}

@@ -101,9 +101,13 @@ describe('a typed price', () => {
   it.each([
     ['1500', 1500],
     ['1500.555', 1500.56],
+    ['1,500', 1500],
     ['', 0],
-    ['abc', 0],
     ['0', 0],
+    // Refused, so the line keeps its price: "1e308" was Infinity, twenty nines showed as 1e20.
+    ['abc', undefined],
+    ['1e308', undefined],
+    ['99999999999999999999', undefined],
     ['-5', undefined],
     ['-0.01', undefined],
   ])('%j gives %j', (text, expected) => {

@@ -1,4 +1,5 @@
-import { fromKobo, readAmount, roundToKobo, toKobo } from '../../core/money/money';
+import { fromKobo, readAmount, toKobo } from '../../core/money/money';
+import { readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import { firstText, recordId } from '../../core/records/readers';
 import { lineAmount, quantityStep } from '../../sales/pos/cart';
 import type {
@@ -74,13 +75,15 @@ export function steppedQuantity(line: FashionCartLine, direction: 1 | -1): numbe
   return direction === 1 ? Math.max(line.quantity, held) : Math.min(line.quantity, held);
 }
 
+export const fashionPriceRule: TypedRule = { kind: 'amount', noun: 'a price' };
+
 /**
- * The price a typed text gives: the number to the kobo, 0 for an empty or non-numeric text.
- * A negative price is refused (undefined): the line keeps its price.
+ * The price a typed text gives: the number to the kobo, 0 for an emptied field. Anything the
+ * amount reader refuses (a negative price, text, a figure past the largest amount) is undefined:
+ * the line keeps its price.
  */
 export function typedPrice(text: string): number | undefined {
-  const price = readAmount(text);
-  return price < 0 ? undefined : roundToKobo(price);
+  return readTypedNumber(text, fashionPriceRule).value;
 }
 
 export function updateLine(

@@ -314,7 +314,7 @@ describe('changes sent to the service', () => {
     );
 
     await waitFor(() => expect(toasts()).toContain('Repayment exceeds the balance.'));
-    expect(screen.getByLabelText('Amount Paid (₦)')).toHaveValue(9000);
+    expect(screen.getByLabelText('Amount Paid (₦)')).toHaveValue('9000');
     expect(queued()).toEqual([]);
   });
 
@@ -333,7 +333,9 @@ describe('changes sent to the service', () => {
       within(screen.getByRole('dialog')).getByRole('button', { name: /^(Log|Add)/ }),
     );
 
-    await waitFor(() => expect(toasts()).toContain(amountRefusal));
+    // Said at the field; the form cannot be sent while it shows.
+    expect(within(screen.getByRole('dialog')).getByRole('alert')).toHaveTextContent(amountRefusal);
+    expect(screen.getByLabelText(field)).toBeInvalid();
     expect(screen.getByRole('dialog')).toBeInTheDocument();
     expect(await log.all()).toHaveLength(before);
     expect(queued()).toEqual([]);

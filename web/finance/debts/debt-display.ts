@@ -1,4 +1,5 @@
 import { isDebtOverdue, type Debt } from '../../core/records/debt';
+import { ownEntry } from '../../core/records/readers';
 import { calendarDateText } from '../../shell/format/display-text';
 
 const statusBadges: Readonly<Record<string, { label: string; className: string }>> = {
@@ -9,7 +10,7 @@ const statusBadges: Readonly<Record<string, { label: string; className: string }
 
 /** How a debt's status is shown; a status the page does not know is shown as it came. */
 export function debtStatusBadge(status: unknown): { label: string; className: string } {
-  const known = typeof status === 'string' ? statusBadges[status] : undefined;
+  const known = ownEntry(statusBadges, status);
   return known ?? { label: String(status ?? ''), className: 'badge-info' };
 }
 

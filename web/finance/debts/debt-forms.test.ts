@@ -1,4 +1,5 @@
-import { amountRefusal } from '../ledger/form-checks';
+import { typedRefusals } from '../../core/money/typed-number';
+import { amountRefusal, ledgerAmountRule } from '../ledger/form-checks';
 
 import { debtEntryBody, emptyDebtEntryForm, emptyNewDebtForm, newDebtBody } from './debt-forms';
 
@@ -34,10 +35,14 @@ describe('the debt forms', () => {
     expect(debtEntryBody({ ...emptyDebtEntryForm(today), amount, note })).toEqual(body);
   });
 
-  it.each(['0', '-4000', '', 'lots'])('refuses the amount %j in every form', (amount) => {
-    expect(newDebtBody('RECEIVABLE', { ...newDebt, amount })).toEqual({ refusal: amountRefusal });
-    expect(debtEntryBody({ ...emptyDebtEntryForm(today), amount })).toEqual({
-      refusal: amountRefusal,
-    });
+  it.each([
+    ['0', amountRefusal],
+    ['-4000', amountRefusal],
+    ['', amountRefusal],
+    ['lots', typedRefusals(ledgerAmountRule).notNumber],
+    ['99999999999999999999', typedRefusals(ledgerAmountRule).tooLarge],
+  ])('refuses the amount %j in every form', (amount, refusal) => {
+    expect(newDebtBody('RECEIVABLE', { ...newDebt, amount })).toEqual({ refusal });
+    expect(debtEntryBody({ ...emptyDebtEntryForm(today), amount })).toEqual({ refusal });
   });
 });

@@ -1,5 +1,5 @@
 import type { DebtType } from '../../core/records/debt';
-import { amountRefusal, positiveAmount, type Refusal } from '../ledger/form-checks';
+import { ledgerAmount, type Refusal } from '../ledger/form-checks';
 
 /** The new-debt dialog's fields, held as typed. */
 export interface NewDebtForm {
@@ -43,8 +43,8 @@ function withNote<B extends object>(body: B, note: string): B & { note?: string 
 }
 
 export function newDebtBody(type: DebtType, form: NewDebtForm): NewDebtBody | Refusal {
-  const amount = positiveAmount(form.amount);
-  if (amount === null) return { refusal: amountRefusal };
+  const { value: amount, refusal } = ledgerAmount(form.amount);
+  if (refusal !== undefined) return { refusal };
   return withNote(
     {
       type,
@@ -58,7 +58,7 @@ export function newDebtBody(type: DebtType, form: NewDebtForm): NewDebtBody | Re
 }
 
 export function debtEntryBody(form: DebtEntryForm): DebtEntryBody | Refusal {
-  const amount = positiveAmount(form.amount);
-  if (amount === null) return { refusal: amountRefusal };
+  const { value: amount, refusal } = ledgerAmount(form.amount);
+  if (refusal !== undefined) return { refusal };
   return withNote({ amount, date: form.date }, form.note);
 }

@@ -1,6 +1,6 @@
 import { branchId as idOfBranch, type Branch } from '../../core/records/branch';
 import { refId } from '../../core/records/readers';
-import { amountRefusal, positiveAmount, type Refusal } from '../ledger/form-checks';
+import { ledgerAmount, type Refusal } from '../ledger/form-checks';
 
 import { defaultExpenseCategory, type Expense, type ExpensePayload } from './expense';
 
@@ -41,8 +41,8 @@ export const branchRefusal = 'Select a branch for this expense.';
 
 /** The body to send, or why the form cannot be sent. */
 export function expensePayload(form: ExpenseForm): ExpensePayload | Refusal {
-  const amount = positiveAmount(form.amount);
-  if (amount === null) return { refusal: amountRefusal };
+  const { value: amount, refusal } = ledgerAmount(form.amount);
+  if (refusal !== undefined) return { refusal };
   if (!form.branchId) return { refusal: branchRefusal };
   return {
     title: form.title.trim(),

@@ -1,12 +1,15 @@
 import type { InputHTMLAttributes } from 'react';
 
 import { Field } from '../../shell/widgets/Field';
+import { TypedNumberField } from '../../shell/widgets/TypedNumberInput';
+
+import { ledgerAmountRule } from './form-checks';
 
 /** What each kind of field is: a required line of text, a naira amount, or a calendar date. */
 const inputKinds = {
   text: { autoComplete: 'off' },
-  // Checked when the form is sent, so that a wrong amount gets the form's own message.
-  amount: { type: 'number', step: 'any', inputMode: 'decimal' },
+  // Read by the ledger's amount rule; a refusal shows under the field and nothing is sent.
+  amount: {},
   date: { type: 'date' },
 } satisfies Record<string, InputHTMLAttributes<HTMLInputElement>>;
 
@@ -22,6 +25,18 @@ export function InputField({
   value,
   onChange,
 }: FieldProps & { kind: keyof typeof inputKinds }) {
+  if (kind === 'amount') {
+    return (
+      <TypedNumberField
+        label={label}
+        rule={ledgerAmountRule}
+        className="input-field"
+        value={value}
+        onChange={onChange}
+        required
+      />
+    );
+  }
   return (
     <Field label={label}>
       <input

@@ -12,11 +12,11 @@ export interface LedgerFooterProps {
 
 /** The list's footer: the range shown, and Prev / Next a page at a time (the page size is fixed). */
 export function LedgerFooter({ paging, page, rowsShown, onPageChange }: LedgerFooterProps) {
-  const { first, last } = footerRange(paging, rowsShown);
+  const { first, last, total } = footerRange(paging, rowsShown);
   return (
     <nav className="ledger-footer" aria-label="Pagination">
       <span aria-live="polite">
-        Showing {first}–{last} of {paging.total}
+        Showing {first}–{last} of {total}
       </span>
       <div className="ledger-footer-pages">
         <PageSteps

@@ -1,17 +1,22 @@
-import { readAmount, roundToKobo } from '../../core/money/money';
-
-export const amountRefusal = 'Enter an amount greater than 0.';
+import {
+  readTypedNumber,
+  typedRefusals,
+  type TypedNumber,
+  type TypedRule,
+} from '../../core/money/typed-number';
 
 /**
- * A typed amount as naira to the kobo, or null when it is not a number above zero: a zero or
- * negative repayment would raise what is owed, and a negative debt or expense would turn every
- * sum over it, so none of them is sent.
+ * Expenses, debts, repayments and added amounts are all above zero: a zero or negative
+ * repayment would raise what is owed, and a negative debt or expense would turn every sum over
+ * it, so none of them is sent.
  */
-export function positiveAmount(text: string): number | null {
-  const trimmed = text.trim();
-  if (trimmed === '' || !Number.isFinite(Number(trimmed))) return null;
-  const amount = roundToKobo(readAmount(trimmed));
-  return amount > 0 ? amount : null;
+export const ledgerAmountRule: TypedRule = { kind: 'amount', least: 'positive' };
+
+export const amountRefusal = typedRefusals(ledgerAmountRule).notPositive;
+
+/** A typed amount as naira to the kobo, or why it cannot be sent. */
+export function ledgerAmount(text: string): TypedNumber {
+  return readTypedNumber(text, ledgerAmountRule);
 }
 
 /** Why a form cannot be sent as it stands. */

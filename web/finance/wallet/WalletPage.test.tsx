@@ -117,7 +117,7 @@ describe('WalletPage', () => {
 
     await user.click(within(dialog).getByRole('button', { name: 'Withdraw' }));
     expect(toasts()).toContain('Withdrawals are paused.');
-    expect(amount).toHaveValue(2500);
+    expect(amount).toHaveValue('2500');
 
     await user.click(within(dialog).getByRole('button', { name: 'Withdraw' }));
     expect(wallet.withdraw).toHaveBeenLastCalledWith(2500);

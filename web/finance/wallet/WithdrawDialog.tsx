@@ -1,14 +1,21 @@
-import { useState, type FormEvent } from 'react';
+import { useId, useState, type FormEvent } from 'react';
 
 import { amountText } from '../../core/money/amount-text';
 import type { BankDetails } from '../../core/records/user';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { FieldRefusal } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
+import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 
 import { WalletApi } from './wallet-api';
-import { hasBankDetails, minimumWithdrawal, withdrawalRefusal } from './withdrawal-checks';
+import {
+  hasBankDetails,
+  withdrawalAmount,
+  withdrawalRefusal,
+  withdrawalRule,
+} from './withdrawal-checks';
 
 export interface WithdrawDialogProps {
   availableBalance: number | undefined;
@@ -28,6 +35,8 @@ export function WithdrawDialog({
   const [amount, setAmount] = useState('');
   const [submitting, setSubmitting] = useState(false);
   const hasBank = hasBankDetails(bankDetails);
+  const refusalId = useId();
+  const typedRefusal = shownRefusal(amount, withdrawalRule);
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
@@ -39,7 +48,10 @@ export function WithdrawDialog({
     }
     setSubmitting(true);
     try {
-      await withFailureToast(() => WalletApi.withdraw(Number(amount)), 'Withdrawal failed.');
+      await withFailureToast(
+        () => WalletApi.withdraw(withdrawalAmount(amount)),
+        'Withdrawal failed.',
+      );
     } catch {
       setSubmitting(false);
       return;
@@ -55,16 +67,17 @@ export function WithdrawDialog({
         {!hasBank && (
           <div className="wallet-dialog-warning">Add your bank details before withdrawing.</div>
         )}
-        <input
+        <TypedNumberInput
           className="input-field"
-          type="number"
+          rule={withdrawalRule}
           required
-          min={minimumWithdrawal}
           aria-label="Amount"
+          aria-describedby={typedRefusal ? refusalId : undefined}
           placeholder="Amount (min ₦1,000)"
           value={amount}
-          onChange={(event) => setAmount(event.target.value)}
+          onChange={setAmount}
         />
+        <FieldRefusal id={refusalId} refusal={typedRefusal} />
         <FormFooter
           busy={submitting}
           submitLabel="Withdraw"

@@ -1,4 +1,4 @@
-import { refText } from '../../core/records/readers';
+import { ownEntry, refText } from '../../core/records/readers';
 
 import type { Commission, WalletEntryStatus } from './wallet-records';
 
@@ -14,10 +14,7 @@ const statusBadges: Record<string, BadgeClass> = {
 };
 
 export function walletStatusBadge(status: WalletEntryStatus | undefined): BadgeClass {
-  return (
-    (status !== undefined && Object.hasOwn(statusBadges, status) && statusBadges[status]) ||
-    'badge-info'
-  );
+  return ownEntry(statusBadges, status) ?? 'badge-info';
 }
 
 /** Only the last four digits of an account number are ever shown. */

@@ -1,4 +1,9 @@
-import { payoutTotals, withdrawalMessages, withdrawalRefusal } from './withdrawal-checks';
+import {
+  payoutTotals,
+  withdrawalAmount,
+  withdrawalMessages,
+  withdrawalRefusal,
+} from './withdrawal-checks';
 
 const bank = { bankName: 'Zenith Bank', bankCode: '057', accountNumber: '0123456789' };
 
@@ -11,6 +16,15 @@ describe('withdrawalRefusal', () => {
     ['the minimum itself', '1000', 50000, bank, null],
     ['5,000 with 4,000 available', '5000', 4000, bank, withdrawalMessages.aboveBalance],
     ['the whole balance', '4000.10', 4000.1, bank, null],
+    ['a balance with kobo, typed with a grouped thousand', '1,000.50', 1000.5, bank, null],
+    [
+      'a figure past the largest amount',
+      '99999999999999999999',
+      4000,
+      bank,
+      withdrawalMessages.aboveBalance,
+    ],
+    ['an exponent past any balance', '1e308', 4000, bank, withdrawalMessages.belowMinimum],
     ['any amount with no balance given', '1000', undefined, bank, withdrawalMessages.aboveBalance],
     ['an amount without bank details', '2000', 50000, null, withdrawalMessages.noBankDetails],
     [
@@ -24,6 +38,12 @@ describe('withdrawalRefusal', () => {
     ['too little and no bank details', '500', 50000, null, withdrawalMessages.belowMinimum],
   ])('%s', (_case, amount, available, details, expected) => {
     expect(withdrawalRefusal(amount, available, details)).toBe(expected);
+  });
+});
+
+describe('withdrawalAmount', () => {
+  it('sends the amount to the kobo as typed', () => {
+    expect(withdrawalAmount('1,000.50')).toBe(1000.5);
   });
 });
 

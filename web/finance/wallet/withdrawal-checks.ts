@@ -1,4 +1,5 @@
 import { readAmount, toKobo, fromKobo } from '../../core/money/money';
+import { readTypedNumber, typedRefusals, type TypedRule } from '../../core/money/typed-number';
 import type { BankDetails } from '../../core/records/user';
 
 import type { Withdrawal } from './wallet-records';
@@ -16,17 +17,30 @@ export function hasBankDetails(details: BankDetails | null | undefined): details
   return typeof details?.accountNumber === 'string' && details.accountNumber !== '';
 }
 
+/** A payout is an amount to the kobo: a balance that holds kobo can be drawn in full. */
+export const withdrawalRule: TypedRule = { kind: 'amount', least: 'positive' };
+
+/** The typed amount as it is sent, once `withdrawalRefusal` has passed it. */
+export function withdrawalAmount(amountText: string): number {
+  return readTypedNumber(amountText, withdrawalRule).value ?? 0;
+}
+
 /** Why a withdrawal of the typed amount may not be asked for, or null when it may. */
 export function withdrawalRefusal(
   amountText: string,
   availableBalance: number | undefined,
   bankDetails: BankDetails | null | undefined,
 ): string | null {
-  const amount = amountText.trim() === '' ? Number.NaN : Number(amountText);
-  if (!Number.isFinite(amount) || toKobo(amount) < toKobo(minimumWithdrawal)) {
+  const typed = readTypedNumber(amountText, withdrawalRule);
+  const typedKobo = typed.value === undefined ? undefined : toKobo(typed.value);
+  // A figure past the largest amount is past any balance; anything else unreadable is too little.
+  const tooLarge = typed.refusal === typedRefusals(withdrawalRule).tooLarge;
+  if (!tooLarge && (typedKobo === undefined || typedKobo < toKobo(minimumWithdrawal))) {
     return withdrawalMessages.belowMinimum;
   }
-  if (toKobo(amount) > toKobo(readAmount(availableBalance))) return withdrawalMessages.aboveBalance;
+  if (tooLarge || (typedKobo ?? 0) > toKobo(readAmount(availableBalance))) {
+    return withdrawalMessages.aboveBalance;
+  }
   if (!hasBankDetails(bankDetails)) return withdrawalMessages.noBankDetails;
   return null;
 }

@@ -1,4 +1,5 @@
 import type { BarcodeSource } from '../../core/records/inventory-item';
+import { ownEntry } from '../../core/records/readers';
 
 /** What each source of an item's code is called, in the order the source filter offers them. */
 export const barcodeSourceNames: Readonly<Record<BarcodeSource, string>> = {
@@ -13,7 +14,5 @@ export const barcodeSourceOptions = Object.entries(barcodeSourceNames).map(([val
 
 /** Where an item's code came from, as the barcode list shows it. */
 export function barcodeSourceLabel(source: unknown): string {
-  return typeof source === 'string' && Object.hasOwn(barcodeSourceNames, source)
-    ? barcodeSourceNames[source as BarcodeSource]
-    : '—';
+  return ownEntry(barcodeSourceNames, source) ?? '—';
 }

@@ -61,8 +61,8 @@ describe('the category list', () => {
     await user.clear(screen.getByRole('searchbox', { name: 'Search categories' }));
     await user.type(screen.getByRole('searchbox', { name: 'Search categories' }), 'frozen');
     expect(await screen.findByText('No categories found. Add one!')).toBeInTheDocument();
-    // The pager still counts what the service holds.
-    expect(screen.getByText('Showing 1–0 of 45 categories')).toBeInTheDocument();
+    // The pager still counts what the service holds, and shows none of it.
+    expect(screen.getByText('Showing 0–0 of 45 categories')).toBeInTheDocument();
   });
 
   it('shows no actions column to staff who may not manage stock', async () => {

@@ -3,6 +3,7 @@ import {
   type Customer,
   type CustomerStatus,
 } from '../../core/records/customer';
+import { ownEntry } from '../../core/records/readers';
 import type { CustomerFormData } from '../../sales/customers/customer-form-data';
 import { badgeOf, type BadgeLook, type BadgeTone } from '../../shell/format/status-badge';
 
@@ -15,7 +16,7 @@ const statusTones: Record<CustomerStatus, BadgeTone> = {
 const listBadge = badgeOf(
   statusTones,
   'info',
-  (code) => customerStatusLabels[code as CustomerStatus] ?? code,
+  (code) => ownEntry(customerStatusLabels, code) ?? code,
 );
 const codeChip = badgeOf(statusTones, 'info');
 

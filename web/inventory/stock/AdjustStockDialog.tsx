@@ -1,6 +1,7 @@
 import { useRef, useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
+import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type {
   AdjustmentType,
@@ -11,6 +12,7 @@ import { toast } from '../../core/toast/toast-store';
 import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
+import { TypedNumberField } from '../../shell/widgets/TypedNumberInput';
 import { ChoiceButtons } from '../stock-widgets';
 
 import { stockChanges } from './stock-changes';
@@ -29,6 +31,11 @@ const typeChoices: { value: AdjustmentType; label: string }[] = [
   { value: 'decrease', label: 'Decrease' },
   { value: 'reset', label: 'Reset' },
 ];
+
+/** Stock moves by whole pieces. */
+const adjustmentRule: TypedRule = { kind: 'pieces', noun: 'a quantity' };
+
+export const newStockRefusal = `The new stock cannot be above ${largestAmount.toLocaleString()} pieces.`;
 
 /** Adds pieces to an item's stock, takes them away or sets a new total, with a reason. */
 export function AdjustStockDialog({ item, onClose, onSaved }: AdjustStockDialogProps) {
@@ -56,7 +63,9 @@ function AdjustStockForm({
   const [notes, setNotes] = useState('');
   const [saving, setSaving] = useState(false);
   const running = useRef(false);
-  const newTotal = adjustedTotal(type, item.totalQuantity, Number(quantity));
+  const typed = readTypedNumber(quantity, adjustmentRule);
+  const newTotal = adjustedTotal(type, item.totalQuantity, typed.value ?? 0);
+  const totalRefusal = newTotal > largestAmount ? newStockRefusal : undefined;
 
   const submit = async (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
@@ -64,12 +73,14 @@ function AdjustStockForm({
       toast.error('Please provide a reason.');
       return;
     }
+    // The field says why; its form is invalid meanwhile, so this is only a last guard.
+    if (typed.value === undefined || totalRefusal) return;
     if (running.current) return;
     running.current = true;
     setSaving(true);
     const adjustment: StockAdjustment = {
       adjustmentType: type,
-      quantity: Number(quantity) || 0,
+      quantity: typed.value,
       reason: reason.trim(),
       ...(notes ? { notes } : {}),
     };
@@ -94,18 +105,16 @@ function AdjustStockForm({
         value={type}
         onChange={setType}
       />
-      <Field label={type === 'reset' ? 'New total quantity' : 'Quantity'}>
-        <input
-          type="number"
-          className="input-field"
-          min={0}
-          step={1}
-          required
-          value={quantity}
-          onChange={(event) => setQuantity(event.target.value)}
-        />
-      </Field>
-      <p className="stock-help">New stock will be: {newTotal} pcs</p>
+      <TypedNumberField
+        label={type === 'reset' ? 'New total quantity' : 'Quantity'}
+        rule={adjustmentRule}
+        otherRefusal={totalRefusal}
+        className="input-field"
+        required
+        value={quantity}
+        onChange={setQuantity}
+      />
+      <p className="stock-help">New stock will be: {newTotal.toLocaleString()} pcs</p>
       <div className="form-field">
         <span className="form-field-label">Reason</span>
         <div className="stock-choices">

@@ -1,11 +1,13 @@
 import { useState, type FormEvent } from 'react';
 
+import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
-import { Field } from '../../shell/widgets/Field';
+import { Field, FieldRefusal } from '../../shell/widgets/Field';
 import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { OptionSelect } from '../../shell/widgets/OptionSelect';
+import { TypedNumberField } from '../../shell/widgets/TypedNumberInput';
 import { branchOptions, categoryOptions } from '../../shell/widgets/lookup-options';
 import { ChoiceButtons } from '../stock-widgets';
 
@@ -35,34 +37,55 @@ interface NumberFieldProps {
   title?: string;
   value: number;
   onChange: (value: number) => void;
+  /** Prices are amounts; every count of the form is of whole pieces or units. */
+  rule: TypedRule;
   /** The piece fields show a stored 0 as "0"; the optional units leave the box empty. */
   showZero?: boolean;
   required?: boolean;
 }
 
-/** A number box that keeps what is being typed and stores it as a number (empty as 0). */
-function NumberField({ label, title, value, onChange, showZero, required }: NumberFieldProps) {
+/**
+ * A number box that keeps what is being typed and stores what it reads (empty as 0). A refused
+ * text stays in the box with its reason under it, and the form cannot be saved meanwhile.
+ */
+function NumberField({
+  label,
+  title,
+  value,
+  onChange,
+  rule,
+  showZero,
+  required,
+}: NumberFieldProps) {
   const [typing, setTyping] = useState<string | null>(null);
   const shown = typing ?? (value === 0 && !showZero ? '' : String(value));
   return (
-    <Field label={label}>
-      <input
-        type="number"
-        className="input-field"
-        min={0}
-        step="any"
-        title={title}
-        required={required}
-        value={shown}
-        onChange={(event) => {
-          setTyping(event.target.value);
-          onChange(event.target.value === '' ? 0 : Number(event.target.value));
-        }}
-        onBlur={() => setTyping(null)}
-      />
-    </Field>
+    <TypedNumberField
+      label={label}
+      rule={rule}
+      className="input-field"
+      title={title}
+      required={required}
+      value={shown}
+      onChange={(text) => {
+        setTyping(text);
+        const read = readTypedNumber(text, rule);
+        if (read.value !== undefined) onChange(read.value);
+      }}
+      // A refused text stays to be mended; a read one shows as the form holds it.
+      onBlur={() => setTyping((text) => (text !== null && typedRefused(text, rule) ? text : null))}
+    />
   );
 }
+
+const typedRefused = (text: string, rule: TypedRule) =>
+  readTypedNumber(text, rule).refusal !== undefined;
+
+const priceRule: TypedRule = { kind: 'amount', noun: 'a price' };
+const countRule: TypedRule = { kind: 'pieces' };
+
+/** Above this the total in pieces would no longer be exact. */
+export const totalStockRefusal = `The total stock cannot be above ${largestAmount.toLocaleString()} pieces.`;
 
 /** The add and edit dialog of a stock item: details, barcode, selling units and loose pieces. */
 export function ItemDialog({
@@ -77,11 +100,13 @@ export function ItemDialog({
   categories,
 }: ItemDialogProps) {
   const { form } = state;
+  const ruleOf = (field: ItemFormNumberField) => (/Price/.test(field) ? priceRule : countRule);
   const numberField = (field: ItemFormNumberField, label: string, title?: string) => (
     <NumberField
       key={field}
       label={label}
       title={title}
+      rule={ruleOf(field)}
       value={form[field]}
       onChange={(value) => onEdit(field, value)}
     />
@@ -89,16 +114,23 @@ export function ItemDialog({
   const pieceField = (field: ItemFormNumberField, label: string) => (
     <NumberField
       label={label}
+      rule={ruleOf(field)}
       value={form[field]}
       onChange={(value) => onEdit(field, value)}
       showZero
       required
     />
   );
+  const totalPieces = formTotalPieces(form);
+  const totalTooLarge = totalPieces > largestAmount;
+  const submit = (event: FormEvent<HTMLFormElement>) => {
+    if (totalTooLarge) return void event.preventDefault();
+    onSubmit(event);
+  };
 
   return (
     <Modal open={open} onClose={onClose} title={editing ? 'Edit Item' : 'Add New Item'} width={620}>
-      <form className="form-stack" onSubmit={onSubmit}>
+      <form className="form-stack" onSubmit={submit}>
         <h3 className="stock-form-section">General Information</h3>
         <Field label="Product Name">
           <input
@@ -221,7 +253,8 @@ export function ItemDialog({
 
         <div className="modal-footer stock-form-footer">
           <span className="stock-total">
-            Total Stock (Cumulative): <strong>{formTotalPieces(form)} Pieces</strong>
+            Total Stock (Cumulative): <strong>{totalPieces.toLocaleString()} Pieces</strong>
+            {totalTooLarge && <FieldRefusal refusal={totalStockRefusal} />}
           </span>
           <FormDialogButtons
             busy={saving}

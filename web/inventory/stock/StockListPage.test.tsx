@@ -164,7 +164,7 @@ describe('saving an item', () => {
     await user.click(screen.getByRole('button', { name: '+ Add Item' }));
     const form = within(dialog('Add New Item'));
     // 0 is a count and a price like any other: the base fields show it.
-    expect(form.getByLabelText('Loose Pieces')).toHaveValue(0);
+    expect(form.getByLabelText('Loose Pieces')).toHaveValue('0');
     await user.type(form.getByLabelText('Product Name'), 'Oil 1L');
     await user.selectOptions(form.getByRole('combobox', { name: 'Branch' }), 'branch-yaba');
     await user.selectOptions(form.getByRole('combobox', { name: 'Category' }), 'cat-drinks');
@@ -173,7 +173,7 @@ describe('saving an item', () => {
     await user.clear(form.getByLabelText('Items per Carton'));
     await user.type(form.getByLabelText('Items per Carton'), '24');
     await user.type(form.getByLabelText('Sell Price / Carton'), '1000');
-    expect(form.getByLabelText('Sell Price / Piece (₦)')).toHaveValue(41.67);
+    expect(form.getByLabelText('Sell Price / Piece (₦)')).toHaveValue('41.67');
     expect(form.getByText('48 Pieces')).toBeInTheDocument();
     await user.click(form.getByRole('button', { name: 'Save Item' }));
 
@@ -323,7 +323,7 @@ describe('adjusting and deleting', () => {
     await user.click(within(rowOf('Sugar 500g')).getByRole('button', { name: 'Adjust Stock' }));
     form = within(dialog('Adjust Stock — Sugar 500g'));
     expect(form.getByRole('button', { name: 'Increase' })).toHaveAttribute('aria-pressed', 'true');
-    expect(form.getByLabelText('Quantity')).toHaveValue(0);
+    expect(form.getByLabelText('Quantity')).toHaveValue('0');
     expect(form.getByPlaceholderText('Or type a custom reason')).toHaveValue('');
   });
 

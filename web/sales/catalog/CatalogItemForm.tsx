@@ -3,8 +3,9 @@ import type { FormEvent } from 'react';
 import { capitalised } from '../../shell/format/display-text';
 import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
+import { TypedNumberField } from '../../shell/widgets/TypedNumberInput';
 
-import { catalogItemTypes, type CatalogForm } from './catalog-item';
+import { catalogItemTypes, catalogPriceRule, type CatalogForm } from './catalog-item';
 
 export interface CatalogItemFormProps {
   form: CatalogForm;
@@ -56,17 +57,14 @@ export function CatalogItemForm({
         ))}
       </div>
       <div className="catalog-row">
-        <Field label="Price">
-          <input
-            className="input-field"
-            type="number"
-            step="any"
-            min="0"
-            required
-            value={form.price}
-            onChange={(event) => set('price', event.target.value)}
-          />
-        </Field>
+        <TypedNumberField
+          label="Price"
+          rule={catalogPriceRule}
+          className="input-field"
+          required
+          value={form.price}
+          onChange={(text) => set('price', text)}
+        />
         <Field label="Unit (e.g. piece, hour)">
           <input
             className="input-field"

@@ -105,7 +105,7 @@ describe('the catalog', () => {
     await screen.findByText('Green tea');
     await user.click(within(rowOf('Green tea')).getByRole('button', { name: 'Edit' }));
     const dialog = screen.getByRole('dialog', { name: 'Edit Catalog Item' });
-    expect(within(dialog).getByLabelText('Price')).toHaveValue(0);
+    expect(within(dialog).getByLabelText('Price')).toHaveValue('0');
 
     server.use(failWith('patch', '/catalog/c1', 422, { message: 'Price too low' }));
     await user.click(within(dialog).getByRole('button', { name: 'Save Item' }));

@@ -1,4 +1,4 @@
-import { readAmount } from '../../core/money/money';
+import { readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import { firstNumber } from '../../core/records/readers';
 import { capitalised } from '../../shell/format/display-text';
 import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
@@ -51,8 +51,11 @@ export function catalogFormOf(item: CatalogItem): CatalogForm {
   };
 }
 
+export const catalogPriceRule: TypedRule = { kind: 'amount', noun: 'a price' };
+
+/** The item as sent; its form cannot be sent while the price field refuses what it holds. */
 export function catalogInputOf(form: CatalogForm): CatalogItemInput {
-  return { ...form, price: readAmount(form.price) };
+  return { ...form, price: readTypedNumber(form.price, catalogPriceRule).value ?? 0 };
 }
 
 const typeBadge = badgeOf({ service: 'info' }, 'success', capitalised);

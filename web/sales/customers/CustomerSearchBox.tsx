@@ -6,6 +6,7 @@ import { createLatestGate } from '../../core/api/latest-request';
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
 import { readList } from '../../core/records/list-response';
+import { SearchInput } from '../../shell/widgets/SearchInput';
 
 import { useDropdownPlacement } from './use-dropdown-placement';
 
@@ -124,15 +125,15 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
 
   return (
     <div ref={boxRef} style={{ position: 'relative' }}>
-      <input
+      <SearchInput
         type="text"
         className="input-field"
-        style={{ width: '100%' }}
+        wrapperClassName="search-input-fill"
         placeholder="Search customer by name or phone…"
         aria-label="Search customer by name or phone"
         value={query}
         onFocus={() => setOpen(true)}
-        onChange={(event) => changeQuery(event.target.value)}
+        onChange={changeQuery}
       />
       {showList &&
         placement &&

@@ -2,8 +2,9 @@ import { useId, type FormEvent } from 'react';
 
 import { Field } from '../../shell/widgets/Field';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
+import { TypedNumberField } from '../../shell/widgets/TypedNumberInput';
 
-import type { DocumentForm, DocumentKind } from './document-kinds';
+import { documentAmountRule, type DocumentForm, type DocumentKind } from './document-kinds';
 
 export interface DocumentDialogProps {
   kind: DocumentKind;
@@ -37,17 +38,14 @@ export function DocumentDialog({ kind, form, onChange, onSave, onCancel }: Docum
               onChange={(event) => set('client', event.target.value)}
             />
           </Field>
-          <Field label="Amount (₦)">
-            <input
-              className="input-field"
-              type="number"
-              step="any"
-              min="0"
-              required
-              value={form.amount}
-              onChange={(event) => set('amount', event.target.value)}
-            />
-          </Field>
+          <TypedNumberField
+            label="Amount (₦)"
+            rule={documentAmountRule}
+            className="input-field"
+            required
+            value={form.amount}
+            onChange={(text) => set('amount', text)}
+          />
           <div className="document-row">
             <Field label="Date">
               <input

@@ -63,7 +63,7 @@ describe('the invoices', () => {
     await user.click(screen.getByRole('button', { name: '+ Create Invoice' }));
     const dialog = screen.getByRole('dialog', { name: 'Create Invoice' });
     expect(within(dialog).getByLabelText('Client Name')).toHaveValue('');
-    expect(within(dialog).getByLabelText('Amount (₦)')).toHaveValue(0);
+    expect(within(dialog).getByLabelText('Amount (₦)')).toHaveValue('0');
     expect(within(dialog).getByLabelText('Status')).toHaveValue('Pending');
   });
 

@@ -1,5 +1,5 @@
 import type { PermissionKey } from '../../core/access/permissions';
-import { readAmount } from '../../core/money/money';
+import { readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { CollectionDoc } from '../../core/offline/collection-store';
 import { badgeOf, type BadgeLook } from '../../shell/format/status-badge';
 
@@ -114,6 +114,9 @@ export const estimateKind: DocumentKind = {
   badge: estimateStatusBadge,
 };
 
+/** An invoice or estimate amount; its form cannot be sent while the field refuses it. */
+export const documentAmountRule: TypedRule = { kind: 'amount' };
+
 export function emptyDocumentForm(kind: DocumentKind): DocumentForm {
   return { client: '', amount: '0', date: '', term: kind.term.initial, status: 'Pending' };
 }
@@ -130,7 +133,7 @@ export function newDocument(
   return {
     id: `${kind.idPrefix}${randomId()}`,
     client: form.client,
-    amount: readAmount(form.amount),
+    amount: readTypedNumber(form.amount, documentAmountRule).value ?? 0,
     date: form.date,
     [kind.term.key]: form.term,
     status: form.status,

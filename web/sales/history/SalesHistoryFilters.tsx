@@ -1,6 +1,7 @@
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
 import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
+import { SearchInput } from '../../shell/widgets/SearchInput';
 
 import {
   clearedFilters,
@@ -31,13 +32,14 @@ export function SalesHistoryFilters({
 
   return (
     <div className="sales-history-filters">
-      <input
+      <SearchInput
         type="search"
-        className="input-field sales-list-search"
+        className="input-field"
+        wrapperClassName="sales-list-search"
         placeholder="Search invoice, customer, item…"
         aria-label="Search invoice, customer, item"
         value={filters.search}
-        onChange={(event) => set('search', event.target.value)}
+        onChange={(text) => set('search', text)}
       />
       <BranchFilter
         branches={branches}

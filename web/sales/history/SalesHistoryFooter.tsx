@@ -24,13 +24,13 @@ export function SalesHistoryFooter({
   onPageChange,
   onLimitChange,
 }: SalesHistoryFooterProps) {
-  const { first, last } = footerRange(meta, rowsShown);
+  const { first, last, total } = footerRange(meta, rowsShown);
   return (
     <nav className="pagination-bar sales-history-footer" aria-label="Pagination">
       <div className="pagination-info">
         <PageSizeSelect value={limit} sizes={salesHistoryPageSizes} onChange={onLimitChange} />
         <span aria-live="polite">
-          Showing {first}–{last} of {meta.total}
+          Showing {first}–{last} of {total}
         </span>
       </div>
       <div className="pagination-pages">

@@ -58,7 +58,8 @@ describe('the export rows', () => {
       ['=SUM(A1:A9)', '+234 803', '-5', '@cmd', '\tx', 'plain', 'say "hi", then\r\nleave', -250, 0],
     ];
     expect(csvText(rows)).toBe(
-      `"'=SUM(A1:A9)","'+234 803","'-5","'@cmd","'\tx",plain,"say ""hi"", then\r\nleave",-250,0\r\n`,
+      // A phone number and a signed figure are data, not formulas: they stay as typed.
+      `"'=SUM(A1:A9)",+234 803,-5,"'@cmd","'\tx",plain,"say ""hi"", then\r\nleave",-250,0\r\n`,
     );
   });
 });

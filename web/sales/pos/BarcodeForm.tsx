@@ -1,5 +1,7 @@
 import { useState, type FormEvent, type Ref } from 'react';
 
+import { SearchInput } from '../../shell/widgets/SearchInput';
+
 export interface BarcodeFormProps {
   /** Called once per submitted code, at once; the field is already empty for the next scan. */
   onCode: (code: string) => void;
@@ -22,17 +24,17 @@ export function BarcodeForm({ onCode, inputRef }: BarcodeFormProps) {
 
   return (
     <form onSubmit={submit} role="search" aria-label="Barcode" className="pos-header-text">
-      <input
-        ref={inputRef}
+      <SearchInput
+        inputRef={inputRef}
         name="barcode"
         type="text"
         className="input-field"
+        wrapperClassName="search-input-fill"
         placeholder="Scan or enter barcode…"
         aria-label="Scan or enter barcode"
         autoComplete="off"
         value={text}
-        onChange={(event) => setText(event.target.value)}
-        style={{ width: '100%' }}
+        onChange={setText}
       />
     </form>
   );

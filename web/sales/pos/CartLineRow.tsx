@@ -1,6 +1,7 @@
 import { nairaText } from '../../core/money/money';
+import { FieldRefusal } from '../../shell/widgets/Field';
 
-import { quantityLabel, type CartLine } from './cart';
+import { quantityLabel, typedQuantityRefusal, type CartLine } from './cart';
 import type { CounterAction } from './counter-state';
 
 export interface CartLineRowProps {
@@ -13,8 +14,10 @@ export interface CartLineRowProps {
 export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
   const { key } = line;
   const shown = typed ?? quantityLabel(line.quantity);
+  const refusal = typed === undefined ? undefined : typedQuantityRefusal(typed);
+  const refusalId = `${key}-quantity-refusal`;
   return (
-    <div className="pos-cart-item">
+    <div className={refusal ? 'pos-cart-item pos-cart-item-refused' : 'pos-cart-item'}>
       <div className="pos-cart-item-name">
         <div title={line.name}>{line.name}</div>
         <div style={{ fontSize: 11, fontWeight: 400, color: 'var(--text-tertiary)' }}>
@@ -35,6 +38,8 @@ export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
           inputMode="decimal"
           aria-label={`Quantity of ${line.name} (${line.packageType})`}
           value={shown}
+          aria-invalid={refusal !== undefined || undefined}
+          aria-describedby={refusal ? refusalId : undefined}
           // As wide as its text, so that 1250.75 shows whole.
           style={{ width: `${Math.max(3, shown.length) + 2}ch` }}
           onChange={(event) => dispatch({ type: 'typeQuantity', key, text: event.target.value })}
@@ -61,6 +66,11 @@ export function CartLineRow({ line, typed, dispatch }: CartLineRowProps) {
       >
         ×
       </button>
+      {refusal && (
+        <div className="pos-cart-item-refusal">
+          <FieldRefusal id={refusalId} refusal={refusal} />
+        </div>
+      )}
     </div>
   );
 }

@@ -1,9 +1,10 @@
-import { readAmount } from '../../core/money/money';
 import type { Customer } from '../../core/records/customer';
+import { FieldRefusal } from '../../shell/widgets/Field';
+import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 import { CustomerSearchBox } from '../customers/CustomerSearchBox';
 
 import type { CounterAction, CounterState } from './counter-state';
-import { checkoutMessages } from './payment-checks';
+import { counterAmountRules } from './payment-checks';
 import { customerModeLabels, type CustomerMode } from './payment-mode';
 
 export interface CustomerDiscountSectionProps {
@@ -29,7 +30,8 @@ export function CustomerDiscountSection({
   onAddCustomer,
 }: CustomerDiscountSectionProps) {
   const edit = (fields: Partial<CounterState>) => dispatch({ type: 'edit', fields });
-  const negativeDiscount = readAmount(counter.globalDiscount) < 0;
+  const discountText = String(counter.globalDiscount);
+  const discountRefusal = shownRefusal(discountText, counterAmountRules.globalDiscount);
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
@@ -108,24 +110,18 @@ export function CustomerDiscountSection({
         </div>
         <label style={{ display: 'flex', alignItems: 'center', gap: 6, marginTop: 4 }}>
           <span aria-hidden="true">₦</span>
-          <input
-            type="number"
-            min={0}
-            step="any"
+          <TypedNumberInput
+            rule={counterAmountRules.globalDiscount}
             className="input-field"
             style={{ flex: 1 }}
             placeholder="0"
             aria-label="Global Discount"
-            aria-invalid={negativeDiscount}
-            value={counter.globalDiscount}
-            onChange={(event) => edit({ globalDiscount: event.target.value })}
+            aria-describedby={discountRefusal ? 'pos-discount-refusal' : undefined}
+            value={discountText}
+            onChange={(text) => edit({ globalDiscount: text })}
           />
         </label>
-        {negativeDiscount && (
-          <div role="alert" style={{ fontSize: 11, color: 'var(--danger)', marginTop: 4 }}>
-            {checkoutMessages.negativeDiscount}
-          </div>
-        )}
+        <FieldRefusal id="pos-discount-refusal" refusal={discountRefusal} />
       </div>
     </div>
   );

@@ -1,7 +1,11 @@
+import { useId } from 'react';
+
 import { nairaText } from '../../core/money/money';
+import { FieldRefusal } from '../../shell/widgets/Field';
+import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 
 import type { CounterAction, CounterState } from './counter-state';
-import { balanceOwed } from './payment-checks';
+import { balanceOwed, counterAmountRules } from './payment-checks';
 import { paymentModes } from './payment-mode';
 
 export interface PaymentPanelProps {
@@ -34,19 +38,24 @@ function AmountField({
   counter: PaymentPanelProps['counter'];
   dispatch: PaymentPanelProps['dispatch'];
 }) {
+  const refusalId = useId();
+  const text = String(counter[field]);
+  const refusal = shownRefusal(text, counterAmountRules[field]);
   return (
-    <label style={labelStyle}>
-      {label}
-      <input
-        type="number"
-        min={0}
-        step="any"
-        className="input-field"
-        style={fieldStyle}
-        value={counter[field]}
-        onChange={(event) => dispatch({ type: 'edit', fields: { [field]: event.target.value } })}
-      />
-    </label>
+    <div style={labelStyle}>
+      <label style={labelStyle}>
+        {label}
+        <TypedNumberInput
+          rule={counterAmountRules[field]}
+          className="input-field"
+          style={fieldStyle}
+          aria-describedby={refusal ? refusalId : undefined}
+          value={text}
+          onChange={(typed) => dispatch({ type: 'edit', fields: { [field]: typed } })}
+        />
+      </label>
+      <FieldRefusal id={refusalId} refusal={refusal} />
+    </div>
   );
 }
 

@@ -3,6 +3,7 @@ import type { Ref } from 'react';
 import { branchDisplayName, branchId as idOfBranch, type Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
 import { CategoryFilter } from '../../shell/widgets/OptionSelect';
+import { SearchInput } from '../../shell/widgets/SearchInput';
 
 import { BarcodeForm } from './BarcodeForm';
 
@@ -46,13 +47,14 @@ export function PosHeader({
       <h1 className="page-title">Point of Sale</h1>
       <div className="pos-header-controls">
         <BarcodeForm inputRef={barcodeRef} onCode={onBarcode} />
-        <input
+        <SearchInput
           type="search"
-          className="input-field pos-header-text"
+          className="input-field"
+          wrapperClassName="pos-header-text"
           placeholder="Search products…"
           aria-label="Search products"
           value={search}
-          onChange={(event) => onSearch(event.target.value)}
+          onChange={onSearch}
         />
         <CategoryFilter categories={categories} value={category} onChange={onCategory} />
         {canChooseBranch && branches.length > 1 ? (

@@ -35,7 +35,12 @@ import { PosHeader } from './PosHeader';
 import { ProductGrid } from './ProductGrid';
 import { cartTotals } from './cart';
 import { counterReducer, emptyCounter, parkedFields, type CounterState } from './counter-state';
-import { buildSaleRequest, checkoutRefusal, saleDisplayLines } from './payment-checks';
+import {
+  buildSaleRequest,
+  checkoutRefusal,
+  counterAmount,
+  saleDisplayLines,
+} from './payment-checks';
 import { createSerialQueue } from './scan-queue';
 import { sellableUnits, type SellableUnit } from './sellable-units';
 import './pos.css';
@@ -83,7 +88,7 @@ export function PosPage() {
   );
 
   const totals = useMemo(
-    () => cartTotals(counter.cart, counter.globalDiscount),
+    () => cartTotals(counter.cart, counterAmount(counter.globalDiscount, 'globalDiscount')),
     [counter.cart, counter.globalDiscount],
   );
 

@@ -1,3 +1,4 @@
+import { largestAmount, typedRefusals } from '../../core/money/typed-number';
 import type { InventoryItem, PackageType } from '../../core/records/inventory-item';
 import { lineTotal, saleAmounts, type SaleAmounts } from '../../core/records/sale';
 
@@ -67,6 +68,17 @@ export function filterQuantityText(text: string): string {
 export function committedQuantity(text: string): number {
   const typed = Number.parseFloat(text);
   return Number.isFinite(typed) && typed > 0 ? toQuarter(typed) : quantityStep;
+}
+
+/** Past this a line's amount would no longer be exact. */
+export const quantityTooLarge = typedRefusals({ kind: 'quarters', noun: 'a quantity' }).tooLarge;
+
+/**
+ * Why a typed quantity cannot be taken: only a figure past the largest count. Anything else
+ * the commit mends (to a quarter, at least one), as it always has.
+ */
+export function typedQuantityRefusal(text: string): string | undefined {
+  return Number.parseFloat(text) > largestAmount ? quantityTooLarge : undefined;
 }
 
 export function quantityLabel(quantity: number): string {

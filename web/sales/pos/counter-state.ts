@@ -2,7 +2,14 @@ import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { draftLabel, type SaleDraft, type SaleDraftFields } from '../drafts/sale-draft';
 
-import { addUnit, committedQuantity, filterQuantityText, stepQuantity, updateLine } from './cart';
+import {
+  addUnit,
+  committedQuantity,
+  filterQuantityText,
+  stepQuantity,
+  typedQuantityRefusal,
+  updateLine,
+} from './cart';
 import type { CheckoutInput } from './payment-checks';
 import { isPaymentMode, type CustomerMode } from './payment-mode';
 import type { SellableUnit } from './sellable-units';
@@ -95,7 +102,8 @@ export function counterReducer(state: CounterState, action: CounterAction): Coun
       };
     case 'commitQuantity': {
       const typed = state.typedQuantities[action.key];
-      if (typed === undefined) return state;
+      // A refused figure stays in the field with its reason; the line keeps its quantity.
+      if (typed === undefined || typedQuantityRefusal(typed)) return state;
       return {
         ...state,
         cart: updateLine(state.cart, action.key, () => ({ quantity: committedQuantity(typed) })),

@@ -10,13 +10,14 @@ import { saleItemAmount } from '../../core/records/sale';
 import { noAnswerError } from '../../test/answers';
 import { readReceipt } from '../receipt/receipt-data';
 
-import { cartTotals, type CartLine } from './cart';
+import { cartTotals, quantityTooLarge, type CartLine } from './cart';
 import {
   balanceOwed,
   buildSaleRequest,
   checkoutMessages,
   checkoutRefusal,
   saleDisplayLines,
+  totalTooLargeMessage,
   type CheckoutInput,
 } from './payment-checks';
 import type { PaymentMode } from './payment-mode';
@@ -59,6 +60,31 @@ describe('checkout checks', () => {
       'refuses a negative whole-sale discount',
       { globalDiscount: '-50' },
       checkoutMessages.negativeDiscount,
+    ],
+    [
+      'refuses a discount that reads as Infinity',
+      { globalDiscount: '1e308' },
+      'Type the discount in digits, such as 1,500.50.',
+    ],
+    [
+      'takes a discount typed with grouped thousands',
+      { cart: [line(5000)], globalDiscount: '1,000', paymentMode: 'SPLIT', splitCash: '4,000' },
+      null,
+    ],
+    [
+      'refuses a quantity still typed past the largest count',
+      { typedQuantities: { 'Rice-piece': '99999999999999999999' } },
+      quantityTooLarge,
+    ],
+    [
+      'refuses a sale whose lines come to more than the largest amount',
+      { cart: [line(1_000_000_000, 1001)] },
+      totalTooLargeMessage,
+    ],
+    [
+      'refuses a split part past the largest amount',
+      { paymentMode: 'SPLIT', splitCash: '99999999999999999999', splitBank: 0 },
+      'The cash amount cannot be above ₦1,000,000,000,000.',
     ],
     [
       'refuses a negative line discount',

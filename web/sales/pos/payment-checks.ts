@@ -1,8 +1,9 @@
 import { nairaText, readAmount, roundToKobo, wholeNaira } from '../../core/money/money';
+import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { Customer } from '../../core/records/customer';
 import type { SaleItem, SaleRequest } from '../../core/records/sale';
 
-import { cartTotals, type CartLine } from './cart';
+import { cartTotals, typedQuantityRefusal, type CartLine } from './cart';
 import { paymentMethodOf, type CustomerMode, type PaymentMode } from './payment-mode';
 
 export const walkInCustomerName = 'Walk-in Customer';
@@ -22,7 +23,33 @@ export interface CheckoutInput {
   splitCash: number | string;
   splitBank: number | string;
   amountReceived: number | string;
+  /** Quantities being typed, per line key; a refused one holds the sale back. */
+  typedQuantities?: Record<string, string>;
 }
+
+/** The amounts typed at the counter, as the amount reader takes them. */
+export const counterAmountRules = {
+  globalDiscount: { kind: 'amount', noun: 'the discount' },
+  splitCash: { kind: 'amount', noun: 'the cash amount' },
+  splitBank: { kind: 'amount', noun: 'the bank amount' },
+  amountReceived: { kind: 'amount', noun: 'the amount received' },
+} as const satisfies Record<string, TypedRule>;
+
+type CounterAmount = keyof typeof counterAmountRules;
+
+/** A counter amount as a number: a typed text through the reader, unreadable text as 0. */
+export function counterAmount(value: number | string, field: CounterAmount): number {
+  if (typeof value === 'number') return roundToKobo(readAmount(value));
+  return readTypedNumber(value, counterAmountRules[field]).value ?? 0;
+}
+
+function typedAmountRefusal(value: number | string, field: CounterAmount): string | undefined {
+  return typeof value === 'string'
+    ? readTypedNumber(value, counterAmountRules[field]).refusal
+    : undefined;
+}
+
+export const totalTooLargeMessage = `The sale's total cannot be above ${nairaText(largestAmount)}.`;
 
 export const checkoutMessages = {
   noBranch: 'No branch resolved for this sale — cannot check out.',
@@ -47,7 +74,12 @@ export function splitMismatchMessage(sum: number, total: number): string {
  */
 export function checkoutRefusal(input: CheckoutInput): string | null {
   if (!input.branchId) return checkoutMessages.noBranch;
+  const quantity = Object.values(input.typedQuantities ?? {}).map(typedQuantityRefusal);
+  const quantityRefusal = quantity.find((refusal) => refusal !== undefined);
+  if (quantityRefusal) return quantityRefusal;
   if (readAmount(input.globalDiscount) < 0) return checkoutMessages.negativeDiscount;
+  const discountRefusal = typedAmountRefusal(input.globalDiscount, 'globalDiscount');
+  if (discountRefusal) return discountRefusal;
   const negativeLine = input.cart.find((line) => readAmount(line.discount) < 0);
   if (negativeLine) return negativeLineDiscountMessage(negativeLine.name);
 
@@ -59,15 +91,27 @@ export function checkoutRefusal(input: CheckoutInput): string | null {
     return checkoutMessages.customerRequired;
   }
 
-  const { total } = cartTotals(input.cart, input.globalDiscount);
+  const { subtotal, total } = cartTotals(
+    input.cart,
+    counterAmount(input.globalDiscount, 'globalDiscount'),
+  );
+  if (Math.abs(subtotal) > largestAmount) return totalTooLargeMessage;
   if (mode === 'PARTIAL') {
-    const received = readAmount(input.amountReceived);
+    const receivedRefusal = typedAmountRefusal(input.amountReceived, 'amountReceived');
+    if (receivedRefusal) return receivedRefusal;
+    const received = counterAmount(input.amountReceived, 'amountReceived');
     if (!(received > 0) || !(received < total)) return checkoutMessages.amountReceived;
   }
   if (mode === 'SPLIT') {
-    const cash = readAmount(input.splitCash);
-    const bank = readAmount(input.splitBank);
-    if (cash < 0 || bank < 0) return checkoutMessages.negativeSplit;
+    const cash = counterAmount(input.splitCash, 'splitCash');
+    const bank = counterAmount(input.splitBank, 'splitBank');
+    if (readAmount(input.splitCash) < 0 || readAmount(input.splitBank) < 0) {
+      return checkoutMessages.negativeSplit;
+    }
+    const splitRefusal =
+      typedAmountRefusal(input.splitCash, 'splitCash') ??
+      typedAmountRefusal(input.splitBank, 'splitBank');
+    if (splitRefusal) return splitRefusal;
     const sum = roundToKobo(cash + bank);
     if (wholeNaira(sum) !== wholeNaira(total)) return splitMismatchMessage(sum, total);
   }
@@ -76,7 +120,7 @@ export function checkoutRefusal(input: CheckoutInput): string | null {
 
 /** "Balance owed" of a partial payment as the panel announces it. */
 export function balanceOwed(total: number, amountReceived: number | string): number {
-  return Math.max(0, roundToKobo(total - readAmount(amountReceived)));
+  return Math.max(0, roundToKobo(total - counterAmount(amountReceived, 'amountReceived')));
 }
 
 export function buildSaleRequest(input: CheckoutInput & { branchId: string }): SaleRequest {
@@ -97,17 +141,19 @@ export function buildSaleRequest(input: CheckoutInput & { branchId: string }): S
     customerName: picked?.name || input.customerName.trim() || walkInCustomerName,
     customerPhone: picked?.phone || input.customerPhone.trim(),
     customerEmail: picked?.email || input.customerEmail.trim(),
-    globalDiscount: roundToKobo(readAmount(input.globalDiscount)),
+    globalDiscount: counterAmount(input.globalDiscount, 'globalDiscount'),
     customerType: 'NORMAL',
     saveAsCustomer: picked ? false : input.saveAsCustomer,
   };
   if (mode === 'SPLIT') {
     request.splitPayment = {
-      cash: roundToKobo(readAmount(input.splitCash)),
-      bank: roundToKobo(readAmount(input.splitBank)),
+      cash: counterAmount(input.splitCash, 'splitCash'),
+      bank: counterAmount(input.splitBank, 'splitBank'),
     };
   }
-  if (mode === 'PARTIAL') request.amountPaid = roundToKobo(readAmount(input.amountReceived));
+  if (mode === 'PARTIAL') {
+    request.amountPaid = roundToKobo(counterAmount(input.amountReceived, 'amountReceived'));
+  }
   if (picked) request.customerId = picked._id;
   return request;
 }

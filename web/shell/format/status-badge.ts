@@ -1,3 +1,5 @@
+import { ownEntry } from '../../core/records/readers';
+
 export type BadgeTone = 'success' | 'warning' | 'danger' | 'info';
 
 export interface BadgeLook {
@@ -15,7 +17,7 @@ export function badgeOf(
   text: (value: string) => string = (value) => value,
 ): (value: string) => BadgeLook {
   return (value) => {
-    const tone = Object.hasOwn(tones, value) ? tones[value] : fallback;
-    return { text: text(value), className: `badge badge-${tone ?? fallback}` };
+    const tone = ownEntry(tones, value) ?? fallback;
+    return { text: text(value), className: `badge badge-${tone}` };
   };
 }

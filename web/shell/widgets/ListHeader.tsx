@@ -1,5 +1,7 @@
 import type { ReactNode } from 'react';
 
+import { SearchInput } from './SearchInput';
+
 export interface ListHeaderProps {
   title: string;
   /**
@@ -35,13 +37,14 @@ export function ListHeader({
       <div className="control-row">
         {children}
         {searchPlaceholder !== undefined && onSearch ? (
-          <input
+          <SearchInput
             type="search"
-            className={`input-field ${searchClassName}`}
+            className="input-field"
+            wrapperClassName={searchClassName}
             placeholder={searchPlaceholder}
             aria-label={searchPlaceholder.replace(/…$/, '')}
             value={search}
-            onChange={(event) => onSearch(event.target.value)}
+            onChange={onSearch}
           />
         ) : null}
         {addLabel && onAdd ? (

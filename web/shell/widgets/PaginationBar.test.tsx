@@ -24,6 +24,9 @@ describe('PaginationBar', () => {
     [{ page: 2, limit: 10, total: 45, lastPage: 5 }, undefined, 'Showing 11–20 of 45 items'],
     [{ page: 2, limit: 10, total: 45, lastPage: 5 }, 7, 'Showing 11–17 of 45 items'],
     [{}, undefined, 'Showing 0–0 of 0 items'],
+    // A filter that matches none of 9, and an answer without paging that brought one row.
+    [{ page: 1, limit: 20, total: 9, lastPage: 1 }, 0, 'Showing 0–0 of 9 items'],
+    [{}, 1, 'Showing 1–1 of 1 items'],
   ])('counts the rows of %j (shown %s)', (meta, itemsShown, text) => {
     render(<PaginationBar meta={meta} itemsShown={itemsShown} />);
     expect(screen.getByText(text)).toBeInTheDocument();

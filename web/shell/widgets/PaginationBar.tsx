@@ -28,8 +28,8 @@ export function PaginationBar({
 }: PaginationBarProps) {
   const selectId = useId();
   const meta = normalizeMeta(rawMeta);
-  const { page, limit, total, lastPage } = meta;
-  const { first, last } = shownRange(meta, itemsShown);
+  const { page, limit, lastPage } = meta;
+  const { first, last, total } = shownRange(meta, itemsShown);
   const pages = pageWindow(page, lastPage);
   const atStart = page <= 1;
   const atEnd = page >= lastPage;

@@ -20,12 +20,16 @@ export function normalizeMeta(meta: Partial<PaginationMeta> | null | undefined):
   };
 }
 
-/** The rows the footer counts: "Showing first–last of total". */
+/**
+ * The rows the footer counts: "Showing first–last of total". No row shown reads from 0 (a
+ * search that matches nothing is not "1–0"), and the total is never below the rows on screen
+ * (an answer without paging, or a row queued offline, is not "0–1 of 0").
+ */
 export function shownRange(meta: PaginationMeta, itemsShown?: number) {
   const before = (meta.page - 1) * meta.limit;
-  const first = meta.total === 0 ? 0 : before + 1;
   const rows = itemsShown ?? Math.min(meta.limit, Math.max(0, meta.total - before));
-  return { first, last: before + rows };
+  if (rows === 0) return { first: 0, last: 0, total: meta.total };
+  return { first: before + 1, last: before + rows, total: Math.max(meta.total, before + rows) };
 }
 
 /** Page numbers to draw: the first, the last and the neighbours of the current page. */
