@@ -23,6 +23,7 @@ vi.mock('../core/offline/connectivity', () => ({
   watchConnectivity: recorder('watchConnectivity', removeConnectivity),
   replaySalesWhenOnline: recorder('replaySalesWhenOnline'),
   replayMutationsWhenOnline: recorder('replayMutationsWhenOnline'),
+  replayWhenServiceAnswers: recorder('replayWhenServiceAnswers'),
 }));
 vi.mock('../core/offline/sync-down', () => ({
   syncDown: recorder('syncDown', Promise.resolve()),
@@ -111,6 +112,7 @@ describe('App', () => {
       'watchConnectivity',
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
+      'replayWhenServiceAnswers',
       'syncDown',
       'processQueue sales',
       'processQueue mutations',
@@ -147,6 +149,7 @@ describe('App', () => {
       'watchConnectivity',
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
+      'replayWhenServiceAnswers',
     ]);
   });
 

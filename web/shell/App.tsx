@@ -6,6 +6,7 @@ import { BusinessProfileApi } from '../core/domain/business-profile-api';
 import {
   replayMutationsWhenOnline,
   replaySalesWhenOnline,
+  replayWhenServiceAnswers,
   watchConnectivity,
 } from '../core/offline/connectivity';
 import { useMutationQueue } from '../core/offline/mutation-queue';
@@ -76,6 +77,7 @@ export function App() {
     replaysListening.current = true;
     replaySalesWhenOnline();
     replayMutationsWhenOnline();
+    replayWhenServiceAnswers();
   }, [isAuthReady]);
 
   useEffect(() => {

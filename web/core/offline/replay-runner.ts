@@ -104,12 +104,15 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     return running;
   }
 
-  /** Queues an entry that got no answer: in storage before the user is told, then retried. */
-  function enqueue(entry: E): void {
+  /**
+   * Queues an entry that got no answer (or must wait behind others): in storage before the user
+   * is told, then retried.
+   */
+  function enqueue(entry: E, queuedMessage: string = texts.queued): void {
     const entries = [...parts.entries(), entry];
     const saved = storage.save(entries);
     parts.setEntries(entries);
-    if (saved) toast.info(texts.queued);
+    if (saved) toast.info(queuedMessage);
     else toast.error(texts.unsaved);
     retries.expect();
   }
