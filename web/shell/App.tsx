@@ -16,6 +16,7 @@ import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
 import { Workspace } from './Workspace';
 import { SignInFlow } from './auth/SignInFlow';
+import { refuseBlankRequiredFields } from './widgets/blank-fields';
 
 function logFailure(what: string) {
   return (err: unknown) => console.error(`[App] ${what} failed:`, err);
@@ -57,6 +58,8 @@ export function App() {
   useEffect(() => {
     document.documentElement.setAttribute('data-theme', theme ? 'dark' : 'light');
   }, [theme]);
+
+  useEffect(() => refuseBlankRequiredFields(), []);
 
   useEffect(() => {
     if (authStarted.current) return;
