@@ -25,6 +25,7 @@ vi.mock('../core/offline/connectivity', () => ({
   replayMutationsWhenOnline: recorder('replayMutationsWhenOnline'),
   replayWhenServiceAnswers: recorder('replayWhenServiceAnswers'),
 }));
+vi.mock('../core/offline/set-aside', () => ({ announceSetAside: vi.fn() }));
 vi.mock('../core/offline/sync-down', () => ({
   syncDown: recorder('syncDown', Promise.resolve()),
 }));

@@ -11,6 +11,7 @@ import {
 } from '../core/offline/connectivity';
 import { useMutationQueue } from '../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../core/offline/offline-sales-queue';
+import { announceSetAside } from '../core/offline/set-aside';
 import { syncDown } from '../core/offline/sync-down';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
@@ -24,6 +25,7 @@ function logFailure(what: string) {
 
 /** The start-of-session work, started without waiting each time somebody becomes signed in. */
 function startSession() {
+  announceSetAside();
   syncDown().catch(logFailure('Sign-in download'));
   useOfflineSalesQueue.getState().processQueue().catch(logFailure('Pending sales replay'));
   useMutationQueue.getState().processQueue().catch(logFailure('Pending changes replay'));

@@ -88,6 +88,8 @@ export interface CollectionStoreState {
   setCollection: (collection: CollectionName, docs: CollectionDoc[]) => void;
   processQueue: () => Promise<void>;
   syncAll: () => Promise<void>;
+  /** Queues again an action that was set aside, and sends it; false when it is none. */
+  restore: (entry: unknown) => boolean;
 }
 
 export interface CollectionStoreDeps extends ReplayRunnerDeps {
@@ -266,6 +268,8 @@ export function createCollectionStoreState(
         set((state) => ({ collections: { ...state.collections, [collection]: docs } })),
 
       processQueue: () => runner.replay(),
+
+      restore: (entry) => isQueuedAction(entry) && runner.requeue(entry),
 
       syncAll: async () => {
         if (!deps.isOnline()) {

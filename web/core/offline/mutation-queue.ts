@@ -62,6 +62,8 @@ export interface MutationQueueState {
    * any more, so that a change made now is not overwritten by an older one replayed later.
    */
   settleRecord: (feature: MutationFeature, id: string) => Promise<boolean>;
+  /** Queues again a change that was set aside, and sends it; false when it is none or not stored. */
+  restore: (entry: unknown) => boolean;
 }
 
 export interface MutationQueueDeps extends ReplayRunnerDeps {
@@ -303,6 +305,8 @@ export function createMutationQueueState(
           : get().mutations.filter((m) => m.feature === feature),
 
       processQueue: (options) => runner.replay(options),
+
+      restore: (entry) => isQueuedMutation(entry) && runner.requeue(withKnownIds(entry)),
 
       settleRecord: (feature, id) => settleRecordKey(`${feature}:${createdIds.get(id) ?? id}`),
     };

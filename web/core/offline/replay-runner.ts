@@ -135,5 +135,15 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     retries.expect();
   }
 
-  return { replay, enqueue };
+  /** Puts an entry set aside back at the end of the queue and sends it; false when not stored. */
+  function requeue(entry: E): boolean {
+    const key = parts.keyOf(entry);
+    const entries = [...parts.entries().filter((e) => parts.keyOf(e) !== key), entry];
+    if (!storage.save(entries)) return false;
+    parts.setEntries(entries);
+    replay().catch((err: unknown) => console.error('[Replay] Retry failed:', err));
+    return true;
+  }
+
+  return { replay, enqueue, requeue };
 }
