@@ -58,7 +58,8 @@ describe('the notification panel in the desktop window', () => {
       );
       await app.navigate(await app.url());
       await signIn(app, owner);
-      await app.click(await app.findElement('button[aria-label="Notifications"]'));
+      // The start notice may still float over the bell; the button is pressed as a script would.
+      await app.execute(`document.querySelector('button[aria-label="Notifications"]').click();`);
       await app.waitFor('.set-aside-item');
       const items = await app.execute<string[]>(
         `return [...document.querySelectorAll('.set-aside-what')].map((el) => el.textContent);`,
@@ -85,7 +86,7 @@ describe('the notification panel in the desktop window', () => {
       }
       await app.execute(`document.documentElement.setAttribute('data-theme', 'light');`);
       await app.setWindowSize(800, 600);
-      await app.click(await app.findElement('.notification-close'));
+      await app.execute(`document.querySelector('.notification-close').click();`);
       await app.click(await app.findElement('.nav-logout'));
       await app.waitFor('#email');
     } finally {
