@@ -344,7 +344,7 @@ test('a sale still waiting offline is deleted from the queue and never reaches t
   expect((await control.data<StoredSale>('sales')).length).toBe(salesBefore);
 });
 
-test('invoices made and deleted offline are posted once the line is back, each by its own id', async ({
+test('invoices made offline are posted once the line is back, each by its own id, and one deleted before that is never sent', async ({
   page,
   control,
   context,
@@ -392,5 +392,7 @@ test('invoices made and deleted offline are posted once the line is back, each b
     sent
       .filter((entry) => entry.path.startsWith('/invoices') && entry.method !== 'OPTIONS')
       .map((entry) => `${entry.method} ${entry.path}`),
-  ).toEqual(['POST /invoices', 'POST /invoices', `DELETE /invoices/${deletedId}`]);
+    // The deleted one was never posted: it left the queue and nothing was sent for it.
+  ).toEqual(['POST /invoices']);
+  expect(sent.filter((entry) => entry.path.includes(deletedId))).toEqual([]);
 });

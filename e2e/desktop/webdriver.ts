@@ -24,6 +24,8 @@ export interface AppSession {
   /** Runs the next scripts inside the frame that `element` (an iframe) holds. */
   switchToFrame(element: string): Promise<void>;
   switchToParentFrame(): Promise<void>;
+  /** Sets the size of the window's outer frame. */
+  setWindowSize(width: number, height: number): Promise<void>;
   close(): Promise<void>;
 }
 
@@ -126,6 +128,9 @@ export async function startApp(
     },
     switchToParentFrame: async () => {
       await send('POST', `${s}/frame/parent`, {});
+    },
+    setWindowSize: async (width, height) => {
+      await send('POST', `${s}/window/rect`, { width, height });
     },
     close: async () => {
       await send('DELETE', s).catch(() => undefined);

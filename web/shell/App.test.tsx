@@ -23,7 +23,9 @@ vi.mock('../core/offline/connectivity', () => ({
   watchConnectivity: recorder('watchConnectivity', removeConnectivity),
   replaySalesWhenOnline: recorder('replaySalesWhenOnline'),
   replayMutationsWhenOnline: recorder('replayMutationsWhenOnline'),
+  replayWhenServiceAnswers: recorder('replayWhenServiceAnswers'),
 }));
+vi.mock('../core/offline/set-aside', () => ({ announceSetAside: vi.fn() }));
 vi.mock('../core/offline/sync-down', () => ({
   syncDown: recorder('syncDown', Promise.resolve()),
 }));
@@ -111,6 +113,7 @@ describe('App', () => {
       'watchConnectivity',
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
+      'replayWhenServiceAnswers',
       'syncDown',
       'processQueue sales',
       'processQueue mutations',
@@ -147,6 +150,7 @@ describe('App', () => {
       'watchConnectivity',
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
+      'replayWhenServiceAnswers',
     ]);
   });
 

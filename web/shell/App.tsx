@@ -6,15 +6,18 @@ import { BusinessProfileApi } from '../core/domain/business-profile-api';
 import {
   replayMutationsWhenOnline,
   replaySalesWhenOnline,
+  replayWhenServiceAnswers,
   watchConnectivity,
 } from '../core/offline/connectivity';
 import { useMutationQueue } from '../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../core/offline/offline-sales-queue';
+import { announceSetAside } from '../core/offline/set-aside';
 import { syncDown } from '../core/offline/sync-down';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
 import { Workspace } from './Workspace';
 import { SignInFlow } from './auth/SignInFlow';
+import { refuseBlankRequiredFields } from './widgets/blank-fields';
 
 function logFailure(what: string) {
   return (err: unknown) => console.error(`[App] ${what} failed:`, err);
@@ -22,6 +25,7 @@ function logFailure(what: string) {
 
 /** The start-of-session work, started without waiting each time somebody becomes signed in. */
 function startSession() {
+  announceSetAside();
   syncDown().catch(logFailure('Sign-in download'));
   useOfflineSalesQueue.getState().processQueue().catch(logFailure('Pending sales replay'));
   useMutationQueue.getState().processQueue().catch(logFailure('Pending changes replay'));
@@ -57,6 +61,8 @@ export function App() {
     document.documentElement.setAttribute('data-theme', theme ? 'dark' : 'light');
   }, [theme]);
 
+  useEffect(() => refuseBlankRequiredFields(), []);
+
   useEffect(() => {
     if (authStarted.current) return;
     authStarted.current = true;
@@ -76,6 +82,7 @@ export function App() {
     replaysListening.current = true;
     replaySalesWhenOnline();
     replayMutationsWhenOnline();
+    replayWhenServiceAnswers();
   }, [isAuthReady]);
 
   useEffect(() => {

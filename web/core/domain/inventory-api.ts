@@ -7,7 +7,7 @@ import type {
 } from '../records/inventory-item';
 import type { ListResponse } from '../records/list-response';
 
-import { compactQuery, pathSegment } from './request-parts';
+import { compactQuery, pathSegment, type RequestOptions } from './request-parts';
 
 export interface InventoryQuery {
   page?: number;
@@ -69,8 +69,8 @@ export const InventoryApi = {
     ).data;
   },
 
-  async getItemDetails<T = unknown>(id: string): Promise<T> {
-    return (await ApiClient.get<T>(`${itemPath(id)}/details`)).data;
+  async getItemDetails<T = unknown>(id: string, options?: RequestOptions): Promise<T> {
+    return (await ApiClient.get<T>(`${itemPath(id)}/details`, options)).data;
   },
 
   async getItemHistory<T = unknown>(id: string): Promise<T> {

@@ -1,11 +1,14 @@
+import { deferred } from '../../test/answers';
 import { useAuthStore } from '../auth/auth-store';
 
 import { collectionStorageKey, createCollectionStore } from './collection-store';
 import {
   goOffline,
   inOrder,
+  refusedRecords,
   scriptService,
   startTestService,
+  toastTexts,
   type ScriptedAnswer,
 } from './test-service';
 
@@ -101,43 +104,52 @@ describe('processQueue', () => {
     name: string;
     answers: ScriptedAnswer[];
     left: string[];
-    alert?: RegExp;
-    warned: boolean;
+    refused: number[];
+    sent: number;
   }>([
     {
-      name: 'drops an ADD answered 400 and goes on',
-      answers: [{ status: 400, body: { message: 'bad' } }],
+      name: 'sets aside an ADD refused with 400 and goes on',
+      answers: [{ status: 400, body: { message: 'client should not be empty' } }],
       left: [],
-      warned: true,
+      refused: [400],
+      sent: 3,
     },
     {
-      name: 'drops an ADD answered 500 with a body and goes on',
-      answers: [{ status: 500, body: { message: 'boom' } }],
-      left: [],
-      warned: true,
-    },
-    {
-      name: 'stops at an ADD answered 409 and keeps it at the head',
+      name: 'sets aside an ADD refused with 409 and goes on',
       answers: [{ status: 409, body: { message: 'duplicate' } }],
-      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
-      alert: /^Backend Sync Error:\n\{\n {2}"message": "duplicate"\n\}$/,
-      warned: false,
+      left: [],
+      refused: [409],
+      sent: 3,
     },
     {
-      name: 'stops without an answer',
+      name: 'sets aside a refusal without a body too',
+      answers: [{ status: 422 }],
+      left: [],
+      refused: [422],
+      sent: 3,
+    },
+    {
+      name: 'keeps everything for later at a 500',
+      answers: [{ status: 500, body: { message: 'boom' } }],
+      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
+      refused: [],
+      sent: 1,
+    },
+    {
+      name: 'keeps everything for later without an answer',
       answers: ['no-answer'],
       left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
-      alert: /^Sync Error: Network Error$/,
-      warned: false,
+      refused: [],
+      sent: 1,
     },
     {
-      name: 'stops at an answer without a body, even a 400',
-      answers: [{ status: 400 }],
-      left: ['ADD invoices', 'ADD estimates', 'DELETE invoices'],
-      alert: /^Sync Error: Request failed with status code 400$/,
-      warned: false,
+      name: 'takes a deletion answered 404 as done',
+      answers: ['ok', 'ok', 404],
+      left: [],
+      refused: [],
+      sent: 3,
     },
-  ])('$name', async ({ answers, left, alert: expected, warned }) => {
+  ])('$name, with no message box', async ({ answers, left, refused, sent: count }) => {
     const { store, alert } = storeWithAlert();
     queuedWhileOffline(store);
     const sent = scriptService(inOrder(...answers));
@@ -145,18 +157,53 @@ describe('processQueue', () => {
     await store.getState().processQueue();
 
     expect(store.getState().actionQueue.map((a) => `${a.type} ${a.collection}`)).toEqual(left);
-    expect(sent).toHaveLength(left.length > 0 ? 1 : 3);
-    if (left.length === 0)
-      expect(sent[2]).toMatchObject({ method: 'DELETE', path: '/invoices/inv-0' });
-    if (expected) expect(alert).toHaveBeenCalledWith(expect.stringMatching(expected));
-    else expect(alert).not.toHaveBeenCalled();
-    if (warned) {
-      expect(console.warn).toHaveBeenCalledWith(
-        '[Sync] Dropping permanently failed action from queue:',
-        expect.objectContaining({ type: 'ADD', collection: 'invoices' }),
+    expect(sent).toHaveLength(count);
+    if (count === 3) expect(sent[2]).toMatchObject({ method: 'DELETE', path: '/invoices/inv-0' });
+    expect(refusedRecords(collectionStorageKey).map((r) => r.answer.status)).toEqual(refused);
+    if (refused.length > 0) {
+      expect(refusedRecords(collectionStorageKey)[0]!.entry).toMatchObject({
+        type: 'ADD',
+        payload: { id: 'inv-1' },
+      });
+      expect(toastTexts('error')).toContainEqual(
+        expect.stringMatching(/^A queued invoice inv-1 was refused by the service and set aside: /),
       );
     }
+    expect(alert).not.toHaveBeenCalled();
     expect(store.getState().isSyncing).toBe(false);
+  });
+
+  it('takes a document that was never posted out of the queue when it is deleted, and sends nothing', async () => {
+    const sent = scriptService();
+    const { store } = storeWithAlert();
+    queuedWhileOffline(store);
+    store.getState().deleteDoc('invoices', 'inv-1');
+    expect(store.getState().actionQueue.map((a) => `${a.type} ${a.payload.id}`)).toEqual([
+      'ADD est-1',
+      'DELETE inv-0',
+    ]);
+    expect(store.getState().collections.invoices).toEqual([]);
+    await store.getState().processQueue();
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'POST /estimates',
+      'DELETE /invoices/inv-0',
+    ]);
+  });
+
+  it('still sends the deletion of a document whose posting is on its way', async () => {
+    const posting = deferred<ScriptedAnswer>();
+    let calls = 0;
+    const sent = scriptService(() => (++calls === 1 ? posting.promise : 'ok'));
+    const { store } = storeWithAlert();
+    store.getState().addDoc('invoices', { id: 'inv-7' });
+    await vi.waitFor(() => expect(calls).toBe(1));
+    store.getState().deleteDoc('invoices', 'inv-7');
+    posting.resolve('ok');
+    await vi.waitFor(() => expect(store.getState().actionQueue).toEqual([]));
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'POST /invoices',
+      'DELETE /invoices/inv-7',
+    ]);
   });
 });
 

@@ -3,14 +3,23 @@ import { persist } from 'zustand/middleware';
 
 import { accessFor } from '../access/access-for';
 import { businessManagementRoles, type PermissionKey } from '../access/permissions';
-import { ApiClient, isCurrentSession, sessionStamp, signedInUser } from '../api/api-client';
+import {
+  ApiClient,
+  isCurrentSession,
+  isSignedIn,
+  sessionStamp,
+  signedInUser,
+} from '../api/api-client';
+import type { RequestOptions } from '../domain/request-parts';
 import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
 import { persistedStorage, validEntries } from './local-storage';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
-import { isBrowserOnline, isNoAnswer, serviceAnswerOf } from './service-answer';
+import { keepRefused } from './queue-storage';
+import { createReplayRunner, type ReplayRunnerDeps } from './replay-runner';
+import { isBrowserOnline, isNoAnswer, serviceAnswerOf, type ServiceAnswer } from './service-answer';
 
 export const collectionStorageKey = 'norvane-db-storage';
 
@@ -79,11 +88,12 @@ export interface CollectionStoreState {
   setCollection: (collection: CollectionName, docs: CollectionDoc[]) => void;
   processQueue: () => Promise<void>;
   syncAll: () => Promise<void>;
+  /** Queues again an action that was set aside, and sends it; false when it is none. */
+  restore: (entry: unknown) => boolean;
 }
 
-export interface CollectionStoreDeps {
-  isOnline: () => boolean;
-  /** The blocking message box. */
+export interface CollectionStoreDeps extends ReplayRunnerDeps {
+  /** The blocking message box of the full sync. */
   alert: (message: string) => void;
   now: () => number;
   newId: () => string;
@@ -95,6 +105,9 @@ export interface CollectionStoreDeps {
 
 const defaultDeps: CollectionStoreDeps = {
   isOnline: isBrowserOnline,
+  isSignedIn,
+  // Only the full sync stamps the last-sync time.
+  stampSync: () => {},
   alert: (message) => window.alert(message),
   now: () => Date.now(),
   newId: () => crypto.randomUUID(),
@@ -121,21 +134,37 @@ function emptyCollections(): Collections {
   return Object.fromEntries(collectionNames.map((name) => [name, []])) as unknown as Collections;
 }
 
-function hasBody(body: unknown): boolean {
-  return body !== undefined && body !== null && body !== '';
+const documentNouns: Partial<Record<CollectionName, string>> = {
+  invoices: 'invoice',
+  estimates: 'estimate',
+};
+
+/** What a queued action is, as the user is told: "invoice INV-…", "deletion of estimate EST-…". */
+export function describeAction(action: Pick<QueuedAction, 'type' | 'collection' | 'payload'>) {
+  const document = `${documentNouns[action.collection] ?? action.collection} ${action.payload.id ?? ''}`;
+  return action.type === 'DELETE' ? `deletion of ${document.trim()}` : document.trim();
 }
 
-function errorText(err: unknown): string {
-  return err instanceof Error ? err.message : String(err);
+export function refusedActionMessage(action: QueuedAction, reason: string, keptAside: boolean) {
+  const what = `A queued ${describeAction(action)}`;
+  return keptAside
+    ? `${what} was refused by the service and set aside: ${reason}`
+    : `${what} was refused by the service: ${reason}. It stays queued: storage is full.`;
 }
 
-function sendAction(action: QueuedAction): Promise<unknown> {
+async function sendAction(action: QueuedAction, options: RequestOptions): Promise<unknown> {
   const path = collectionEndpoint(action.collection);
   if (action.type === 'ADD') {
     console.log(`[Sync] Sending ADD payload to /${path}:`, action.payload);
-    return ApiClient.post(`/${path}`, action.payload);
+    return ApiClient.post(`/${path}`, action.payload, options);
   }
-  return ApiClient.delete(`/${path}/${action.payload.id ?? ''}`);
+  try {
+    return await ApiClient.delete(`/${path}/${action.payload.id ?? ''}`, options);
+  } catch (err) {
+    // Already gone: what the deletion asked for.
+    if (serviceAnswerOf(err)?.status === 404) return undefined;
+    throw err;
+  }
 }
 
 export function createCollectionStoreState(
@@ -147,29 +176,44 @@ export function createCollectionStoreState(
     const removeAction = (id: string) =>
       set((state) => ({ actionQueue: state.actionQueue.filter((a) => a.id !== id) }));
 
+    // The action a replay has sent and awaits the answer for: it can no longer be called back.
+    let sendingId: string | undefined;
+
+    // The store writes itself after every change; only refused actions need a place of their own.
+    const storage = {
+      save: (actionQueue: readonly QueuedAction[]) => {
+        set({ actionQueue: [...actionQueue] });
+        return true;
+      },
+      compact: () => {},
+      setAside: (action: QueuedAction, answer: ServiceAnswer) =>
+        keepRefused(collectionStorageKey, action.id, action, answer),
+    };
+
+    const runner = createReplayRunner<QueuedAction>({
+      ...deps,
+      entries: () => get().actionQueue,
+      setEntries: (actionQueue) => set({ actionQueue }),
+      storage,
+      keyOf: (action) => action.id,
+      setSyncing: (isSyncing) => set({ isSyncing }),
+      send: (action, options) => {
+        sendingId = action.id;
+        return sendAction(action, options).finally(() => {
+          sendingId = undefined;
+        });
+      },
+      settle: (action) => removeAction(action.id),
+      texts: {
+        refusedLog: '[Sync] Setting aside a queued action the service refused',
+        refused: refusedActionMessage,
+      },
+    });
+
     const replayInBackground = () => {
       get()
         .processQueue()
         .catch((err: unknown) => console.error('[Sync Error] Replay failed:', err));
-    };
-
-    /** Answers whether the replay may go on after this failed action. */
-    const handleFailure = (action: QueuedAction, err: unknown): boolean => {
-      console.error('[Sync Error] Request failed:', err);
-      const answer = serviceAnswerOf(err);
-      if (!answer || !hasBody(answer.body)) {
-        deps.alert(`Sync Error: ${errorText(err)}`);
-        return false;
-      }
-      const details = JSON.stringify(answer.body, null, 2);
-      console.error('[Sync Error Details]', details);
-      if (answer.status === 400 || answer.status === 500) {
-        console.warn('[Sync] Dropping permanently failed action from queue:', action);
-        removeAction(action.id);
-        return true;
-      }
-      deps.alert(`Backend Sync Error:\n${details}`);
-      return false;
     };
 
     return {
@@ -198,39 +242,34 @@ export function createCollectionStoreState(
       },
 
       deleteDoc: (collection, id) => {
+        // A document the service has never had is only taken out of the queue: nothing to send.
+        const unsent = (action: QueuedAction) =>
+          action.type === 'ADD' &&
+          action.collection === collection &&
+          action.payload.id === id &&
+          action.id !== sendingId;
+        const neverSent = get().actionQueue.some(unsent);
         set((state) => ({
           collections: {
             ...state.collections,
             [collection]: (state.collections[collection] ?? []).filter((doc) => doc.id !== id),
           },
-          actionQueue: [
-            ...state.actionQueue,
-            { type: 'DELETE', collection, payload: { id }, id: deps.newId() },
-          ],
+          actionQueue: neverSent
+            ? state.actionQueue.filter((action) => !unsent(action))
+            : [
+                ...state.actionQueue,
+                { type: 'DELETE', collection, payload: { id }, id: deps.newId() },
+              ],
         }));
-        replayInBackground();
+        if (!neverSent) replayInBackground();
       },
 
       setCollection: (collection, docs) =>
         set((state) => ({ collections: { ...state.collections, [collection]: docs } })),
 
-      processQueue: async () => {
-        const { isSyncing, actionQueue } = get();
-        if (actionQueue.length === 0 || !deps.isOnline() || isSyncing) return;
-        set({ isSyncing: true });
-        try {
-          for (const action of actionQueue) {
-            try {
-              await sendAction(action);
-              removeAction(action.id);
-            } catch (err) {
-              if (!handleFailure(action, err)) break;
-            }
-          }
-        } finally {
-          set({ isSyncing: false });
-        }
-      },
+      processQueue: () => runner.replay(),
+
+      restore: (entry) => isQueuedAction(entry) && runner.requeue(entry),
 
       syncAll: async () => {
         if (!deps.isOnline()) {

@@ -1,7 +1,10 @@
+import { useServiceReach } from '../api/service-reach';
+
 import { useCollectionStore } from './collection-store';
 import {
   replayMutationsWhenOnline,
   replaySalesWhenOnline,
+  replayWhenServiceAnswers,
   watchConnectivity,
 } from './connectivity';
 import { useMutationQueue } from './mutation-queue';
@@ -55,5 +58,23 @@ describe('replaySalesWhenOnline and replayMutationsWhenOnline', () => {
     window.dispatchEvent(new Event('online'));
     expect(replays.sales).toHaveBeenCalledTimes(1);
     expect(replays.mutations).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('replayWhenServiceAnswers', () => {
+  it('starts every replay at once when the service answers after it did not', () => {
+    const replays = spyReplays();
+    useServiceReach.setState({ reachable: true });
+    replayWhenServiceAnswers();
+
+    useServiceReach.setState({ reachable: true });
+    expect(replays.sales).not.toHaveBeenCalled();
+    useServiceReach.setState({ reachable: false });
+    expect(replays.sales).not.toHaveBeenCalled();
+    useServiceReach.setState({ reachable: true });
+
+    expect(replays.collections).toHaveBeenCalledTimes(1);
+    expect(replays.sales).toHaveBeenCalledWith({ quiet: true });
+    expect(replays.mutations).toHaveBeenCalledWith({ quiet: true });
   });
 });

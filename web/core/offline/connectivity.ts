@@ -1,3 +1,5 @@
+import { useServiceReach } from '../api/service-reach';
+
 import { useCollectionStore } from './collection-store';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
@@ -38,5 +40,25 @@ export function replaySalesWhenOnline(): void {
 export function replayMutationsWhenOnline(): void {
   window.addEventListener('online', () => {
     useMutationQueue.getState().processQueue().catch(logReplayFailure('Pending changes'));
+  });
+}
+
+/**
+ * Starts the waiting replays as soon as the service answers again after requests got no answer:
+ * a list load or a sign-in that gets through means the queues need not sit out their retry pause.
+ * Lives as long as the page.
+ */
+export function replayWhenServiceAnswers(): void {
+  useServiceReach.subscribe((state, previous) => {
+    if (!state.reachable || previous.reachable) return;
+    replayCollections();
+    useOfflineSalesQueue
+      .getState()
+      .processQueue({ quiet: true })
+      .catch(logReplayFailure('Pending sales'));
+    useMutationQueue
+      .getState()
+      .processQueue({ quiet: true })
+      .catch(logReplayFailure('Pending changes'));
   });
 }

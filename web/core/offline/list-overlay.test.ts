@@ -7,8 +7,8 @@ function queued(...descriptors: MutationDescriptor[]): QueuedMutation[] {
 }
 
 const rows = [
-  { _id: 'a', name: 'Rice', totalQuantity: 10 },
-  { _id: 'b', name: 'Beans', totalQuantity: 5 },
+  { _id: 'a', name: 'Rice', quantityInPiece: 10, totalQuantity: 10 },
+  { _id: 'b', name: 'Beans', quantityInPiece: 5, totalQuantity: 5 },
 ];
 
 const debts = [
@@ -45,7 +45,16 @@ describe('overlayRows', () => {
         mutationDescriptors.inventory.adjustStock(rows[0]!, {}, 99),
       ),
     );
-    expect(shown[0]).toEqual({ _id: 'a', name: 'Rice', totalQuantity: 99, _pendingSync: true });
+    expect(shown[0]).toEqual({
+      _id: 'a',
+      name: 'Rice',
+      quantityInCarton: 0,
+      quantityInRoll: 0,
+      quantityInPack: 0,
+      quantityInPiece: 99,
+      totalQuantity: 99,
+      _pendingSync: true,
+    });
     expect(shown[1]).toEqual(rows[1]);
   });
 

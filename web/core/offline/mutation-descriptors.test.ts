@@ -1,6 +1,7 @@
 import { mutationDescriptors, queuedOperations } from './mutation-descriptors';
 
-const item = { _id: 'i1', name: 'Rice', totalQuantity: 10 };
+const item = { _id: 'i1', name: 'Rice', quantityInPiece: 10, totalQuantity: 10 };
+const noUnits = { quantityInCarton: 0, quantityInRoll: 0, quantityInPack: 0 };
 const expense = { _id: 'e1', title: 'Fuel', amount: 100 };
 const debt = {
   _id: 'd1',
@@ -29,7 +30,7 @@ describe('mutationDescriptors', () => {
       op: 'inventory update',
       made: mutationDescriptors.inventory.update(item, { name: 'Rice 2' }),
       wire: ['PATCH', '/inventory/i1', 'i1'],
-      snapshot: { ...item, name: 'Rice 2' },
+      snapshot: { ...item, ...noUnits, name: 'Rice 2' },
     },
     {
       op: 'inventory delete',
@@ -41,7 +42,7 @@ describe('mutationDescriptors', () => {
       op: 'inventory adjustStock',
       made: mutationDescriptors.inventory.adjustStock(item, { quantity: 4 }, 14),
       wire: ['POST', '/inventory/i1/adjust-stock', 'i1'],
-      snapshot: { ...item, totalQuantity: 14 },
+      snapshot: { ...item, ...noUnits, quantityInPiece: 14, totalQuantity: 14 },
     },
     {
       op: 'expenses create',

@@ -1,6 +1,8 @@
 import { pathSegment } from '../domain/request-parts';
 import { readAmount, roundToKobo } from '../money/money';
 import type { DebtType } from '../records/debt';
+import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
+import { countsAtTotal, withCurrentCounts } from '../records/stock-counts';
 
 import type {
   DisplaySnapshot,
@@ -185,11 +187,12 @@ export const mutationDescriptors = {
         payload,
         displaySnapshot: { ...payload, _id: placeholderId('offline-item', now) },
       }),
+    /** The payload holds only the unit counts the edit changed; the send fills in the rest. */
     update: (item: Identified, payload: DisplaySnapshot) =>
       describe('inventory', 'update', {
         id: item._id,
         payload,
-        displaySnapshot: { ...item, ...payload },
+        displaySnapshot: { ...item, ...withCurrentCounts(payload as InventoryItemInput, item) },
       }),
     delete: (item: Identified) =>
       describe('inventory', 'delete', { id: item._id, displaySnapshot: item }),
@@ -197,7 +200,7 @@ export const mutationDescriptors = {
       describe('inventory', 'adjustStock', {
         id: item._id,
         payload: adjustment,
-        displaySnapshot: { ...item, totalQuantity: newTotal },
+        displaySnapshot: { ...item, ...countsAtTotal(item as Partial<InventoryItem>, newTotal) },
       }),
   },
   expenses: {

@@ -2,9 +2,13 @@ import { deferred } from '../../test/answers';
 
 import { mutationDescriptors } from './mutation-descriptors';
 import {
+  afterQueuedChanges,
+  changesStillWaitingMessage,
   createMutationQueue,
   createdRecordId,
   mutationQueueStorageKey,
+  queuedBehindMessage,
+  useMutationQueue,
   type MutationDescriptor,
 } from './mutation-queue';
 import {
@@ -55,10 +59,10 @@ describe('run', () => {
     const queue = createMutationQueue();
     const result = await runChange(
       queue,
-      mutationDescriptors.inventory.update(rice, { name: 'R' }),
+      mutationDescriptors.expenses.update(fuel, { title: 'F' }),
     );
-    expect(sent).toEqual([{ method: 'PATCH', path: '/inventory/item-1', body: { name: 'R' } }]);
-    expect(result).toEqual({ pending: false, data: { name: 'R', _id: 'srv-1' } });
+    expect(sent).toEqual([{ method: 'PATCH', path: '/expenses/exp-1', body: { title: 'F' } }]);
+    expect(result).toEqual({ pending: false, data: { title: 'F', _id: 'srv-1' } });
     expect(queue.getState().mutations).toEqual([]);
   });
 
@@ -67,13 +71,13 @@ describe('run', () => {
     vi.setSystemTime(1_700_000_000_000);
     scriptService(() => 'no-answer');
     const queue = createMutationQueue();
-    const descriptor = mutationDescriptors.inventory.update(rice, { name: 'Rice 10kg' });
+    const descriptor = mutationDescriptors.expenses.update(fuel, { title: 'Fuel 10L' });
 
     const result = await runChange(queue, descriptor);
 
     expect(result).toEqual({
       pending: true,
-      data: { ...rice, name: 'Rice 10kg' },
+      data: { ...fuel, title: 'Fuel 10L' },
       localId: expect.stringMatching(/^offline-mutation-1700000000000-[0-9a-z]+$/),
     });
     expect(queue.getState().mutations).toEqual([
@@ -130,7 +134,7 @@ describe('run', () => {
 describe('processQueue', () => {
   it('sends each change as one request and sets aside the one the service refuses', async () => {
     const queue = await queueHolding(
-      mutationDescriptors.inventory.update(rice, { name: 'Rice 2' }),
+      mutationDescriptors.expenses.update(fuel, { title: 'Fuel 2' }),
       mutationDescriptors.inventory.adjustStock(rice, { adjustmentType: 'add', quantity: 5 }, 45),
       mutationDescriptors.expenses.delete(fuel),
     );
@@ -142,7 +146,7 @@ describe('processQueue', () => {
     await queue.getState().processQueue();
 
     expect(sent).toEqual([
-      { method: 'PATCH', path: '/inventory/item-1', body: { name: 'Rice 2' } },
+      { method: 'PATCH', path: '/expenses/exp-1', body: { title: 'Fuel 2' } },
       {
         method: 'POST',
         path: '/inventory/item-1/adjust-stock',
@@ -216,6 +220,144 @@ describe('processQueue', () => {
   });
 });
 
+describe('an item edit', () => {
+  // What the service holds now: a carton was sold since the list was loaded (5 cartons, 138).
+  const stored = {
+    _id: 'item-1',
+    quantityInCarton: 4,
+    itemsPerCarton: 24,
+    quantityInPiece: 18,
+    totalQuantity: 114,
+  };
+  const listed = { ...stored, quantityInCarton: 5, totalQuantity: 138 };
+  const answerStored = (request: { method: string }) =>
+    request.method === 'GET' ? { status: 200, body: { data: stored } } : 'ok';
+
+  it.each([
+    {
+      edit: 'only the size',
+      payload: { size: '33cl' },
+      sent: { size: '33cl', quantityInCarton: 4, quantityInPiece: 18, totalQuantity: 114 },
+    },
+    {
+      edit: 'the loose pieces',
+      payload: { quantityInPiece: 30 },
+      sent: { quantityInCarton: 4, quantityInPiece: 30, totalQuantity: 126 },
+    },
+    {
+      edit: 'the cartons and pieces per carton',
+      payload: { quantityInCarton: 2, itemsPerCarton: 12 },
+      sent: { quantityInCarton: 2, itemsPerCarton: 12, quantityInPiece: 18, totalQuantity: 42 },
+    },
+  ])('changing $edit sends the other counts as the service holds them now', async (row) => {
+    const sent = scriptService(answerStored);
+    await runChange(
+      createMutationQueue(),
+      mutationDescriptors.inventory.update(listed, row.payload),
+    );
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
+      'GET /inventory/item-1/details',
+      'PATCH /inventory/item-1',
+    ]);
+    expect(sent[1]!.body).toEqual({
+      quantityInRoll: 0,
+      quantityInPack: 0,
+      ...row.sent,
+    });
+  });
+
+  it('is queued as it was made when the counts cannot be read, and reads them at the replay', async () => {
+    const queue = await queueHolding(
+      mutationDescriptors.inventory.update(listed, { size: '33cl' }),
+    );
+    expect(queue.getState().mutations[0]!.payload).toEqual({ size: '33cl' });
+    const sent = scriptService(answerStored);
+    await queue.getState().processQueue();
+    expect(sent[1]!.body).toMatchObject({ size: '33cl', quantityInCarton: 4, totalQuantity: 114 });
+  });
+});
+
+describe('a change to a record that has queued changes', () => {
+  const order = { _id: 'o1' };
+  it.each([
+    {
+      kind: 'expense',
+      queued: mutationDescriptors.expenses.update(fuel, { title: 'EDIT-1' }),
+      now: mutationDescriptors.expenses.update(fuel, { title: 'EDIT-2' }),
+      paths: ['PATCH /expenses/exp-1', 'PATCH /expenses/exp-1'],
+    },
+    {
+      kind: 'stock item',
+      queued: mutationDescriptors.inventory.adjustStock(rice, { quantity: 2 }, 38),
+      now: mutationDescriptors.inventory.delete(rice),
+      paths: ['POST /inventory/item-1/adjust-stock', 'DELETE /inventory/item-1'],
+    },
+    {
+      kind: 'debt',
+      queued: mutationDescriptors.debtors.repay({ _id: 'd1' }, 'RECEIVABLE', { amount: 5 }),
+      now: mutationDescriptors.debtors.delete({ _id: 'd1' }, 'RECEIVABLE'),
+      paths: ['PATCH /debts/d1/repay', 'DELETE /debts/d1'],
+    },
+    {
+      kind: 'fashion order',
+      queued: mutationDescriptors.fashion.update_order_status(order._id, 'SEWING'),
+      now: mutationDescriptors.fashion.update_order_status(order._id, 'READY'),
+      paths: ['PATCH /fashion/orders/o1/status', 'PATCH /fashion/orders/o1/status'],
+    },
+  ])('of a $kind is sent after them', async (row) => {
+    const queue = await queueHolding(row.queued);
+    const sent = scriptService();
+    const result = await runChange(queue, row.now);
+    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual(row.paths);
+    expect(sent.at(-1)!.body).toEqual(row.now.payload);
+    expect(result.pending).toBe(false);
+    expect(queue.getState().mutations).toEqual([]);
+  });
+
+  it('waits behind them in the queue while they still cannot be sent', async () => {
+    const queue = await queueHolding(
+      mutationDescriptors.expenses.update(fuel, { title: 'EDIT-1' }),
+    );
+    const sent = scriptService(() => 503);
+    const result = await runChange(
+      queue,
+      mutationDescriptors.expenses.update(fuel, { title: 'EDIT-2' }),
+    );
+    expect(sent).toHaveLength(1);
+    expect(result.pending).toBe(true);
+    expect(queue.getState().mutations.map((m) => (m.payload as { title: string }).title)).toEqual([
+      'EDIT-1',
+      'EDIT-2',
+    ]);
+    expect(toastTexts('info')).toEqual([queuedBehindMessage]);
+  });
+
+  it('goes straight out when only other records have queued changes', async () => {
+    const queue = await queueHolding(mutationDescriptors.expenses.delete({ _id: 'exp-2' }));
+    const sent = scriptService(() => 503);
+    await expect(
+      runChange(queue, mutationDescriptors.expenses.update(fuel, { title: 'EDIT-2' })),
+    ).rejects.toMatchObject({ response: { status: 503 } });
+    expect(sent.map((r) => r.path)).toEqual(['/expenses/exp-1']);
+  });
+
+  it('that cannot wait in the queue is refused while they cannot be sent', async () => {
+    scriptService(() => 'no-answer');
+    await useMutationQueue.getState().run(mutationDescriptors.inventory.delete(rice));
+    resetToasts();
+    const change = vi.fn(() => Promise.resolve('done'));
+    await expect(afterQueuedChanges('inventory', rice._id, change)).rejects.toThrow(
+      changesStillWaitingMessage,
+    );
+    expect(change).not.toHaveBeenCalled();
+    expect(toastTexts('error')).toContain(changesStillWaitingMessage);
+
+    scriptService();
+    await expect(afterQueuedChanges('inventory', rice._id, change)).resolves.toBe('done');
+    expect(useMutationQueue.getState().mutations).toEqual([]);
+  });
+});
+
 describe('changes to records created offline', () => {
   it.each([
     {
@@ -223,7 +365,12 @@ describe('changes to records created offline', () => {
       create: mutationDescriptors.inventory.create({ name: 'Beans' }, 111),
       edit: (id: string) => mutationDescriptors.inventory.update({ _id: id }, { name: 'Beans 2' }),
       remove: (id: string) => mutationDescriptors.inventory.delete({ _id: id }),
-      paths: ['POST /inventory', 'PATCH /inventory/srv-1', 'DELETE /inventory/srv-1'],
+      paths: [
+        'POST /inventory',
+        'GET /inventory/srv-1/details',
+        'PATCH /inventory/srv-1',
+        'DELETE /inventory/srv-1',
+      ],
     },
     {
       kind: 'expense',
@@ -268,9 +415,11 @@ describe('changes to records created offline', () => {
 
     const replay = queue.getState().processQueue();
     await vi.waitFor(() => expect(calls).toBe(1));
-    await runChange(queue, mutationDescriptors.inventory.update(placeholder, { name: 'A' }));
+    // The edit waits for the creation it depends on.
+    const edit = runChange(queue, mutationDescriptors.inventory.update(placeholder, { name: 'A' }));
     created.resolve('ok');
     await replay;
+    await edit;
     // The list has not reloaded yet and still offers the placeholder row.
     await runChange(queue, mutationDescriptors.inventory.delete(placeholder));
 
@@ -279,10 +428,11 @@ describe('changes to records created offline', () => {
       ['srv-1', '/inventory/srv-1'],
     ]);
     expect(storedMutations().map((m) => m.path)).toEqual(['/inventory/srv-1', '/inventory/srv-1']);
+    // Both waited for the creation and went to the new record (the edit reads its counts first).
     expect(sent.map((r) => r.path)).toEqual([
       '/inventory',
-      `/inventory/${placeholder._id}`,
-      `/inventory/${placeholder._id}`,
+      '/inventory/srv-1/details',
+      '/inventory/srv-1/details',
     ]);
   });
 

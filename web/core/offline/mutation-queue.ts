@@ -1,8 +1,12 @@
 import { create, type StateCreator } from 'zustand';
 
 import { ApiClient, isSignedIn } from '../api/api-client';
+import { InventoryApi } from '../domain/inventory-api';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
-import { isRecord } from '../records/readers';
+import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
+import { isRecord, unwrapData } from '../records/readers';
+import { withCurrentCounts } from '../records/stock-counts';
+import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { placeholderId } from './mutation-descriptors';
@@ -53,6 +57,13 @@ export interface MutationQueueState {
   getAll: (feature?: MutationFeature) => QueuedMutation[];
   /** Replays the queue, or waits for the replay that runs. */
   processQueue: (options?: ReplayOptions) => Promise<void>;
+  /**
+   * Sends the waiting changes of one record first, when it has any; answers whether none wait
+   * any more, so that a change made now is not overwritten by an older one replayed later.
+   */
+  settleRecord: (feature: MutationFeature, id: string) => Promise<boolean>;
+  /** Queues again a change that was set aside, and sends it; false when it is none or not stored. */
+  restore: (entry: unknown) => boolean;
 }
 
 export interface MutationQueueDeps extends ReplayRunnerDeps {
@@ -63,6 +74,8 @@ export interface MutationQueueDeps extends ReplayRunnerDeps {
 }
 
 export const queuedChangeMessage = 'No connection — change saved and will sync automatically.';
+export const queuedBehindMessage =
+  'Earlier changes to this record are still waiting to be sent — this change is saved and will be sent after them.';
 export const unsavedChangeMessage =
   'No connection, and storage is full — this change is kept only until the app closes. Keep the app open until it syncs.';
 
@@ -94,11 +107,11 @@ export function createdRecordId(body: unknown): string | undefined {
  * Points a change made offline to a record that was itself created offline at the record's real
  * id, once the service has created it: without this the change would be refused.
  */
-export function retargetMutation(
-  mutation: QueuedMutation,
+export function retargetMutation<M extends MutationDescriptor>(
+  mutation: M,
   placeholderId: string,
   realId: string,
-): QueuedMutation {
+): M {
   const placeholderSegment = pathSegment(placeholderId);
   if (mutation.entityId !== placeholderId && !mutation.path.includes(placeholderSegment)) {
     return mutation;
@@ -108,7 +121,7 @@ export function retargetMutation(
     return mutation;
   }
   const realSegment = pathSegment(realId);
-  const retargeted: QueuedMutation = {
+  const retargeted: M = {
     ...mutation,
     path: segments
       .map((segment) => (segment === placeholderSegment ? realSegment : segment))
@@ -121,8 +134,46 @@ export function retargetMutation(
   return retargeted;
 }
 
-function placeholderIdOf(mutation: QueuedMutation): string | undefined {
+function placeholderIdOf(mutation: MutationDescriptor): string | undefined {
   return mutation.operation === 'create' ? segmentId(mutation.displaySnapshot._id) : undefined;
+}
+
+/** The record a change is made to, when it is one: changes to one record go out in order. */
+export function recordKeyOf(mutation: MutationDescriptor): string | undefined {
+  const orderId = mutation.displaySnapshot.orderId;
+  const id =
+    mutation.entityId ??
+    placeholderIdOf(mutation) ??
+    (mutation.operation === 'update_order_status' && typeof orderId === 'string'
+      ? orderId
+      : undefined);
+  return id === undefined ? undefined : `${mutation.feature}:${id}`;
+}
+
+function request(mutation: MutationDescriptor, options?: RequestOptions) {
+  return ApiClient.request({
+    method: mutation.method,
+    url: mutation.path,
+    data: mutation.payload,
+    ...options,
+  });
+}
+
+/**
+ * An item edit carries only the unit counts it changed; the others are read from the service
+ * just before it is sent, so that it never puts back stock that was sold or adjusted since the
+ * form was filled.
+ */
+async function sendItemUpdate(mutation: MutationDescriptor, options?: RequestOptions) {
+  const id = mutation.entityId ?? '';
+  const current = unwrapData<Partial<InventoryItem>>(
+    await InventoryApi.getItemDetails(id, options),
+  );
+  const payload = withCurrentCounts(
+    (mutation.payload ?? {}) as InventoryItemInput,
+    isRecord(current) ? current : {},
+  );
+  return request({ ...mutation, payload }, options);
 }
 
 function isQueuedMutation(value: unknown): value is QueuedMutation {
@@ -150,12 +201,8 @@ export function mutationQueueStorage(): QueueStorage<QueuedMutation> {
 function defaultDeps(): MutationQueueDeps {
   return {
     send: async (mutation, options) => {
-      const response = await ApiClient.request({
-        method: mutation.method,
-        url: mutation.path,
-        data: mutation.payload,
-        ...options,
-      });
+      const isItemEdit = mutation.feature === 'inventory' && mutation.operation === 'update';
+      const response = await (isItemEdit ? sendItemUpdate : request)(mutation, options);
       return response.data;
     },
     isOnline: isBrowserOnline,
@@ -176,7 +223,7 @@ export function createMutationQueueState(
     // reloaded yet may still offer the placeholder row for another change.
     const createdIds = new Map<string, string>();
 
-    const withKnownIds = (mutation: QueuedMutation) =>
+    const withKnownIds = <M extends MutationDescriptor>(mutation: M) =>
       [...createdIds].reduce(
         (m, [placeholderId, realId]) => retargetMutation(m, placeholderId, realId),
         mutation,
@@ -214,23 +261,37 @@ export function createMutationQueueState(
       },
     });
 
+    const waitsFor = (key: string | undefined) =>
+      key !== undefined && get().mutations.some((m) => recordKeyOf(m) === key);
+
+    const settleRecordKey = async (key: string | undefined) => {
+      if (!waitsFor(key)) return true;
+      await runner.replay();
+      return !waitsFor(key);
+    };
+
     return {
       mutations: deps.storage.load(),
       isSyncing: false,
 
       run: async <T>(descriptor: MutationDescriptor) => {
-        try {
-          return { pending: false as const, data: (await deps.send(descriptor)) as T };
-        } catch (err) {
-          if (!isNoAnswer(err)) throw err;
+        const settled = await settleRecordKey(recordKeyOf(withKnownIds(descriptor)));
+        // Ids the replay just learnt of: a change to a record made offline goes to the real one.
+        const ready = withKnownIds(descriptor);
+        if (settled) {
+          try {
+            return { pending: false as const, data: (await deps.send(ready)) as T };
+          } catch (err) {
+            if (!isNoAnswer(err)) throw err;
+          }
         }
-        const mutation = withKnownIds({
-          ...descriptor,
+        const mutation: QueuedMutation = {
+          ...ready,
           localId: placeholderId('offline-mutation', deps.now()),
           createdAt: new Date(deps.now()).toISOString(),
-        });
+        };
         // In storage before the screen reports the change as made.
-        runner.enqueue(mutation);
+        runner.enqueue(mutation, settled ? undefined : queuedBehindMessage);
         return {
           pending: true as const,
           data: descriptor.displaySnapshot,
@@ -244,6 +305,10 @@ export function createMutationQueueState(
           : get().mutations.filter((m) => m.feature === feature),
 
       processQueue: (options) => runner.replay(options),
+
+      restore: (entry) => isQueuedMutation(entry) && runner.requeue(withKnownIds(entry)),
+
+      settleRecord: (feature, id) => settleRecordKey(`${feature}:${createdIds.get(id) ?? id}`),
     };
   };
 }
@@ -253,3 +318,23 @@ export function createMutationQueue(overrides: Partial<MutationQueueDeps> = {}) 
 }
 
 export const useMutationQueue = createMutationQueue();
+
+export const changesStillWaitingMessage =
+  'Earlier changes to this record are still waiting to be sent. Try again once they have gone.';
+
+/**
+ * A change that goes straight to the service (it cannot wait in the queue) to a record that may
+ * have queued changes: those are sent first, and while they cannot be, this one is refused, so
+ * that an older change replayed later never overwrites it.
+ */
+export async function afterQueuedChanges<T>(
+  feature: MutationFeature,
+  id: string,
+  change: () => Promise<T>,
+): Promise<T> {
+  if (!(await useMutationQueue.getState().settleRecord(feature, id))) {
+    toast.error(changesStillWaitingMessage);
+    throw new Error(changesStillWaitingMessage);
+  }
+  return change();
+}

@@ -36,6 +36,8 @@ export interface OfflineSalesQueueState {
   processQueue: (options?: ReplayOptions) => Promise<void>;
   /** Takes a sale that has not been sent yet out of the queue, so that it is never posted. */
   discardSale: (tempId: string) => DiscardSaleResult;
+  /** Queues again a sale that was set aside, and sends it; false when it is no sale or not stored. */
+  restore: (entry: unknown) => boolean;
 }
 
 export interface OfflineSalesQueueDeps extends ReplayRunnerDeps {
@@ -174,6 +176,8 @@ export function createOfflineSalesQueueState(
       },
 
       processQueue: (options) => runner.replay(options),
+
+      restore: (entry) => isPendingSale(entry) && runner.requeue(entry),
 
       discardSale: (tempId) => {
         if (tempId === sendingTempId) return 'sending';

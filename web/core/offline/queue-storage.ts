@@ -61,6 +61,12 @@ export interface RefusedEntry<E> {
   refusedAt: string;
 }
 
+/** Keeps an entry the service refused, with its answer, as "<key>:refused:<id>"; answers whether it was stored. */
+export function keepRefused<E>(key: string, id: string, entry: E, answer: ServiceAnswer): boolean {
+  const record: RefusedEntry<E> = { entry, answer, refusedAt: new Date().toISOString() };
+  return saveItem(freeName(`${key}:refused:${id}`), JSON.stringify(record));
+}
+
 export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
   const { key, field, idOf, stampOf, isValid } = layout;
   const sentPrefix = `${key}:sent:`;
@@ -156,8 +162,7 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
     },
 
     setAside(entry, answer) {
-      const record: RefusedEntry<E> = { entry, answer, refusedAt: new Date().toISOString() };
-      const kept = saveItem(freeName(refusedPrefix + idOf(entry)), JSON.stringify(record));
+      const kept = keepRefused(key, idOf(entry), entry, answer);
       if (kept) unfolded = true;
       return kept;
     },

@@ -24,24 +24,27 @@ export interface ReplayRunnerDeps {
   timers?: RetryTimers;
 }
 
-/** What one queue tells the user and the log. */
+/**
+ * What one queue tells the user and the log. A queue whose entries are sent at once as a matter
+ * of course (the collection store) says nothing when it takes or sends one.
+ */
 export interface QueueTexts<E> {
   /** An entry was queued and stored. */
-  queued: string;
+  queued?: string;
   /** An entry was queued, but storage could not take it. */
-  unsaved: string;
+  unsaved?: string;
   /** The log line of an entry the service refused. */
   refusedLog: string;
   refused: (entry: E, reason: string, keptAside: boolean) => string;
   /** A replay sent at least one entry. */
-  synced: string;
+  synced?: string;
 }
 
 export interface ReplayRunnerParts<E> extends ReplayRunnerDeps {
   /** The queue as it stands now. */
   entries: () => readonly E[];
   setEntries: (entries: E[]) => void;
-  storage: QueueStorage<E>;
+  storage: Pick<QueueStorage<E>, 'save' | 'compact' | 'setAside'>;
   keyOf: (entry: E) => string;
   setSyncing: (syncing: boolean) => void;
   send: (entry: E, options: RequestOptions) => Promise<unknown>;
@@ -57,6 +60,7 @@ export interface ReplayRunnerParts<E> extends ReplayRunnerDeps {
 export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
   const { storage, texts } = parts;
   let running: Promise<void> | null = null;
+  let again = false;
   const retries = createRetrySchedule(() => {
     // Nobody to send for: the next sign-in replays the queue.
     if (parts.isSignedIn()) void replay({ quiet: true });
@@ -71,7 +75,8 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     toast.error(texts.refused(entry, refusalReason(error, answer), keptAside));
   };
 
-  async function run(options: ReplayOptions): Promise<void> {
+  /** Answers whether the replay stopped at an entry kept for later. */
+  async function run(options: ReplayOptions): Promise<boolean> {
     parts.setSyncing(true);
     let outcome;
     try {
@@ -92,27 +97,53 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
       reached: outcome.sent + outcome.setAside > 0,
     });
     parts.stampSync();
-    if (outcome.sent > 0) toast.success(texts.synced);
+    if (outcome.sent > 0 && texts.synced) toast.success(texts.synced);
+    return outcome.stopped;
   }
 
+  const canRun = () => parts.entries().length > 0 && parts.isOnline();
+
   function replay(options: ReplayOptions = {}): Promise<void> {
-    if (running) return running;
-    if (parts.entries().length === 0 || !parts.isOnline()) return Promise.resolve();
-    running = run(options).finally(() => {
+    if (running) {
+      // Entries queued since the replay began go out in a further round, unless it stops.
+      again = true;
+      return running;
+    }
+    if (!canRun()) return Promise.resolve();
+    running = (async () => {
+      let stopped;
+      do {
+        again = false;
+        stopped = await run(options);
+      } while (again && !stopped && canRun());
+    })().finally(() => {
       running = null;
     });
     return running;
   }
 
-  /** Queues an entry that got no answer: in storage before the user is told, then retried. */
-  function enqueue(entry: E): void {
+  /**
+   * Queues an entry that got no answer (or must wait behind others): in storage before the user
+   * is told, then retried.
+   */
+  function enqueue(entry: E, queuedMessage = texts.queued): void {
     const entries = [...parts.entries(), entry];
     const saved = storage.save(entries);
     parts.setEntries(entries);
-    if (saved) toast.info(texts.queued);
-    else toast.error(texts.unsaved);
+    if (saved && queuedMessage) toast.info(queuedMessage);
+    else if (!saved && texts.unsaved) toast.error(texts.unsaved);
     retries.expect();
   }
 
-  return { replay, enqueue };
+  /** Puts an entry set aside back at the end of the queue and sends it; false when not stored. */
+  function requeue(entry: E): boolean {
+    const key = parts.keyOf(entry);
+    const entries = [...parts.entries().filter((e) => parts.keyOf(e) !== key), entry];
+    if (!storage.save(entries)) return false;
+    parts.setEntries(entries);
+    replay().catch((err: unknown) => console.error('[Replay] Retry failed:', err));
+    return true;
+  }
+
+  return { replay, enqueue, requeue };
 }

@@ -2,6 +2,7 @@ import { useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { afterQueuedChanges } from '../../core/offline/mutation-queue';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { toast } from '../../core/toast/toast-store';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
@@ -40,7 +41,7 @@ function BarcodeEditor({ item, onClose, onSaved }: BarcodeDialogProps & { item: 
   const change = async (send: () => Promise<unknown>, done: string, failed: string) => {
     setSaving(true);
     try {
-      await send();
+      await afterQueuedChanges('inventory', item._id, send);
       toast.success(done);
       onClose();
       onSaved();

@@ -4,6 +4,7 @@ import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { createLatestGate } from '../../core/api/latest-request';
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { afterQueuedChanges } from '../../core/offline/mutation-queue';
 import { branchNameOf } from '../../core/records/branch';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
@@ -88,11 +89,13 @@ export function ExpiryManagementPage() {
   const confirmRemoval = async (item: ExpiryRecord) => {
     setBusy(true);
     try {
-      await InventoryApi.adjustStockWithLog(item._id, {
-        adjustmentType: 'reset',
-        quantity: 0,
-        reason: 'Marked as removed (expired)',
-      });
+      await afterQueuedChanges('inventory', item._id, () =>
+        InventoryApi.adjustStockWithLog(item._id, {
+          adjustmentType: 'reset',
+          quantity: 0,
+          reason: 'Marked as removed (expired)',
+        }),
+      );
       toast.success('Item marked as removed from stock.');
       setRemoving(null);
       list.reload();

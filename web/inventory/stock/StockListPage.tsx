@@ -5,6 +5,7 @@ import { serviceMessage } from '../../core/api/api-client';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { loadCached } from '../../core/offline/cached-load';
 import type { PendingRow } from '../../core/offline/list-overlay';
+import { afterQueuedChanges } from '../../core/offline/mutation-queue';
 import { inventoryQueryKey } from '../../core/offline/query-keys';
 import { useOverlaidRows } from '../../core/offline/use-overlaid-rows';
 import { useReloadWhenSent } from '../../core/offline/use-reload-when-sent';
@@ -40,6 +41,7 @@ import {
   editItemForm,
   emptyItemForm,
   formToItemPayload,
+  itemEditPayload,
   itemToForm,
   type ItemFormState,
 } from './item-form';
@@ -74,10 +76,9 @@ export function StockListPage() {
   const [notice, setNotice] = useState<GeneratedBarcode | null>(null);
   const save = async (state: ItemFormState, item?: Row) => {
     const { form } = state;
-    const payload = formToItemPayload(form);
     const result = item
-      ? await stockChanges.update(item, payload)
-      : await stockChanges.create(payload);
+      ? await stockChanges.update(item, itemEditPayload(itemToForm(item), form))
+      : await stockChanges.create(formToItemPayload(form));
     const saved = unwrapData<Partial<InventoryItem> | undefined>(result.data);
     if (!result.pending && form.barcodeMode === 'generate' && !form.barcode.trim()) {
       if (saved?._id && saved.barcode) {
@@ -107,7 +108,7 @@ export function StockListPage() {
   };
   const generateBarcode = async (item: Row) => {
     try {
-      await InventoryApi.generateBarcode(item._id);
+      await afterQueuedChanges('inventory', item._id, () => InventoryApi.generateBarcode(item._id));
       toast.success('Barcode generated.');
       list.reload();
     } catch (error) {

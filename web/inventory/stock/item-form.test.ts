@@ -5,6 +5,7 @@ import {
   emptyItemForm,
   formToItemPayload,
   formTotalPieces,
+  itemEditPayload,
   itemToForm,
   type ItemForm,
   type ItemFormState,
@@ -223,6 +224,38 @@ describe('saving a stored item without changing it', () => {
     const payload = formToItemPayload(itemToForm(item(fields)));
     expect(payload.barcode).toBe(fields.barcode);
     expect(payload.barcodeSource).toBe(fields.barcodeSource ?? 'MANUFACTURER');
+  });
+});
+
+describe('the body of an edit', () => {
+  const stored = item({
+    ...unusedUnits,
+    quantityInCarton: 5,
+    itemsPerCarton: 24,
+    quantityInPiece: 18,
+    totalQuantity: 138,
+    size: '33cl',
+  });
+  const counts = (body: object) =>
+    Object.keys(body).filter((key) => key.startsWith('quantityIn') || key === 'totalQuantity');
+
+  it.each<[string, Partial<ItemForm>, string[]]>([
+    ['only the size changed', { size: '50cl' }, []],
+    ['the loose pieces changed', { quantityInPiece: 20 }, ['quantityInPiece']],
+    ['the cartons changed', { quantityInCarton: 6 }, ['quantityInCarton']],
+    ['cartons unticked', { hasCartons: false }, ['quantityInCarton']],
+    ['a count typed back to what it was', { quantityInPiece: 18 }, []],
+    ['the pieces per carton changed', { itemsPerCarton: 12 }, []],
+  ])('with %s sends those counts and no total', (_case, change, sent) => {
+    const opened = itemToForm(stored);
+    const payload = itemEditPayload(opened, { ...opened, ...change });
+    expect(counts(payload)).toEqual(sent);
+    for (const field of sent) {
+      expect(payload[field as keyof typeof payload]).toBe(
+        formToItemPayload({ ...opened, ...change })[field as keyof typeof payload],
+      );
+    }
+    expect(payload).toMatchObject({ name: stored.name, size: change.size ?? '33cl' });
   });
 });
 

@@ -1,6 +1,7 @@
 import { readAmount, roundToKobo } from '../../core/money/money';
 import type { InventoryItem, InventoryItemInput } from '../../core/records/inventory-item';
 import { refId } from '../../core/records/readers';
+import { unitCountFields } from '../../core/records/stock-counts';
 
 export type BarcodeMode = 'none' | 'manufacturer' | 'generate';
 
@@ -180,6 +181,21 @@ export function formToItemPayload(form: ItemForm): InventoryItemInput {
     payload[entry.pieces] = used ? piecesPer(form[entry.pieces]) : 1;
     payload[entry.buyingPrice] = used ? roundToKobo(readAmount(form[entry.buyingPrice])) : 0;
     payload[entry.sellingPrice] = used ? roundToKobo(readAmount(form[entry.sellingPrice])) : 0;
+  }
+  return payload;
+}
+
+/**
+ * The body of an edit: everything the form holds except the unit counts left as the form opened
+ * with them and the total. Those are the service's, read when the edit is sent: stock sold or
+ * adjusted since the list was loaded stays sold or adjusted.
+ */
+export function itemEditPayload(opened: ItemForm, edited: ItemForm): InventoryItemInput {
+  const before = formToItemPayload(opened);
+  const payload = formToItemPayload(edited);
+  delete payload.totalQuantity;
+  for (const field of unitCountFields) {
+    if (payload[field] === before[field]) delete payload[field];
   }
   return payload;
 }

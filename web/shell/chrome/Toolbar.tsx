@@ -2,6 +2,7 @@ import { Bell, RefreshCw, Search } from 'lucide-react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useCollectionStore } from '../../core/offline/collection-store';
+import { useSetAsideStore } from '../../core/offline/set-aside-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import logoUrl from '../assets/logo.png';
 
@@ -15,6 +16,7 @@ export function Toolbar() {
   const openCommandPalette = useWorkspaceStore((state) => state.openCommandPalette);
   const showNotifications = useWorkspaceStore((state) => state.showNotifications);
   const unread = useWorkspaceStore((state) => state.unreadCount());
+  const setAside = useSetAsideStore((state) => state.entries.length);
   const syncAll = useCollectionStore((state) => state.syncAll);
   const isSyncing = useCollectionStore((state) => state.isSyncing);
   const canOpen = usePageVisibility();
@@ -80,7 +82,9 @@ export function Toolbar() {
           onClick={toggleNotifications}
         >
           <Bell size={16} aria-hidden="true" />
-          {unread > 0 ? <span className="toolbar-badge">{unread}</span> : null}
+          {unread + setAside > 0 ? (
+            <span className="toolbar-badge">{unread + setAside}</span>
+          ) : null}
         </button>
         <span className="toolbar-divider" aria-hidden="true" />
         <button

@@ -9,6 +9,9 @@ export interface ConfirmDeleteDialogProps {
   onConfirm: () => Promise<unknown>;
   title?: string;
   message?: string;
+  /** The confirming button, and its text while the action runs. */
+  confirmLabel?: string;
+  busyLabel?: string;
 }
 
 export function ConfirmDeleteDialog({
@@ -17,6 +20,8 @@ export function ConfirmDeleteDialog({
   onConfirm,
   title = 'Delete item',
   message = 'This action cannot be undone. Are you sure you want to continue?',
+  confirmLabel = 'Delete',
+  busyLabel = 'Deleting…',
 }: ConfirmDeleteDialogProps) {
   const [busy, setBusy] = useState(false);
 
@@ -50,7 +55,7 @@ export function ConfirmDeleteDialog({
             onClick={() => void confirm()}
             disabled={busy}
           >
-            {busy ? 'Deleting…' : 'Delete'}
+            {busy ? busyLabel : confirmLabel}
           </button>
         </>
       }
