@@ -3,7 +3,7 @@ import { writeFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 
 import { standInForTheWindow } from './stand-in';
-import { signIn, startApp, type AppSession } from './webdriver';
+import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
 
 // The notification panel's list of entries set aside, as WebKitGTK draws it: both themes, the
 // window's own size and a larger one, every entry's text and buttons inside the panel.
@@ -75,8 +75,7 @@ describe('the notification panel in the desktop window', () => {
           [800, 600],
           [1280, 800],
         ] as const) {
-          await app.setWindowSize(width, height);
-          await new Promise((resolve) => setTimeout(resolve, 300));
+          await resizeWindow(app, width, height);
           writeFileSync(
             `e2e/artifacts/desktop-notifications-${theme}-${width}x${height}.png`,
             await app.screenshot(),
@@ -85,7 +84,7 @@ describe('the notification panel in the desktop window', () => {
         }
       }
       await app.execute(`document.documentElement.setAttribute('data-theme', 'light');`);
-      await app.setWindowSize(800, 600);
+      await resizeWindow(app, 800, 600);
       await app.execute(`document.querySelector('.notification-close').click();`);
       await app.click(await app.findElement('.nav-logout'));
       await app.waitFor('#email');

@@ -25,7 +25,6 @@ export interface AppSession {
   switchToFrame(element: string): Promise<void>;
   switchToParentFrame(): Promise<void>;
   /** Sets the size of the window's outer frame. */
-  setWindowSize(width: number, height: number): Promise<void>;
   close(): Promise<void>;
 }
 
@@ -129,14 +128,24 @@ export async function startApp(
     switchToParentFrame: async () => {
       await send('POST', `${s}/frame/parent`, {});
     },
-    setWindowSize: async (width, height) => {
-      await send('POST', `${s}/window/rect`, { width, height });
-    },
     close: async () => {
       await send('DELETE', s).catch(() => undefined);
     },
   };
   return session;
+}
+
+/** Resizes the window and waits until the page has taken the new size. */
+export async function resizeWindow(app: AppSession, width: number, height: number) {
+  await app.setWindowRect({ width, height });
+  const deadline = Date.now() + 15_000;
+  while (
+    (await app.execute<number[]>('return [innerWidth, innerHeight]')).join() !==
+    `${width},${height}`
+  ) {
+    if (Date.now() > deadline) throw new Error(`the window did not take ${width}x${height}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 /** How each run of the application ended, oldest first (run.sh has every run noted). */
