@@ -3,7 +3,9 @@ import 'vitest-canvas-mock';
 import { Blob as NodeBlob, File as NodeFile } from 'node:buffer';
 
 import { cleanup } from '@testing-library/react';
-import { afterEach } from 'vitest';
+import { afterEach, beforeEach } from 'vitest';
+
+import { setCacheOwner } from '../core/offline/response-cache';
 
 // jsdom brings its own Blob, File and FormData while fetch, Request and Response stay Node's, and
 // Node's fetch cannot read jsdom's (an uploaded file went out as the text "undefined", a blob
@@ -24,6 +26,9 @@ if (typeof globalThis.ResizeObserver === 'undefined') {
     disconnect() {}
   };
 }
+
+// Cached lists belong to the account signed in; a test reads and writes them as one account.
+beforeEach(() => setCacheOwner('test-account:'));
 
 afterEach(() => {
   cleanup();
