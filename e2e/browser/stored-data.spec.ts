@@ -177,7 +177,10 @@ for (const { store, what, text } of [
     control,
   }) => {
     await page.goto('/');
-    await page.evaluate(([name, value]) => localStorage.setItem(name, value), [store, text]);
+    await page.evaluate(({ name, value }) => localStorage.setItem(name, value), {
+      name: store,
+      value: text,
+    });
     await page.reload();
     await signIn(page, (await control.demo()).owner);
 

@@ -115,6 +115,21 @@ export function BrandingSettings() {
       <h2 id="branding-title" className="settings-section-title">
         Document Branding
       </h2>
+      {profile === 'failed' && (
+        <div className="settings-held" role="alert">
+          <span>{profileNotLoadedMessage}</span>
+          <button
+            type="button"
+            className="toolbar-btn"
+            onClick={() => {
+              setProfile('loading');
+              setLoads((count) => count + 1);
+            }}
+          >
+            Try again
+          </button>
+        </div>
+      )}
       <ImageField
         label="Logo"
         description="Shown on receipts, invoices, and estimates"
@@ -163,21 +178,6 @@ export function BrandingSettings() {
           </div>
         )}
       </SettingsRow>
-      {profile === 'failed' && (
-        <div className="settings-held" role="alert">
-          <span>{profileNotLoadedMessage}</span>
-          <button
-            type="button"
-            className="toolbar-btn"
-            onClick={() => {
-              setProfile('loading');
-              setLoads((count) => count + 1);
-            }}
-          >
-            Try again
-          </button>
-        </div>
-      )}
       <SaveButton
         label="Save Changes"
         saving={saving}
