@@ -224,7 +224,7 @@ test.describe('cached lists', () => {
 
     // The service cannot be reached for the studio's lists from now on.
     for (const path of ['/fashion/customers', '/fashion/measurements/**']) {
-      await control.fail({ status: 0, method: 'GET', path, count: 100 });
+      await control.giveNoAnswer({ method: 'GET', path, count: 100 });
     }
     await control.clearRequests();
     await signIn(page, owner);
