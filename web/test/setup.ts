@@ -3,7 +3,9 @@ import 'vitest-canvas-mock';
 import { Blob as NodeBlob, File as NodeFile } from 'node:buffer';
 
 import { cleanup, configure } from '@testing-library/react';
-import { afterEach } from 'vitest';
+import { afterEach, beforeEach } from 'vitest';
+
+import { setCacheOwner } from '../core/offline/response-cache';
 
 // A look-up waits for what it looks for as long as a slow or busy machine needs to draw it (the
 // default second is sized for a fast idle one); it still gives up well inside the test's bound,
@@ -29,6 +31,9 @@ if (typeof globalThis.ResizeObserver === 'undefined') {
     disconnect() {}
   };
 }
+
+// Cached lists belong to the account signed in; a test reads and writes them as one account.
+beforeEach(() => setCacheOwner('test-account:'));
 
 afterEach(() => {
   cleanup();

@@ -7,7 +7,7 @@ import { useToastStore } from '../../core/toast/toast-store';
 import { errorAnswer } from '../../test/answers';
 import { UploadApi } from '../api/upload-api';
 
-import { BrandingSettings } from './BrandingSettings';
+import { BrandingSettings, profileNotLoadedMessage } from './BrandingSettings';
 
 vi.mock('../../core/domain/business-profile-api', () => ({
   BusinessProfileApi: { getProfile: vi.fn(), updateProfile: vi.fn() },
@@ -128,5 +128,27 @@ describe('BrandingSettings', () => {
     expect(toasts()).toContain('Failed to load business profile.');
     expect(screen.getByLabelText('Website')).toHaveValue('');
     expect(preview('Logo')).toBeNull();
+  });
+
+  it('holds the save while the profile is not loaded, and lets it go once a retry loads it', async () => {
+    profileApi.getProfile.mockRejectedValueOnce(new Error('Network Error'));
+    profileApi.getProfile.mockResolvedValue(stored);
+    profileApi.updateProfile.mockResolvedValue({});
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const user = userEvent.setup();
+    render(<BrandingSettings />);
+
+    expect(await screen.findByRole('alert')).toHaveTextContent(profileNotLoadedMessage);
+    const save = screen.getByRole('button', { name: 'Save Changes' });
+    expect(save).toBeDisabled();
+    await user.type(screen.getByLabelText('Website'), 'x');
+    await user.click(save);
+    expect(profileApi.updateProfile).not.toHaveBeenCalled();
+
+    await user.click(screen.getByRole('button', { name: 'Try again' }));
+    expect(await screen.findByLabelText('Website')).toHaveValue(stored.website);
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Save Changes' }));
+    expect(profileApi.updateProfile).toHaveBeenCalledWith(stored);
   });
 });

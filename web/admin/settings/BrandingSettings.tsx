@@ -24,6 +24,9 @@ async function uploadedUrl(file: File): Promise<string> {
   return url;
 }
 
+export const profileNotLoadedMessage =
+  'The business profile could not be loaded, so saving is held: saving now would replace the stored branding with these empty fields.';
+
 const textRows = [
   { field: 'website', label: 'Website', type: 'text' },
   { field: 'contactEmail', label: 'Contact Email', type: 'email' },
@@ -32,7 +35,8 @@ const textRows = [
 
 /** What the business's receipts, invoices and estimates show of it. */
 export function BrandingSettings() {
-  const [loading, setLoading] = useState(true);
+  const [profile, setProfile] = useState<'loading' | 'loaded' | 'failed'>('loading');
+  const [loads, setLoads] = useState(0);
   const [saving, setSaving] = useState(false);
   const [form, setForm] = useState<BrandingForm>(emptyBrandingForm);
   const [picks, setPicks] = useState<PickedImages>({ logo: null, ownerSignature: null });
@@ -40,21 +44,28 @@ export function BrandingSettings() {
   useEffect(() => {
     let live = true;
     BusinessProfileApi.getProfile()
-      .then((profile) => live && setForm(brandingFormOf(profile)))
+      .then((loaded) => {
+        if (!live) return;
+        setForm(brandingFormOf(loaded));
+        setProfile('loaded');
+      })
       .catch((error: unknown) => {
         console.error(
           'Failed to load business profile',
           error instanceof Error ? error.message : error,
         );
-        if (live) toast.error('Failed to load business profile.');
-      })
-      .finally(() => live && setLoading(false));
+        if (!live) return;
+        toast.error('Failed to load business profile.');
+        setProfile('failed');
+      });
     return () => {
       live = false;
     };
-  }, []);
+  }, [loads]);
 
   const save = async () => {
+    // Every field is sent: a form that does not hold the stored profile would blank it.
+    if (profile !== 'loaded') return;
     setSaving(true);
     try {
       const saved = await withFailureToast(async () => {
@@ -90,7 +101,7 @@ export function BrandingSettings() {
     toast.success('Removed.');
   };
 
-  if (loading) return <p className="settings-note">Loading…</p>;
+  if (profile === 'loading') return <p className="settings-note">Loading…</p>;
 
   const setColour = (index: number, colour: string) =>
     setForm((current) => {
@@ -104,6 +115,21 @@ export function BrandingSettings() {
       <h2 id="branding-title" className="settings-section-title">
         Document Branding
       </h2>
+      {profile === 'failed' && (
+        <div className="settings-held" role="alert">
+          <span>{profileNotLoadedMessage}</span>
+          <button
+            type="button"
+            className="toolbar-btn"
+            onClick={() => {
+              setProfile('loading');
+              setLoads((count) => count + 1);
+            }}
+          >
+            Try again
+          </button>
+        </div>
+      )}
       <ImageField
         label="Logo"
         description="Shown on receipts, invoices, and estimates"
@@ -152,7 +178,12 @@ export function BrandingSettings() {
           </div>
         )}
       </SettingsRow>
-      <SaveButton label="Save Changes" saving={saving} onClick={() => void save()} />
+      <SaveButton
+        label="Save Changes"
+        saving={saving}
+        disabled={profile !== 'loaded'}
+        onClick={() => void save()}
+      />
     </section>
   );
 }

@@ -1,6 +1,7 @@
 import { create, type StateCreator } from 'zustand';
 
 import { ApiClient, connectSession, serviceMessage } from '../api/api-client';
+import { cacheOwnerOf, setCacheOwner } from '../offline/response-cache';
 import { syncDown } from '../offline/sync-down';
 import type { BusinessProfile } from '../records/business-profile';
 import { isRecord, unwrapData } from '../records/readers';
@@ -210,7 +211,8 @@ function endExpiredSession() {
 }
 
 // Counts sign-ins, sign-outs and changes of user, however they come about, so that work begun
-// in one session can tell when it answers in another.
+// in one session can tell when it answers in another. The cached lists follow the session too;
+// a sign-out leaves them, and the offline queues, in storage for their owner's next session.
 let sessionGeneration = 0;
 useAuthStore.subscribe((state, previous) => {
   if (
@@ -218,6 +220,7 @@ useAuthStore.subscribe((state, previous) => {
     state.user?._id !== previous.user?._id
   ) {
     sessionGeneration += 1;
+    setCacheOwner(cacheOwnerOf(state.user));
   }
 });
 

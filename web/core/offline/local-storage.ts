@@ -2,7 +2,7 @@ import { createJSONStorage, type PersistStorage } from 'zustand/middleware';
 
 import { isRecord } from '../records/readers';
 
-import { cacheKeyPrefix, readCache } from './response-cache';
+import { cacheKeyPrefix, readStoredCacheEntry } from './response-cache';
 
 /** The version every persisted store writes; a stored copy of another version is not ours. */
 export const storedVersion = 0;
@@ -60,7 +60,7 @@ function trySave(name: string, value: string): boolean {
 }
 
 function cachedPagesOldestFirst(): string[] {
-  const age = (key: string) => readCache(key.slice(cacheKeyPrefix.length))?.cachedAt ?? '';
+  const age = (key: string) => readStoredCacheEntry(key)?.cachedAt ?? '';
   return storedNames(cacheKeyPrefix)
     .map((key) => ({ key, cachedAt: age(key) }))
     .sort((a, b) => (a.cachedAt < b.cachedAt ? -1 : a.cachedAt > b.cachedAt ? 1 : 0))
@@ -78,8 +78,12 @@ export function freeName(stem: string): string {
  * Keeps a copy of stored text that a store cannot use (unreadable, of another version, or with
  * entries it must leave out) under a name of its own, "<name>:kept-aside:<time>", before the
  * store writes over it. Each copy gets a new name: a later one never replaces an earlier one.
+ * Text already kept aside is not copied again: a store that meets the same text at every start
+ * would otherwise fill the storage with copies of it.
  */
 export function keepAside(name: string, text: string, why: string): string | null {
+  const kept = storedNames(`${name}:kept-aside:`).find((aside) => readItem(aside) === text);
+  if (kept) return kept;
   const aside = freeName(`${name}:kept-aside:${new Date().toISOString()}`);
   if (!saveItem(aside, text)) {
     console.error(`[Storage] ${name} ${why}, and no copy of it could be kept.`);
@@ -104,15 +108,16 @@ export function readStoredState(text: string): { state: unknown } | { unusable: 
 }
 
 /**
- * The stored text of a persisted store when the store can use it; otherwise the text is kept
- * aside and the store starts from its initial state.
+ * The stored text of a persisted store when the store can use it; otherwise the text is moved
+ * aside (kept under a name of its own, then taken away) and the store starts from its initial
+ * state. Text that could not be kept stays where it is, for the store must not write over it.
  */
 function usableStoredText(name: string): string | null {
   const text = readItem(name);
   if (text === null) return null;
   const read = readStoredState(text);
   if ('unusable' in read) {
-    keepAside(name, text, read.unusable);
+    if (keepAside(name, text, read.unusable) !== null) removeItem(name);
     return null;
   }
   return text;
@@ -127,6 +132,69 @@ const tolerantLocalStorage = {
 export function persistedStorage<S>(): PersistStorage<S> {
   // createJSONStorage only returns undefined when the getter throws, which ours never does.
   return createJSONStorage<S>(() => tolerantLocalStorage) as PersistStorage<S>;
+}
+
+/**
+ * The usable entries of a stored list, JSON {state: {<field>: entries}, version: 0}, as the
+ * queues and the parked carts keep theirs; `damaged` hears of text it could not use whole.
+ */
+export function readStoredList<E>(
+  name: string,
+  field: string,
+  isValid: (value: unknown) => value is E,
+  damaged: (text: string, why: string) => void,
+): E[] {
+  const text = readItem(name);
+  if (text === null) return [];
+  const read = readStoredState(text);
+  if ('unusable' in read) {
+    damaged(text, read.unusable);
+    return [];
+  }
+  const entries = isRecord(read.state) ? read.state[field] : undefined;
+  if (!Array.isArray(entries)) {
+    damaged(text, 'holds no list of entries');
+    return [];
+  }
+  const usable = entries.filter(isValid);
+  if (usable.length < entries.length) damaged(text, 'holds entries that cannot be used');
+  return usable;
+}
+
+export function storedListText(field: string, entries: readonly unknown[]): string {
+  return JSON.stringify({ state: { [field]: entries }, version: storedVersion });
+}
+
+/** A list a store keeps whole under one name, written after each change. */
+export interface StoredList<E> {
+  /** The usable entries; stored text it cannot use whole is kept aside first. */
+  load(): E[];
+  /** Writes the whole list; answers whether it reached storage. */
+  save(entries: readonly E[]): boolean;
+}
+
+export function storedList<E>(
+  name: string,
+  field: string,
+  isValid: (value: unknown) => value is E,
+): StoredList<E> {
+  // Damaged text that could not be kept aside must not be written over.
+  let writable = true;
+  const save = (entries: readonly E[]) =>
+    writable && saveItem(name, storedListText(field, entries));
+  return {
+    load() {
+      let damaged = false;
+      const entries = readStoredList(name, field, isValid, (text, why) => {
+        damaged = true;
+        writable = keepAside(name, text, why) !== null;
+      });
+      // What is kept aside leaves the list, so that the next start does not meet it again.
+      if (damaged) save(entries);
+      return entries;
+    },
+    save,
+  };
 }
 
 /**

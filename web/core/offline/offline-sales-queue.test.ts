@@ -334,22 +334,27 @@ describe('processQueue', () => {
     ['cannot be read', '{"state":{"pendingSales":[{"tem'],
     ['is of another version', JSON.stringify({ state: { pendingSales: [] }, version: 3 })],
     ['holds no list', JSON.stringify({ state: { pendingSales: 'Ada' }, version: 0 })],
-  ])('starts empty from a stored queue that %s, keeping every copy of it aside', (_case, text) => {
+  ])('starts empty from a stored queue that %s, keeping it aside once', (_case, text) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     vi.useFakeTimers({ toFake: ['Date'] });
     vi.setSystemTime(1_700_000_000_000);
+    const copies = () =>
+      Object.keys(localStorage)
+        .filter((key) => key.startsWith(`${offlineSalesStorageKey}:kept-aside:`))
+        .map((key) => localStorage.getItem(key));
     localStorage.setItem(offlineSalesStorageKey, text);
     expect(createOfflineSalesQueue().getState().pendingSales).toEqual([]);
-    // A second start on the same text, in the same millisecond, keeps a second copy.
+    // The next start meets a queue without it, and no second copy.
+    expect(createOfflineSalesQueue().getState().pendingSales).toEqual([]);
+    expect(copies()).toEqual([text]);
+    // The same text stored again is kept already; other text, in the same millisecond, is kept
+    // beside it without writing over it.
     localStorage.setItem(offlineSalesStorageKey, text);
     createOfflineSalesQueue();
+    localStorage.setItem(offlineSalesStorageKey, `${text} `);
+    createOfflineSalesQueue();
     vi.useRealTimers();
-
-    const copies = Object.keys(localStorage).filter((key) =>
-      key.startsWith(`${offlineSalesStorageKey}:kept-aside:`),
-    );
-    expect(copies).toHaveLength(2);
-    for (const key of copies) expect(localStorage.getItem(key)).toBe(text);
+    expect(copies()).toEqual([text, `${text} `]);
   });
 
   it('keeps the usable sales of a damaged stored queue and a copy of what it left out', () => {

@@ -4,11 +4,11 @@ import {
   freeName,
   keepAside,
   readItem,
-  readStoredState,
+  readStoredList,
   removeItem,
   saveItem,
+  storedListText,
   storedNames,
-  storedVersion,
 } from './local-storage';
 import type { ServiceAnswer } from './service-answer';
 
@@ -97,28 +97,11 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
 
   /** The usable entries of the stored queue; `damaged` hears of text it could not use whole. */
   function storedEntries(damaged: (text: string, why: string) => void): E[] {
-    const text = readItem(key);
-    if (text === null) return [];
-    const read = readStoredState(text);
-    if ('unusable' in read) {
-      damaged(text, read.unusable);
-      return [];
-    }
-    const entries = isRecord(read.state) ? read.state[field] : undefined;
-    if (!Array.isArray(entries)) {
-      damaged(text, 'holds no list of entries');
-      return [];
-    }
-    const usable = entries.filter(isValid);
-    if (usable.length < entries.length) damaged(text, 'holds entries that cannot be used');
-    return usable;
+    return readStoredList(key, field, isValid, damaged);
   }
 
   function save(entries: readonly E[]): boolean {
-    const saved = saveItem(
-      key,
-      JSON.stringify({ state: { [field]: entries }, version: storedVersion }),
-    );
+    const saved = saveItem(key, storedListText(field, entries));
     // The queue as written no longer holds the marked entries: their marks have done their job.
     if (saved) {
       for (const name of sentMarks) removeItem(name);
@@ -135,11 +118,16 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
 
   return {
     load() {
-      // Kept aside before the queue is written over.
-      const stored = storedEntries((text, why) => keepAside(key, text, why));
+      // Kept aside before the queue is written over; once kept, the queue is written without
+      // it, so that the next start does not meet it again. Text that could not be kept stays.
+      let damaged = 'no' as 'no' | 'kept' | 'not-kept';
+      const stored = storedEntries((text, why) => {
+        damaged = keepAside(key, text, why) === null ? 'not-kept' : 'kept';
+      });
       const waiting = waitingIn(stored);
       for (const name of storedNames(sentPrefix)) sentMarks.add(name);
-      if (waiting.length < stored.length || sentMarks.size > 0) save(waiting);
+      const folds = waiting.length < stored.length || sentMarks.size > 0;
+      if (damaged === 'kept' || (damaged === 'no' && folds)) save(waiting);
       return waiting;
     },
 

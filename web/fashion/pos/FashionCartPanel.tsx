@@ -109,40 +109,44 @@ export function FashionCartPanel(props: FashionCartPanelProps) {
       <h2 id="fashion-terminal-title" className="fashion-heading">
         Fashion POS Terminal
       </h2>
-      <div className="fashion-scroll">
-        {cart.length === 0 ? (
-          <p className="fashion-note">Cart is empty</p>
-        ) : (
-          <ul className="fashion-list" aria-label="Cart">
-            {cart.map((line) => (
-              <CartLineRow
-                key={line.inventoryId}
-                line={line}
-                onStep={props.onStep}
-                onPrice={props.onPrice}
-                onRemove={props.onRemove}
-                onRefused={noteRefused}
-              />
-            ))}
-          </ul>
-        )}
-      </div>
-      <div className="fashion-row fashion-total">
-        <span>Total:</span>
-        <span data-testid="fashion-total">{nairaText(total)}</span>
-      </div>
-      <select
-        className="input-field"
-        aria-label="Payment method"
-        value={paymentMethod}
-        onChange={(event) => props.onPaymentMethod(event.target.value as FashionPaymentMethod)}
-      >
-        {fashionPaymentMethods.map((method) => (
-          <option key={method.value} value={method.value}>
-            {method.label}
-          </option>
-        ))}
-      </select>
+      {/* Locked while a checkout is on its way, as the general counter's cart is: what the
+          sale holds is what was paid for. */}
+      <fieldset className="fashion-cart-fieldset" disabled={processing} aria-busy={processing}>
+        <div className="fashion-scroll">
+          {cart.length === 0 ? (
+            <p className="fashion-note">Cart is empty</p>
+          ) : (
+            <ul className="fashion-list" aria-label="Cart">
+              {cart.map((line) => (
+                <CartLineRow
+                  key={line.inventoryId}
+                  line={line}
+                  onStep={props.onStep}
+                  onPrice={props.onPrice}
+                  onRemove={props.onRemove}
+                  onRefused={noteRefused}
+                />
+              ))}
+            </ul>
+          )}
+        </div>
+        <div className="fashion-row fashion-total">
+          <span>Total:</span>
+          <span data-testid="fashion-total">{nairaText(total)}</span>
+        </div>
+        <select
+          className="input-field"
+          aria-label="Payment method"
+          value={paymentMethod}
+          onChange={(event) => props.onPaymentMethod(event.target.value as FashionPaymentMethod)}
+        >
+          {fashionPaymentMethods.map((method) => (
+            <option key={method.value} value={method.value}>
+              {method.label}
+            </option>
+          ))}
+        </select>
+      </fieldset>
       <button
         type="button"
         className="fashion-pay"

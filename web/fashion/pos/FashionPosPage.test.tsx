@@ -1,13 +1,15 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { http, HttpResponse } from 'msw';
 
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { readCache, writeCache } from '../../core/offline/response-cache';
 import { useToastStore } from '../../core/toast/toast-store';
+import { deferred } from '../../test/answers';
 import { buildFashionItem } from '../../test/msw/builders';
 import { failWith, noAnswer } from '../../test/msw/handlers/errors';
 import { fashionHandlers } from '../../test/msw/handlers/fashion';
-import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
 
 import { FashionPosPage } from './FashionPosPage';
 
@@ -167,6 +169,45 @@ describe('the fashion counter', () => {
     expect(useToastStore.getState().toasts.map((t) => t.message)).toContain(
       'No connection — change saved and will sync automatically.',
     );
+  });
+
+  it('locks the cart while the sale is on its way, so that it pays for what it shows', async () => {
+    const { user, service } = renderCounter();
+    await user.click(await screen.findByRole('button', { name: /^Fila Cap/ }));
+    const answer = deferred<void>();
+    server.use(
+      http.post(apiUrl('/fashion/sales'), async ({ request }) => {
+        service.sales.push((await request.json()) as never);
+        await answer.promise;
+        return HttpResponse.json({ _id: 'fs1' }, { status: 201 });
+      }),
+    );
+    await user.click(screen.getByRole('button', { name: 'Pay ₦1,500' }));
+    await screen.findByRole('button', { name: 'Processing...' });
+
+    const locked = [
+      card('Fila Cap'),
+      card('Swiss Lace'),
+      cart().getByRole('button', { name: 'More Fila Cap' }),
+      cart().getByRole('button', { name: 'Less Fila Cap' }),
+      cart().getByRole('button', { name: 'Remove Fila Cap' }),
+      cart().getByRole('spinbutton', { name: 'Price of Fila Cap' }),
+      screen.getByRole('combobox', { name: 'Payment method' }),
+    ];
+    for (const control of locked) expect(control).toBeDisabled();
+    await user.click(card('Swiss Lace'));
+    expect(quantityOf('Fila Cap')).toHaveTextContent('1 pieces');
+    expect(cart().queryByText('Swiss Lace')).not.toBeInTheDocument();
+
+    answer.resolve();
+    await screen.findByText('Cart is empty');
+    expect(service.sales).toEqual([
+      expect.objectContaining({
+        totalAmount: 1500,
+        items: [expect.objectContaining({ quantity: 1 })],
+      }),
+    ]);
+    expect(card('Fila Cap')).toBeEnabled();
   });
 
   it('keeps the cart when the service refuses the sale, and says why in a message box', async () => {

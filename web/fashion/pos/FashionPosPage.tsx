@@ -47,6 +47,11 @@ export function FashionPosPage() {
   const total = cartTotal(cart);
   const itemsNote = listNote(items, 'Loading items...', 'No items available');
 
+  // The cart waits for the sale on its way; a click the lock did not catch yet changes nothing.
+  const changeCart = (change: (lines: FashionCartLine[]) => FashionCartLine[]) => {
+    if (!running.current) setCart(change);
+  };
+
   const pay = async () => {
     if (cart.length === 0 || running.current) return;
     running.current = true;
@@ -79,7 +84,7 @@ export function FashionPosPage() {
             placeholder="Search fabrics, ready-wear, accessories..."
             allLabel="All"
           />
-          <div className="fashion-scroll fashion-grid" aria-busy={items.loading}>
+          <div className="fashion-scroll fashion-grid" aria-busy={items.loading || processing}>
             {itemsNote !== null ? (
               <p className="fashion-note">{itemsNote}</p>
             ) : (
@@ -90,8 +95,8 @@ export function FashionPosPage() {
                     key={recordId(item) ?? index}
                     type="button"
                     className="fashion-card"
-                    disabled={quantity <= 0}
-                    onClick={() => setCart((lines) => addItem(lines, item))}
+                    disabled={quantity <= 0 || processing}
+                    onClick={() => changeCart((lines) => addItem(lines, item))}
                   >
                     <span className="fashion-card-name">{item.name}</span>
                     <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
@@ -110,16 +115,16 @@ export function FashionPosPage() {
           paymentMethod={paymentMethod}
           processing={processing}
           onStep={(id, direction) =>
-            setCart((lines) =>
+            changeCart((lines) =>
               updateLine(lines, id, (line) => ({ quantity: steppedQuantity(line, direction) })),
             )
           }
           onPrice={(id, text) => {
             const price = typedPrice(text);
             if (price !== undefined)
-              setCart((lines) => updateLine(lines, id, () => ({ sellingPrice: price })));
+              changeCart((lines) => updateLine(lines, id, () => ({ sellingPrice: price })));
           }}
-          onRemove={(id) => setCart((lines) => lines.filter((line) => line.inventoryId !== id))}
+          onRemove={(id) => changeCart((lines) => lines.filter((line) => line.inventoryId !== id))}
           onPaymentMethod={setPaymentMethod}
           onPay={() => void pay()}
         />

@@ -5,6 +5,7 @@ import { http, HttpResponse } from 'msw';
 import { useAuthStore } from '../../core/auth/auth-store';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
+import { readCache, writeCache } from '../../core/offline/response-cache';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
 import { todayIsoDate } from '../../shell/format/display-text';
@@ -53,7 +54,7 @@ describe('loading the debts', () => {
     expect(screen.getByText('Ngozi Eze')).toBeInTheDocument();
     const [request] = await log.all();
     expect(request?.query).toEqual({ type: 'RECEIVABLE', page: '1', limit: '20' });
-    expect(localStorage.getItem('norvane-cache:debts:RECEIVABLE:::1:20')).toContain('Ngozi Eze');
+    expect(JSON.stringify(readCache('debts:RECEIVABLE:::1:20'))).toContain('Ngozi Eze');
     expect(screen.getByText('Showing 1–1 of 1')).toBeInTheDocument();
   });
 
@@ -107,10 +108,7 @@ describe('loading the debts', () => {
   ])('says the list failed to load when %s', async (_case, kept, answer) => {
     if (kept) {
       const page = { data: [buildDebt({ partyName: 'Old Row' })], meta: {} };
-      localStorage.setItem(
-        'norvane-cache:debts:RECEIVABLE:::1:20',
-        JSON.stringify({ data: page, cachedAt: '2026-03-01T00:00:00.000Z' }),
-      );
+      writeCache('debts:RECEIVABLE:::1:20', page);
     }
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     server.use(http.get(apiUrl('/debts'), answer));

@@ -4,6 +4,7 @@ import { http, HttpResponse } from 'msw';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
+import { writeCache } from '../../core/offline/response-cache';
 import { useToastStore } from '../../core/toast/toast-store';
 import { buildBranch, buildExpense, buildUser } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
@@ -80,10 +81,7 @@ describe('the expenses list', () => {
   });
 
   it('falls back to the kept page when no answer comes, with the offline strip', async () => {
-    localStorage.setItem(
-      'norvane-cache:expenses:::1:20',
-      JSON.stringify({ data: { data: [buildExpense({ title: 'Kept row' })] }, cachedAt: '' }),
-    );
+    writeCache('expenses:::1:20', { data: [buildExpense({ title: 'Kept row' })] });
     goOffline();
     render(<ExpensesPage />);
 

@@ -13,7 +13,12 @@ import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
 import { sendPageCommand } from '../../shell/chrome/page-commands';
 import { deferred, errorAnswer } from '../../test/answers';
-import { useDraftStore } from '../drafts/draft-store';
+import {
+  draftInMemoryMessage,
+  draftNotSavedMessage,
+  soldDraftKeptMessage,
+  useDraftStore,
+} from '../drafts/draft-store';
 
 import { PosPage } from './PosPage';
 import { checkoutMessages } from './payment-checks';
@@ -393,4 +398,53 @@ describe('a sign-out forced by an expired session', () => {
       expect(toasts()).not.toContain('Unauthorized');
     },
   );
+});
+
+describe('on a full storage', () => {
+  function fillStorage() {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+  }
+
+  it('says a draft could not be saved and keeps the cart on the counter', async () => {
+    const user = await renderPos();
+    await addFromGrid(user, 'Piece: ₦300');
+    fillStorage();
+    await user.click(screen.getByRole('button', { name: 'Save as Draft' }));
+    expect(toasts()).toEqual([draftNotSavedMessage]);
+    expect(cartLines()).toEqual([['Quantity of Peak Milk (piece)', '1']]);
+    expect(useDraftStore.getState().drafts).toEqual([]);
+    expect(screen.getByRole('button', { name: 'Drafts' })).toBeInTheDocument();
+  });
+
+  it('shows the sale of a resumed draft as recorded though its parked copy stays stored', async () => {
+    vi.mocked(submitSale).mockResolvedValue(recorded(300));
+    const user = await renderPos();
+    await addFromGrid(user, 'Piece: ₦300');
+    await user.click(screen.getByRole('button', { name: 'Save as Draft' }));
+    fillStorage();
+    await user.click(screen.getByRole('button', { name: /^Drafts/ }));
+    await user.click(screen.getByRole('button', { name: 'Continue' }));
+    await user.click(screen.getByRole('button', { name: 'CHECKOUT & PRINT' }));
+
+    await screen.findByRole('dialog', { name: 'Receipt' });
+    expect(toasts()).toEqual(expect.arrayContaining(['Sale completed.', soldDraftKeptMessage]));
+    expect(toasts()).not.toContain('Checkout failed.');
+    expect(cartLines()).toEqual([]);
+    expect(useDraftStore.getState().drafts).toEqual([]);
+    expect(submitSale).toHaveBeenCalledTimes(1);
+  });
+
+  it('parks the cart of an expired session for this run, and says so', async () => {
+    const user = await renderPos();
+    await addFromGrid(user, 'Piece: ₦300');
+    fillStorage();
+    expireSession();
+    expect(useDraftStore.getState().drafts).toEqual([
+      expect.objectContaining({ label: 'Walk-in — 1 item' }),
+    ]);
+    expect(toasts()).toEqual([draftInMemoryMessage]);
+  });
 });

@@ -14,7 +14,7 @@ import { onSessionExpiry } from '../../core/auth/auth-store';
 import { CustomersApi } from '../../core/domain/customers-api';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
-import { submitSale } from '../../core/offline/offline-sales-queue';
+import { submitSale, type SubmitSaleResult } from '../../core/offline/offline-sales-queue';
 import { serviceAnswerOf } from '../../core/offline/service-answer';
 import type { Customer } from '../../core/records/customer';
 import type { InventoryItem } from '../../core/records/inventory-item';
@@ -26,7 +26,12 @@ import { Modal } from '../../shell/widgets/Modal';
 import { CustomerForm } from '../customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
 import { DraftsDialog } from '../drafts/DraftsDialog';
-import { useDraftStore } from '../drafts/draft-store';
+import {
+  draftInMemoryMessage,
+  draftNotSavedMessage,
+  soldDraftKeptMessage,
+  useDraftStore,
+} from '../drafts/draft-store';
 import type { SaleDraft } from '../drafts/sale-draft';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
@@ -105,21 +110,26 @@ export function PosPage() {
   }, []);
 
   const park = useCallback(
-    (state: CounterState, branch: string) =>
-      saveDraft(parkedFields(state, branch), state.activeDraftId),
+    (state: CounterState, branch: string, inMemoryWhenFull = false) =>
+      saveDraft(parkedFields(state, branch), {
+        replacing: state.activeDraftId,
+        inMemoryWhenFull,
+      }),
     [saveDraft],
   );
 
   // A sign-out forced by an expired session takes the workspace away: the cart goes to the
-  // drafts first, to be found there after signing in again.
+  // drafts first, to be found there after signing in again (in this run at least, when storage
+  // is full).
   useEffect(
     () =>
       onSessionExpiry(() => {
         const { counter: state, branchId: branch } = latest.current;
         if (state.cart.length === 0) return;
-        const id = park(state, branch);
+        const { id, stored } = park(state, branch, true);
         if (checkoutRunning.current) parkedMidCheckout.current = id;
-        toast.success('Saved as draft.');
+        if (stored) toast.success('Saved as draft.');
+        else toast.error(draftInMemoryMessage);
       }),
     [park],
   );
@@ -175,19 +185,26 @@ export function PosPage() {
     let settle = () => {};
     checkoutSettled.current = new Promise((resolve) => (settle = resolve));
     try {
-      const outcome = await submitSale(request, saleDisplayLines(sale.cart));
-      // Recorded or queued: only now may a parked copy of this cart go.
-      if (sale.activeDraftId) removeDraft(sale.activeDraftId);
-      if (parkedMidCheckout.current) removeDraft(parkedMidCheckout.current);
+      let outcome: SubmitSaleResult;
+      try {
+        outcome = await submitSale(request, saleDisplayLines(sale.cart));
+      } catch (error) {
+        // Parked by a forced sign-out meanwhile: the sign-in card says why.
+        if (!parkedMidCheckout.current) toast.error(serviceMessage(error) || 'Checkout failed.');
+        return;
+      }
+      // Recorded or queued: the receipt shows it whatever the clean-up below meets, so that
+      // nobody charges the cart again.
       if (!outcome.pending) toast.success('Sale completed.');
       if (mounted.current) {
         setReceiptSale(outcome.sale);
         dispatch({ type: 'reset' });
         setGridReloads((count) => count + 1);
       }
-    } catch (error) {
-      // Parked by a forced sign-out meanwhile: the sign-in card says why.
-      if (!parkedMidCheckout.current) toast.error(serviceMessage(error) || 'Checkout failed.');
+      // Only now may a parked copy of this cart go.
+      const parkedCopies = [sale.activeDraftId, parkedMidCheckout.current];
+      const removed = parkedCopies.map((id) => (id ? removeDraft(id) : true));
+      if (removed.includes(false)) toast.error(soldDraftKeptMessage);
     } finally {
       checkoutRunning.current = false;
       settle();
@@ -197,7 +214,10 @@ export function PosPage() {
 
   const parkCart = () => {
     if (counter.cart.length === 0 || checkoutRunning.current) return;
-    park(counter, branchId);
+    if (!park(counter, branchId).stored) {
+      toast.error(draftNotSavedMessage);
+      return;
+    }
     toast.success('Saved as draft.');
     dispatch({ type: 'reset' });
   };
