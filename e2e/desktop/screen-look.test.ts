@@ -37,10 +37,10 @@ const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
   inventory_main: { 1280: 6 },
   catalog_management: { 1280: 11 },
   barcode_management: { 1280: 8 },
-  expiry_management: { 800: 2, 1280: 5 },
-  stock_analytics: { 800: 3, 1280: 10 },
-  sales_analytics: { 800: 2, 1280: 10 },
-  wallet: { 800: 0, 1280: 3 },
+  expiry_management: { 800: 4, 1280: 5 },
+  stock_analytics: { 800: 4, 1280: 10 },
+  sales_analytics: { 800: 4, 1280: 10 },
+  wallet: { 800: 2, 1280: 3 },
   expenses: { 800: 5, 1280: 10 },
   branches: { 800: 2 },
   staff_management: { 800: 2 },
@@ -141,7 +141,11 @@ async function lookAtEveryScreen(
       if (theme === 'light') {
         const look = await measureLayout(app, panelId(tab), { listRows: listRows[tab.id] });
         found.push(...look.problems);
-        if (look.rows != null && look.rows >= size.rowsNeeded && notYetAtTarget[name]) {
+        if (
+          look.rows != null &&
+          look.rows >= size.rowsNeeded &&
+          notYetAtTarget[name]?.[size.width] !== undefined
+        ) {
           console.log(`${name} at ${size.width}: ${look.rows} rows, at the target`);
         } else if (look.rows != null && look.rows < size.rowsNeeded) {
           const floor = notYetAtTarget[name]?.[size.width] ?? size.rowsNeeded;
