@@ -9,8 +9,6 @@ import { createRequire } from 'node:module';
 import type { AppSession } from './webdriver';
 
 export interface LookOptions {
-  /** Rows of each list the pane must show whole, or have room for when the list is shorter. */
-  rowsNeeded: number;
   /** The rows of the screen's list, when it is a list screen. */
   listRows?: string;
 }
@@ -46,11 +44,25 @@ export async function contrastProblems(app: AppSession, selectors?: string[]): P
   );
 }
 
+export interface Look {
+  /** The faults of the screen other than its list's rows, one line each. */
+  problems: string[];
+  /**
+   * Of a list screen: the whole rows in view, or, when every row is in view, the rows of that
+   * height the pane has room for.
+   */
+  rows?: number;
+  /** How the rows were counted, for the fault's line. */
+  rowsSeen?: string;
+}
+
 // Runs in the page. It must stand alone: it is sent as source text.
-function measure(panelId: string, options: LookOptions): string[] {
+function measure(panelId: string, options: LookOptions): Look {
   const problems: string[] = [];
   const panel = document.getElementById(panelId);
-  if (!panel) return [`no panel ${panelId}`];
+  if (!panel) return { problems: [`no panel ${panelId}`] };
+  let rowsShown: number | undefined;
+  let rowsSeen: string | undefined;
   const px = (n: number) => `${Math.round(n)} px`;
   const describe = (el: Element) => {
     const cls =
@@ -117,12 +129,8 @@ function measure(panelId: string, options: LookOptions): string[] {
       else {
         const view = viewOf(pane);
         const head = pane.querySelector('thead')?.getBoundingClientRect().bottom ?? view.top;
-        const room = Math.floor((view.bottom - head) / 35);
-        if (room < options.rowsNeeded) {
-          problems.push(
-            `the empty list's pane has room for ${room} rows of 35 px; needs ${options.rowsNeeded}`,
-          );
-        }
+        rowsShown = Math.floor((view.bottom - head) / 35);
+        rowsSeen = `the empty list's pane has room for ${rowsShown} rows of 35 px`;
       }
     } else {
       const box = scrollBox(rows[0]!);
@@ -135,12 +143,8 @@ function measure(panelId: string, options: LookOptions): string[] {
         const r = row.getBoundingClientRect();
         return r.top >= view.top - 0.5 && r.bottom <= view.bottom + 0.5;
       }).length;
-      const needed = Math.min(options.rowsNeeded, rows.length);
-      if (whole < needed || room < options.rowsNeeded) {
-        problems.push(
-          `the list shows ${whole} whole rows of ${rows.length} (room for ${room} of ${px(rowHeight)}; needs ${options.rowsNeeded})`,
-        );
-      }
+      rowsShown = whole >= rows.length ? room : whole;
+      rowsSeen = `the list shows ${whole} whole rows of ${rows.length} (room for ${room} of ${px(rowHeight)})`;
     }
   }
 
@@ -215,12 +219,12 @@ function measure(panelId: string, options: LookOptions): string[] {
       }
     }
   }
-  return problems;
+  return { problems, rows: rowsShown, rowsSeen };
 }
 
-/** The layout faults of the screen in `panelId` as it stands. */
-export function layoutProblems(app: AppSession, panelId: string, options: LookOptions) {
-  return app.execute<string[]>(
+/** The layout of the screen in `panelId` as it stands. */
+export function measureLayout(app: AppSession, panelId: string, options: LookOptions) {
+  return app.execute<Look>(
     `const __name = (f) => f; return (${measure.toString()})(arguments[0], arguments[1]);`,
     panelId,
     options,
