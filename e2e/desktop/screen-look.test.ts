@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 
 import { contrastProblems, injectAxe, measureLayout, setTheme } from './screen-look';
 import { standInForTheWindow } from './stand-in';
-import { signIn, startApp, type AppSession } from './webdriver';
+import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
 import {
   fashionTabs,
   panelId,
@@ -37,7 +37,7 @@ const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
   inventory_main: { 1280: 6 },
   catalog_management: { 1280: 11 },
   barcode_management: { 1280: 8 },
-  expiry_management: { 800: 4, 1280: 5 },
+  expiry_management: { 800: 2, 1280: 5 },
   stock_analytics: { 800: 4, 1280: 10 },
   sales_analytics: { 800: 4, 1280: 10 },
   wallet: { 800: 2, 1280: 3 },
@@ -97,18 +97,6 @@ const listRows: Record<string, string> = {
   fashion_measurements: '.fashion-list > li',
   fashion_inventory: tableRows,
 };
-
-async function resizeWindow(app: AppSession, width: number, height: number) {
-  await app.setWindowRect({ width, height });
-  const deadline = Date.now() + 5_000;
-  while (
-    (await app.execute<number[]>('return [innerWidth, innerHeight]')).join() !==
-    `${width},${height}`
-  ) {
-    if (Date.now() > deadline) throw new Error(`the window did not take ${width}x${height}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 /** Shows, shoots and measures each tab in both themes; answers the faults, one line each. */
 async function lookAtEveryScreen(
