@@ -350,6 +350,7 @@ class WebKitWindow final : public Window {
         "is-controlled-by-automation", shared.automation, nullptr));
     g_object_unref(content);  // the view holds it now
     if (shared.automation) shared.automation_view = view_;
+    downloads::keep_files_out_of_the_view(view_);
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
