@@ -5,15 +5,24 @@ import { join } from 'node:path';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { startApp, type AppSession } from './webdriver';
+import { enterFrame, startApp, type AppSession } from './webdriver';
 
 // The run gets a configuration folder of its own; its user-dirs file names the Downloads folder.
 const configHome = process.env.XDG_CONFIG_HOME;
 
-/** Points the next application's Downloads folder at `folder`; answers it. */
-function useDownloadFolder(folder: string): string {
-  writeFileSync(join(configHome ?? '', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${folder}"\n`);
-  return folder;
+const userDirs = () => join(configHome ?? '', 'user-dirs.dirs');
+
+/** Starts the application with its Downloads folder at `folder`, and waits for its page. */
+async function startSavingTo(folder: string): Promise<AppSession> {
+  writeFileSync(userDirs(), `XDG_DOWNLOAD_DIR="${folder}"\n`);
+  const app = await startApp();
+  await app.waitFor('#root');
+  return app;
+}
+
+async function end(app: AppSession | undefined): Promise<void> {
+  await app?.close();
+  rmSync(userDirs(), { force: true });
 }
 
 function freshHome(): string {
@@ -50,14 +59,10 @@ describe.skipIf(!configHome)('a file the page saves in the desktop window', () =
   let downloads = '';
 
   beforeAll(async () => {
-    downloads = useDownloadFolder(join(freshHome(), 'Downloads'));
-    app = await startApp();
-    await app.waitFor('#root');
+    downloads = join(freshHome(), 'Downloads');
+    app = await startSavingTo(downloads);
   });
-  afterAll(async () => {
-    await app?.close();
-    rmSync(join(configHome ?? '', 'user-dirs.dirs'), { force: true });
-  });
+  afterAll(() => end(app));
 
   it("lands in the user's Downloads folder, never over an earlier file", async () => {
     // The web view itself already drops the path and the leading dot of the page's name.
@@ -122,28 +127,17 @@ describe.skipIf(!configHome)('a file offered by content of another origin', () =
     });
     await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
     origin = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-    downloads = useDownloadFolder(join(freshHome(), 'Downloads'));
-    app = await startApp();
-    await app.waitFor('#root');
+    downloads = join(freshHome(), 'Downloads');
+    app = await startSavingTo(downloads);
   });
   afterAll(async () => {
     await app?.switchToParentFrame().catch(() => undefined);
-    await app?.close();
+    await end(app);
     server?.close();
-    rmSync(join(configHome ?? '', 'user-dirs.dirs'), { force: true });
   });
 
   it('writes nothing, from a frame or from a page of another origin', async () => {
-    await app.executeAsync(
-      `const [src, done] = arguments;
-       const frame = document.createElement('iframe');
-       frame.id = 'foreign-frame';
-       frame.onload = () => done(true);
-       frame.src = src;
-       document.body.appendChild(frame);`,
-      `${origin}/`,
-    );
-    await app.switchToFrame(await app.findElement('#foreign-frame'));
+    await enterFrame(app, `${origin}/`);
     await save(app, 'from-foreign-frame.sh', 'echo owned\n');
     await app.executeAsync(
       `const [href, done] = arguments;
@@ -177,14 +171,9 @@ describe.skipIf(!configHome)('a download that cannot be written', () => {
     // The Downloads folder would have to be made inside a file.
     const blocker = join(freshHome(), 'not-a-folder');
     writeFileSync(blocker, '');
-    useDownloadFolder(join(blocker, 'Downloads'));
-    app = await startApp();
-    await app.waitFor('#root');
+    app = await startSavingTo(join(blocker, 'Downloads'));
   });
-  afterAll(async () => {
-    await app?.close();
-    rmSync(join(configHome ?? '', 'user-dirs.dirs'), { force: true });
-  });
+  afterAll(() => end(app));
 
   it('is reported to the page with its name and the reason', async () => {
     await app.execute(

@@ -4,7 +4,7 @@ import type { AddressInfo } from 'node:net';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
+import { appExitStatuses, enterFrame, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
 async function waitForPage(app: AppSession): Promise<void> {
@@ -289,16 +289,7 @@ describe("a frame of another origin inside the application's page", () => {
     await waitForPage(app);
     await invokeInPage(app, 'secure_set', { key: 'access_token', value: "the page's own" });
     const { port } = server.address() as AddressInfo;
-    await app.executeAsync(
-      `const [src, done] = arguments;
-       const frame = document.createElement('iframe');
-       frame.id = 'foreign-frame';
-       frame.onload = () => done(true);
-       frame.src = src;
-       document.body.appendChild(frame);`,
-      `http://127.0.0.1:${port}/`,
-    );
-    await app.switchToFrame(await app.findElement('#foreign-frame'));
+    await enterFrame(app, `http://127.0.0.1:${port}/`);
   });
   afterAll(async () => {
     await app?.switchToParentFrame().catch(() => undefined);

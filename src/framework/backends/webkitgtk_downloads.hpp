@@ -30,9 +30,10 @@ std::filesystem::path unique_destination(
     const std::filesystem::path& folder, const std::string& name,
     const std::function<bool(const std::filesystem::path&)>& exists);
 
-/// Whether a download may start: the view shows one of the application's own pages, and what is
-/// downloaded comes from that page (its own address, or a file the page made: a blob of its
-/// origin). A frame or page of another origin gets nothing written.
+/// Whether a download may start: the view shows one of the application's own pages (or a file
+/// that page made, on its way into the window), and what is downloaded comes from the application
+/// (its own address, or a blob of its origin). A frame or page of another origin gets nothing
+/// written.
 bool started_by_application(std::string_view page_uri, std::string_view source_uri);
 
 /// The user's Downloads folder, else the home folder.
