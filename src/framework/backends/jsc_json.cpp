@@ -23,15 +23,16 @@ struct StrvFree {
   void operator()(gchar** names) const { g_strfreev(names); }
 };
 
-/// The function that tells whether a string of `context` is well-formed UTF-16, made once per
-/// context and kept with it.
-JSCValue* well_formed_check(JSCContext* context) {
-  static constexpr const char* key = "norvane-is-well-formed";
-  auto* check = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(context), key));
-  if (check == nullptr) {
+/// The function of `context` that tells whether a string is well-formed UTF-16. Made once and
+/// kept by the context's own global object: a reference held from outside would keep the context
+/// alive for ever.
+glib::object_ptr<JSCValue> well_formed_check(JSCContext* context) {
+  static constexpr const char* name = "__norvaneIsWellFormed";
+  glib::object_ptr<JSCValue> check(jsc_context_get_value(context, name));
+  if (!jsc_value_is_function(check.get())) {
     constexpr std::string_view source = "(text) => text.isWellFormed()";
-    check = jsc_context_evaluate(context, source.data(), static_cast<gssize>(source.size()));
-    g_object_set_data_full(G_OBJECT(context), key, check, g_object_unref);
+    check.reset(jsc_context_evaluate(context, source.data(), static_cast<gssize>(source.size())));
+    jsc_context_set_value(context, name, check.get());
   }
   return check;
 }
@@ -75,7 +76,7 @@ class BoundedReader {
   std::optional<std::string> text(JSCValue* value, std::size_t quoted) {
     // Conversion to UTF-8 would quietly replace a lone surrogate: ask the string itself first.
     glib::object_ptr<JSCValue> well_formed(jsc_value_function_call(
-        well_formed_check(jsc_value_get_context(value)), JSC_TYPE_VALUE, value, G_TYPE_NONE));
+        well_formed_check(jsc_value_get_context(value)).get(), JSC_TYPE_VALUE, value, G_TYPE_NONE));
     if (!jsc_value_to_boolean(well_formed.get())) return refuse("a string is not Unicode text");
     // As bytes, so that a NUL inside the string is kept.
     std::unique_ptr<GBytes, BytesUnref> raw(jsc_value_to_string_as_bytes(value));
