@@ -70,7 +70,7 @@ TEST_F(BoundedJson, RefusesArgumentsPastTheLimitsWithTheirReason) {
        "(() => { let v = []; for (let i = 0; i < 10000; i++) v = [v]; return v; })()", deep},
       {"an object that holds itself", "(() => { const v = {}; v.self = v; return v; })()", deep},
       {"a string past the size", "({ value: 'x'.repeat(1048576) })", large},
-      {"a list of many small values", "({ bytes: new Array(600000).fill(0) })", large},
+      {"a list of many values", "({ list: new Array(2000).fill('x'.repeat(600)) })", large},
       {"a sparse list of great length", "({ list: new Array(4294967295) })", large},
       {"a lone surrogate", "({ key: 'access\\uD800token' })", "a string is not Unicode text"},
       {"structure shared 30 levels deep",

@@ -133,9 +133,12 @@ class BoundedReader {
     if (!deeper(depth) || !spent(2)) return std::nullopt;
     glib::object_ptr<JSCValue> length(jsc_value_object_get_property(value, "length"));
     const double count = jsc_value_to_double(length.get());
+    // The commas first: a list of great length is refused before any of it is read.
+    if (count >= 1 && !spent(static_cast<std::size_t>(std::min(count - 1, 1e15)))) {
+      return std::nullopt;
+    }
     json out = json::array();
     for (guint index = 0; index < count && refusal_.empty(); ++index) {
-      if (index > 0 && !spent(1)) break;
       glib::object_ptr<JSCValue> item(jsc_value_object_get_property_at_index(value, index));
       auto read = this->read(item.get(), depth + 1);
       if (!refusal_.empty()) break;
