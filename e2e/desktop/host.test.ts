@@ -4,7 +4,7 @@ import type { AddressInfo } from 'node:net';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
+import { appExitStatuses, enterFrame, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
 async function waitForPage(app: AppSession): Promise<void> {
@@ -110,6 +110,24 @@ describe('the desktop window', () => {
       keyError('secure_get', unsendable('object that holds itself')),
     ],
     [
+      'a record whose objects share structure 20 levels deep',
+      `'secure_get'`,
+      `(() => { let key = { leaf: 'k' }; for (let i = 0; i < 20; i++) key = { l: key, r: key }; return { key }; })()`,
+      keyError('secure_get', unsendable('object that appears twice')),
+    ],
+    [
+      'arguments nested 10,000 levels deep',
+      `'secure_get'`,
+      `(() => { let key = 'k'; for (let i = 0; i < 10000; i++) key = [key]; return { key }; })()`,
+      'invalid args for command `secure_get`: the arguments are nested deeper than 32 levels',
+    ],
+    [
+      'arguments larger than the host reads',
+      `'secure_set'`,
+      `({ key: 'k', value: 'x'.repeat(1024 * 1024) })`,
+      'invalid args for command `secure_set`: the arguments are larger than 1048576 bytes as JSON text',
+    ],
+    [
       'a lone surrogate in the key',
       `'secure_set'`,
       `({ key: 'access\\uD800token', value: 'v' })`,
@@ -169,6 +187,12 @@ describe('the desktop window', () => {
       `'plugin:shell|open'`,
       `({ path: 'http:///receipts' })`,
       `${malformed}it has no host`,
+    ],
+    [
+      'an address whose port is past 65535',
+      `'plugin:shell|open'`,
+      `({ path: 'https://example.com:99999/' })`,
+      `${malformed}its port is not between 1 and 65535`,
     ],
     [
       'an address of another scheme',
@@ -265,16 +289,7 @@ describe("a frame of another origin inside the application's page", () => {
     await waitForPage(app);
     await invokeInPage(app, 'secure_set', { key: 'access_token', value: "the page's own" });
     const { port } = server.address() as AddressInfo;
-    await app.executeAsync(
-      `const [src, done] = arguments;
-       const frame = document.createElement('iframe');
-       frame.id = 'foreign-frame';
-       frame.onload = () => done(true);
-       frame.src = src;
-       document.body.appendChild(frame);`,
-      `http://127.0.0.1:${port}/`,
-    );
-    await app.switchToFrame(await app.findElement('#foreign-frame'));
+    await enterFrame(app, `http://127.0.0.1:${port}/`);
   });
   afterAll(async () => {
     await app?.switchToParentFrame().catch(() => undefined);
@@ -293,6 +308,7 @@ describe("a frame of another origin inside the application's page", () => {
     ['secure_delete', { key: 'access_token' }],
     ['plugin:shell|open', { path: 'https://example.com/' }],
     ['plugin:app|name', {}],
+    ['plugin:__NORVANE_CHANNEL__|fetch', { id: 1 }],
   ])('is refused %s through the bridge and by posting to the handler', async (command, args) => {
     expect(await app.execute('return document.title')).toBe('framed');
     expect(await invokeInPage(app, command, args)).toEqual(refused(command));
@@ -300,6 +316,17 @@ describe("a frame of another origin inside the application's page", () => {
     expect(await postToHandler(app, command, args, { token: '0'.repeat(32) })).toEqual(
       refused(command),
     );
+  });
+
+  it('is refused before the host reads a message that shares structure 20 levels deep', async () => {
+    const answer = await app.executeAsync(
+      `const done = arguments[0];
+       let key = { leaf: 'k' };
+       for (let i = 0; i < 20; i++) key = { l: key, r: key };
+       window.webkit.messageHandlers.norvane.postMessage({ command: 'secure_get', args: { key } })
+         .then((reply) => done(reply), (e) => done({ thrown: String(e) }));`,
+    );
+    expect(answer).toEqual(refused('secure_get'));
   });
 
   it('leaves the page reading and writing as before, nothing written by the frame', async () => {

@@ -1,12 +1,46 @@
 // Runs under `scripts/with-keyring --display --locked` (see run.sh): the login keyring is locked
 // and its unlock prompt opens on the virtual display, where nobody types the password.
+import { execFileSync } from 'node:child_process';
+
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { invokeInPage, startApp, type AppSession } from './webdriver';
+import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
+import { topLevelWindows } from './x-windows';
 
+const unlockKeyring = process.env.NORVANE_UNLOCK_KEYRING ?? 'build/tests/helpers/unlock_keyring';
+
+const noAccess = "Couldn't access platform secure storage: ";
 const storeTimedOut =
-  "Couldn't access platform secure storage: The credential store did not answer within 30 " +
-  'seconds; it may be locked and waiting for its password';
+  noAccess +
+  'The credential store did not answer within 30 seconds; it may be locked and waiting for its ' +
+  'password';
+const promptStillOpen =
+  noAccess +
+  'The credential store is locked and its unlock prompt is still waiting for the password';
+
+/** The bus name of the keyring daemon now serving the Secret Service; empty when none does. */
+function keyringDaemon(): string {
+  try {
+    const reply = execFileSync(
+      'dbus-send',
+      [
+        '--session',
+        '--print-reply',
+        '--dest=org.freedesktop.DBus',
+        '/org/freedesktop/DBus',
+        'org.freedesktop.DBus.GetNameOwner',
+        'string:org.freedesktop.secrets',
+      ],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] },
+    );
+    return /string "([^"]+)"/.exec(reply)?.[1] ?? '';
+  } catch {
+    return '';
+  }
+}
+
+/** The keyring's unlock prompt, as the prompter draws it on the display. */
+const unlockPrompts = () => topLevelWindows().filter((w) => /unlock/i.test(w.title));
 
 /** Frames the page draws in one second: none when the main thread is stuck. */
 function framesInOneSecond(app: AppSession): Promise<number> {
@@ -21,8 +55,10 @@ function framesInOneSecond(app: AppSession): Promise<number> {
 
 describe('a credential store whose unlock prompt never completes', () => {
   let app: AppSession;
+  let daemon = '';
 
   beforeAll(async () => {
+    daemon = keyringDaemon();
     app = await startApp();
     await app.waitFor('#root');
   });
@@ -47,7 +83,10 @@ describe('a credential store whose unlock prompt never completes', () => {
       await new Promise((resolve) => setTimeout(resolve, 500));
       read = await app.execute('return window.__pendingRead');
     } while (read.ok === undefined && Date.now() < deadline);
-    expect(read).toMatchObject({ ok: false, error: storeTimedOut });
+    // Either this call waited on the prompt until its bound, or it came after one of the page's
+    // own reads had, and heard at once that the prompt is still open.
+    expect(read.ok).toBe(false);
+    expect([storeTimedOut, promptStillOpen]).toContain(read.error);
     // Settled at the bound, not at some later chance.
     expect((read.at ?? Infinity) - read.started).toBeLessThan(40_000);
   });
@@ -58,5 +97,41 @@ describe('a credential store whose unlock prompt never completes', () => {
     const frames = [];
     for (let second = 0; second < 3; second++) frames.push(await framesInOneSecond(app));
     expect(Math.max(...frames)).toBeGreaterThan(10);
+  });
+
+  it('leaves the prompt open and the keyring running, and answers the next call once unlocked', async () => {
+    expect(daemon).not.toBe('');
+    // The same daemon as before the bound: none died and none was started in its place.
+    expect(keyringDaemon()).toBe(daemon);
+    expect(unlockPrompts()).toHaveLength(1);
+    expect(await invokeInPage(app, 'secure_get', { key: 'access_token' })).toEqual({
+      ok: false,
+      error: promptStillOpen,
+    });
+
+    // The user unlocks the keyring by other means while the prompt still waits.
+    execFileSync(unlockKeyring, { stdio: 'inherit' });
+    const stored = { key: 'access_token', value: 'after the unlock' };
+    expect(await invokeInPage(app, 'secure_set', stored)).toEqual({ ok: true, value: null });
+    expect(await invokeInPage(app, 'secure_get', { key: 'access_token' })).toEqual({
+      ok: true,
+      value: 'after the unlock',
+    });
+    expect(await invokeInPage(app, 'secure_delete', { key: 'access_token' })).toEqual({
+      ok: true,
+      value: null,
+    });
+    expect(keyringDaemon()).toBe(daemon);
+  });
+
+  it('keeps the keyring running when the application ends with its prompt still open', async () => {
+    const before = appExitStatuses().length;
+    await app.close();
+    const deadline = Date.now() + 15_000;
+    while (appExitStatuses().length === before && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    expect(appExitStatuses().slice(before)).toEqual([0]);
+    expect(keyringDaemon()).toBe(daemon);
   });
 });

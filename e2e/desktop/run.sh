@@ -11,6 +11,7 @@ export NORVANE_APP_UNDER_TEST="$build_dir/src/norvane-automation"
 export NORVANE_APP_BINARY="$PWD/e2e/desktop/record-exit"
 export NORVANE_PRODUCT_BINARY="$build_dir/src/norvane"
 export NORVANE_CLOSE_WINDOW="$build_dir/tests/helpers/close_window"
+export NORVANE_UNLOCK_KEYRING="$build_dir/tests/helpers/unlock_keyring"
 export NORVANE_EXIT_LOG="$PWD/e2e/artifacts/app-exits.log"
 mkdir -p e2e/artifacts
 : >"$NORVANE_EXIT_LOG"

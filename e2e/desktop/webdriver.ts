@@ -172,3 +172,18 @@ export function invokeInPage(
     args,
   );
 }
+
+/** Adds a frame showing `src` (an address of another origin) to the page, and runs the next
+ * scripts inside it. */
+export async function enterFrame(session: AppSession, src: string): Promise<void> {
+  await session.executeAsync(
+    `const [src, done] = arguments;
+     const frame = document.createElement('iframe');
+     frame.id = 'foreign-frame';
+     frame.onload = () => done(true);
+     frame.src = src;
+     document.body.appendChild(frame);`,
+    src,
+  );
+  await session.switchToFrame(await session.findElement('#foreign-frame'));
+}

@@ -1,5 +1,7 @@
 #include "framework/bridge.hpp"
 
+#include <utility>
+
 #include "framework/scheme.hpp"
 
 namespace norvane::framework {
@@ -33,10 +35,14 @@ void CommandBridge::route(Invocation call) const {
     call.responder.reject(allowed.error());
     return;
   }
-  if (!call.arguments_error.empty()) {
-    call.responder.reject("invalid args for command `" + call.command +
-                          "`: " + call.arguments_error);
-    return;
+  if (call.read_arguments) {
+    auto arguments = std::exchange(call.read_arguments, nullptr)();
+    if (!arguments) {
+      call.responder.reject("invalid args for command `" + call.command +
+                            "`: " + arguments.error());
+      return;
+    }
+    call.arguments = std::move(*arguments);
   }
 
   constexpr std::string_view prefix = "plugin:";

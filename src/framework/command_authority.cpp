@@ -24,7 +24,11 @@ std::expected<void, std::string> CommandAuthority::check(std::string_view comman
     // An application command from a foreign page is refused like a plugin command without entry.
     return std::unexpected(refusal(command));
   }
-  if (command == channel_fetch) return {};
+  // Only the application's own pages have answers waiting in the channel.
+  if (command == channel_fetch) {
+    if (caller.from_application_pages) return {};
+    return std::unexpected(refusal(command));
+  }
 
   const auto entry = allowed_commands.find(std::string(command));
   if (entry == allowed_commands.end() || denied_commands.contains(std::string(command))) {

@@ -2,6 +2,7 @@
 // One call of a native command from the page, as the bridge hands it to a handler.
 
 #include <atomic>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,10 @@ class Responder {
   std::shared_ptr<State> state_;
 };
 
+/// Reads a call's argument record from what the channel delivered: the record, or why it could
+/// not be read (the bridge refuses the call with that reason).
+using ArgumentReader = std::function<std::expected<nlohmann::json, std::string>()>;
+
 /// A command call: its name exactly as the page sent it, the JSON argument record, and who
 /// made it (the window label and the origin of the page actually loaded in that window).
 struct Invocation {
@@ -50,9 +55,10 @@ struct Invocation {
   nlohmann::json arguments = nlohmann::json::object();
   std::string window_label;
   std::string origin;
-  /// Why the arguments could not be read, when the channel delivered something unreadable;
-  /// the bridge then refuses the call with it.
-  std::string arguments_error;
+  /// Set by a channel that reads the arguments only once the call may go ahead: the bridge runs
+  /// it after the authority has let the call through, so that a refused caller's message is never
+  /// read, and fills `arguments` from it. Main thread, during the delivery only.
+  ArgumentReader read_arguments;
   Responder responder;
 };
 

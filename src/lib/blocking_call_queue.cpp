@@ -1,7 +1,7 @@
 #include "lib/blocking_call_queue.hpp"
 
-#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace norvane {
 
@@ -10,7 +10,7 @@ using Clock = std::chrono::steady_clock;
 struct BlockingCallQueue::Call {
   Job job;
   framework::Responder responder;
-  Clock::time_point deadline;
+  std::optional<Clock::time_point> deadline;  // set when the job starts
   std::stop_source stop;
   bool timed_out = false;
 };
@@ -48,7 +48,6 @@ void BlockingCallQueue::submit(Job job, framework::Responder responder) {
   auto call = std::make_shared<Call>();
   call->job = std::move(job);
   call->responder = std::move(responder);
-  call->deadline = Clock::now() + bound_;
   {
     const std::lock_guard lock(mutex_);
     calls_.push_back(std::move(call));
@@ -64,16 +63,16 @@ void BlockingCallQueue::run_jobs() {
       changed_.wait(lock, [this] { return closing_ || !calls_.empty(); });
       if (calls_.empty()) return;
       call = calls_.front();
+      call->deadline = Clock::now() + bound_;
     }
-    if (!call->stop.stop_requested()) {
-      Answer result;
-      try {
-        result = call->job(call->stop.get_token());
-      } catch (const std::exception& error) {
-        result = std::unexpected(std::string(error.what()));
-      }
-      answer(call->responder, result);
+    changed_.notify_all();  // the watchdog starts the call's clock
+    Answer result;
+    try {
+      result = call->job(call->stop.get_token());
+    } catch (const std::exception& error) {
+      result = std::unexpected(std::string(error.what()));
     }
+    answer(call->responder, result);
     {
       const std::lock_guard lock(mutex_);
       calls_.pop_front();
@@ -86,20 +85,18 @@ void BlockingCallQueue::enforce_bound() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (closing_) return;
-    // Every call waits the same bound, so the oldest call not yet timed out is the next due.
-    const auto next =
-        std::ranges::find_if(calls_, [](const auto& call) { return !call->timed_out; });
-    if (next == calls_.end()) {
+    // Only the running call, the first, is on the clock.
+    if (calls_.empty() || !calls_.front()->deadline || calls_.front()->timed_out) {
       changed_.wait(lock);
       continue;
     }
     // A copy: while this thread waits, the worker may finish the call and free it.
-    const Clock::time_point deadline = (*next)->deadline;
+    const Clock::time_point deadline = *calls_.front()->deadline;
     if (Clock::now() < deadline) {
       changed_.wait_until(lock, deadline);
       continue;
     }
-    const std::shared_ptr<Call> call = *next;
+    const std::shared_ptr<Call> call = calls_.front();
     call->timed_out = true;
     lock.unlock();
     call->responder.reject(timeout_text_);

@@ -21,8 +21,9 @@ namespace norvane {
 /// One worker thread that runs the queued jobs one at a time, in the order they came: calls of
 /// the store stay in the page's order, and a later write never overtakes an earlier one. Each
 /// call is answered exactly once through its responder: with its job's answer, or with the
-/// timeout text once `bound` has passed since it was queued. A call that times out has its job
-/// asked to stop, or skipped if it has not started; a late answer of the job is dropped.
+/// timeout text once its job has run for `bound`. The bound counts the job's own run, never the
+/// wait behind earlier calls: a busy store is not a locked one. A job past its bound is asked to
+/// stop (jobs must then end soon), and its late answer is dropped.
 class BlockingCallQueue {
  public:
   /// A job's answer: the value that resolves the call, or the text that rejects it.
@@ -30,7 +31,7 @@ class BlockingCallQueue {
   using Job = std::function<Answer(std::stop_token)>;
 
   BlockingCallQueue(std::chrono::milliseconds bound, std::string timeout_text);
-  /// Waits until every queued call has been answered (at most one bound), then ends the threads.
+  /// Waits until every queued call has been answered, then ends the threads.
   ~BlockingCallQueue();
   BlockingCallQueue(const BlockingCallQueue&) = delete;
   BlockingCallQueue& operator=(const BlockingCallQueue&) = delete;

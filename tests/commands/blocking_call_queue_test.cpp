@@ -108,29 +108,54 @@ TEST(BlockingCallQueue, AnswersACallPastTheBoundAndStopsItsJob) {
   EXPECT_EQ(answers.wait_for(1).size(), 1u);  // the job's late answer is dropped
 }
 
-TEST(BlockingCallQueue, SkipsTheJobOfACallThatTimedOutWhileWaiting) {
+TEST(BlockingCallQueue, CountsTheBoundFromTheStartOfEachJobNotItsWaitInTheQueue) {
   Answers answers;
-  std::atomic<bool> second_ran = false;
   {
-    BlockingCallQueue queue(200ms, "the store did not answer");
-    // The first job ignores the stop request and holds the worker well past both bounds.
+    BlockingCallQueue queue(300ms, "the store did not answer");
+    // The first job holds the worker until its bound stops it: the calls behind it wait longer
+    // than a bound in the queue, then run at once and get their own answers.
     queue.submit(
-        [](std::stop_token) -> BlockingCallQueue::Answer {
-          std::this_thread::sleep_for(800ms);
-          return json(nullptr);
+        [](std::stop_token stop) -> BlockingCallQueue::Answer {
+          wait_for_stop(stop, 15s);
+          return json("too late");
         },
-        answers.responder(1));
-    queue.submit(
-        [&](std::stop_token) -> BlockingCallQueue::Answer {
-          second_ran = true;
-          return json(nullptr);
-        },
-        answers.responder(2));
-    const auto got = answers.wait_for(2);
-    ASSERT_EQ(got.size(), 2u);
-    for (const auto& answer : got) EXPECT_EQ(answer.payload, "the store did not answer");
+        answers.responder(0));
+    for (int call = 1; call <= 4; ++call) {
+      queue.submit([call](std::stop_token) -> BlockingCallQueue::Answer { return json(call); },
+                   answers.responder(call));
+    }
+    const auto got = answers.wait_for(5);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[0].call, 0);
+    EXPECT_EQ(got[0].payload, "the store did not answer");
+    for (int call = 1; call <= 4; ++call) {
+      EXPECT_TRUE(got[call].ok);
+      EXPECT_EQ(got[call].payload, call);
+    }
   }
-  EXPECT_FALSE(second_ran);
+}
+
+TEST(BlockingCallQueue, AnswersEveryCallOfALongQueueWithItsOwnAnswer) {
+  // Far more work in the queue than fits in one bound, none of it slow by itself.
+  Answers answers;
+  constexpr int calls = 2000;
+  {
+    BlockingCallQueue queue(2s, "the store did not answer");
+    for (int call = 0; call < calls; ++call) {
+      queue.submit(
+          [call](std::stop_token) -> BlockingCallQueue::Answer {
+            std::this_thread::sleep_for(2ms);
+            return json(call);
+          },
+          answers.responder(call));
+    }
+  }
+  const auto got = answers.wait_for(calls);
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(calls));
+  for (const auto& answer : got) {
+    EXPECT_TRUE(answer.ok) << answer.call;
+    EXPECT_EQ(answer.payload, answer.call);
+  }
 }
 
 TEST(BlockingCallQueue, AnswersAThrowingJobWithItsError) {

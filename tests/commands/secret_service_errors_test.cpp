@@ -24,7 +24,7 @@ struct GErrorCase {
 
 class FromGErrorTest : public ::testing::TestWithParam<GErrorCase> {};
 
-TEST_P(FromGErrorTest, ConnectsAnewWhenTheServiceIsGoneOrTheCallWasStopped) {
+TEST_P(FromGErrorTest, ConnectsAnewOnlyWhenTheServiceIsGone) {
   const auto& c = GetParam();
   GError* error = g_error_new_literal(c.domain, c.code, "text");
   const auto read = from_gerror(*error);
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A dismissed prompt leaves a working connection.
         GErrorCase{"locked", SECRET_ERROR, SECRET_ERROR_IS_LOCKED, kNoAccess, false},
-        GErrorCase{"stopped", G_IO_ERROR, G_IO_ERROR_CANCELLED, kNoAccess, true},
+        GErrorCase{"stopped", G_IO_ERROR, G_IO_ERROR_CANCELLED, kNoAccess, false},
         GErrorCase{"no_such_object", SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT, kFailure, false},
         GErrorCase{"unmapped_remote", G_IO_ERROR, G_IO_ERROR_DBUS_ERROR, kFailure, false},
         GErrorCase{"unknown_object", G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT, kNoAccess, false},

@@ -5,7 +5,6 @@
 #include <libsecret/secret.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -14,6 +13,8 @@
 
 #include "child_process.hpp"
 #include "dispatch.hpp"
+#include "keyring_unlock.hpp"
+#include "lib/credentials/credential_entry.hpp"
 #include "lib/credentials/glib_handles.hpp"
 
 namespace {
@@ -70,36 +71,11 @@ void lock_login_collection() {
   ASSERT_EQ(secret_service_lock_sync(service.get(), &objects, nullptr, nullptr, error.out()), 1);
 }
 
-/// Unlocks the login keyring without a prompt, through gnome-keyring's own test interface, with
-/// the password scripts/with-keyring gave it.
+/// Unlocks the login keyring without a prompt, with the password scripts/with-keyring gave it.
 void unlock_login_collection() {
   const char* password = std::getenv("NORVANE_TEST_KEYRING_PASSWORD");
   ASSERT_NE(password, nullptr) << "run through scripts/with-keyring";
-  glib::ErrorSlot error;
-  glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
-  ASSERT_TRUE(bus) << error.get()->message;
-  GVariant* opened = g_dbus_connection_call_sync(
-      bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
-      "org.freedesktop.Secret.Service", "OpenSession",
-      g_variant_new("(sv)", "plain", g_variant_new_string("")), G_VARIANT_TYPE("(vo)"),
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
-  ASSERT_NE(opened, nullptr) << error.get()->message;
-  GVariant* output = nullptr;
-  const gchar* session = nullptr;
-  g_variant_get(opened, "(v&o)", &output, &session);
-  GVariant* secret = g_variant_new(
-      "(o@ay@ays)", session, g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, "", 0, 1),
-      g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, password, std::strlen(password), 1),
-      "text/plain");
-  GVariant* unlocked = g_dbus_connection_call_sync(
-      bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
-      "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface", "UnlockWithMasterPassword",
-      g_variant_new("(o@(oayays))", "/org/freedesktop/secrets/collection/login", secret), nullptr,
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
-  g_variant_unref(output);
-  g_variant_unref(opened);
-  ASSERT_NE(unlocked, nullptr) << error.get()->message;
-  g_variant_unref(unlocked);
+  EXPECT_EQ(norvane::testing::unlock_login_keyring(password), "");
 }
 
 /// Removes every item of `key`, however many there are.
@@ -186,6 +162,21 @@ TEST(SessionTest, CallsRefusedByALockedStoreKeepTheSharedSession) {
   const std::size_t after = open_sessions(bus.get());
   unlock_login_collection();
   EXPECT_LE(after, before);
+}
+
+TEST(SessionTest, CallsStoppedAtTheirBoundKeepTheSharedSession) {
+  const auto bus = session_bus();
+  ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  const std::size_t before = open_sessions(bus.get());
+  for (int round = 0; round < 5; ++round) {
+    std::stop_source stop;
+    stop.request_stop();
+    const auto entry = norvane::credentials::credential_entry("spare", stop.get_token());
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->get_value());
+    ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
+  }
+  EXPECT_EQ(open_sessions(bus.get()), before);
 }
 
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {

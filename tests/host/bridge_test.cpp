@@ -42,13 +42,13 @@ struct Harness {
 
   Answer call(const std::string& command,
               const std::string& origin = "norvane://localhost/index.html",
-              const std::string& window = "main", const std::string& arguments_error = "") {
+              const std::string& window = "main", framework::ArgumentReader reader = nullptr) {
     auto answer = std::make_shared<Answer>();
     Invocation invocation;
     invocation.command = command;
     invocation.window_label = window;
     invocation.origin = origin;
-    invocation.arguments_error = arguments_error;
+    invocation.read_arguments = std::move(reader);
     invocation.responder = Responder([answer](bool ok, const nlohmann::json& payload) {
       answer->count++;
       answer->ok = ok;
@@ -98,16 +98,29 @@ TEST(CommandBridge, RefusesPluginCommandsFromOtherWindows) {
   EXPECT_EQ(answer.payload, "Command plugin:window|title not allowed by ACL");
 }
 
-TEST(CommandBridge, RefusesUnreadableArgumentsAfterTheAuthority) {
+TEST(CommandBridge, ReadsTheArgumentsOnlyOnceTheAuthorityHasLetTheCallThrough) {
   Harness harness;
-  const char* unreadable = "the arguments cannot be read as JSON text";
+  int reads = 0;
+  const auto unreadable = [&]() -> std::expected<nlohmann::json, std::string> {
+    ++reads;
+    return std::unexpected("the arguments are nested deeper than 32 levels");
+  };
+  // A caller that is not the page has nothing of its message read, and learns nothing of it.
+  for (const char* command : {"secure_get", "plugin:window|title", "plugin:window|close"}) {
+    const char* origin = std::string_view(command) == "plugin:window|close"
+                             ? "norvane://localhost/"
+                             : "http://127.0.0.1:8000/";
+    EXPECT_EQ(harness.call(command, origin, "main", unreadable).payload,
+              "Command " + std::string(command) + " not allowed by ACL");
+  }
+  EXPECT_EQ(reads, 0);
+
   const Answer own = harness.call("secure_get", "norvane://localhost/", "main", unreadable);
+  EXPECT_EQ(reads, 1);
   EXPECT_EQ(own.count, 1);
   EXPECT_EQ(own.payload,
-            "invalid args for command `secure_get`: the arguments cannot be read as JSON text");
-  // A caller that is not the page learns nothing about how its arguments were read.
-  const Answer foreign = harness.call("secure_get", "", "main", unreadable);
-  EXPECT_EQ(foreign.payload, "Command secure_get not allowed by ACL");
+            "invalid args for command `secure_get`: the arguments are nested deeper than 32 "
+            "levels");
 }
 
 TEST(CommandBridge, TellsTheApplicationsPagesFromOthers) {

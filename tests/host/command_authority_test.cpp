@@ -101,6 +101,8 @@ TEST(CommandAuthority, ChecksEachCall) {
       {"secure_get", "main", true, true},
       {"secure_set", "other", true, true},
       {"secure_get", "main", false, false},
+      {"plugin:__NORVANE_CHANNEL__|fetch", "second", true, true},
+      {"plugin:__NORVANE_CHANNEL__|fetch", "main", false, false},
   };
   for (const auto& c : cases) {
     const auto verdict = authority().check(c.command, CallerIdentity{c.window, c.own_page});

@@ -18,7 +18,8 @@ const std::string no_host = malformed + "it has no host";
 TEST(ShellOpen, LetsWellFormedAddressesThrough) {
   for (const char* address :
        {"https://example.com", "http://127.0.0.1:8080/a?b=c#d", "HTTPS://EXAMPLE.COM/%20x",
-        "https://[::1]:443/", "https://[2001:db8::7]/", "https://user@shop.example/receipts",
+        "https://[::1]:443/", "https://[2001:db8::7]/", "https://example.com:65535/",
+        "https://example.com:1/", "https://example.com:/", "https://user@shop.example/receipts",
         "mailto:owner@shop.example?subject=Stock%20count", "tel:+2348012345678"}) {
     EXPECT_TRUE(check_openable_address(address)) << address;
   }
@@ -54,6 +55,10 @@ TEST(ShellOpen, RefusesMalformedAddressesWithWhatIsWrong) {
       {"https://user@/", no_host},
       {"https://example.com:44x/", malformed + "its port is not a number"},
       {"https://example.com:443443/", malformed + "its port is not a number"},
+      {"https://example.com:99999/", malformed + "its port is not between 1 and 65535"},
+      {"https://example.com:65536/", malformed + "its port is not between 1 and 65535"},
+      {"https://example.com:0/", malformed + "its port is not between 1 and 65535"},
+      {"https://[::1]:00000/", malformed + "its port is not between 1 and 65535"},
       {"mailto:", malformed + "it has nothing after its scheme"},
       {"tel:", malformed + "it has nothing after its scheme"},
       {"", "only http, https, mailto and tel addresses can be opened"},

@@ -9,11 +9,14 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "framework/answer_envelope.hpp"
+#include "framework/argument_limits.hpp"
 #include "framework/asset_protocol.hpp"
 #include "framework/backends/glib_main_thread.hpp"
 #include "framework/backends/glib_ptr.hpp"
+#include "framework/backends/jsc_json.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
 #include "framework/fatal.hpp"
 #include "framework/platform.hpp"
@@ -28,49 +31,92 @@ constexpr const char* bridge_handler_name = "norvane";
 // {command, bytes, token}) and comes back as {ok, value} or {ok, error}. Only the application's own
 // top-level pages get the window's token; every other frame gets a bridge whose calls the authority
 // refuses, so that content of another origin never passes for the page, whether it uses the bridge
-// or posts to the handler. Values the channel cannot carry are refused here: the host would never
-// see the call.
+// or posts to the handler. Values the channel cannot carry, and arguments past the host's limits,
+// are refused here: the host would never see the call. The check walks the arguments once, in
+// time linear in their size, and refuses an object met a second time (shared or cyclic
+// structure) at once: the channel would copy it out into every place it appears.
 constexpr std::string_view bridge_script_template = R"JS(
 (() => {
   const handler = window.webkit && window.webkit.messageHandlers &&
       window.webkit.messageHandlers.norvane;
   if (!handler || Object.prototype.hasOwnProperty.call(window, '__NORVANE_BRIDGE__')) return;
   const token = @TOKEN@;
+  const maxBytes = @MAX_BYTES@, maxDepth = @MAX_DEPTH@;
+  const tooLarge = @TOO_LARGE@, tooDeep = @TOO_DEEP@;
   const post = handler.postMessage.bind(handler);
   const isBytes = (value) => ArrayBuffer.isView(value) || value instanceof ArrayBuffer;
-  const unsendable = (value, holders) => {
-    switch (typeof value) {
-      case 'function': case 'symbol': case 'bigint': return typeof value;
-      case 'string': return value.isWellFormed() ? null : 'string with a lone surrogate';
-      case 'object': {
-        if (value === null || isBytes(value)) return null;
-        if (holders.includes(value)) return 'object that holds itself';
-        for (const key of Object.keys(value)) {
-          const found = unsendable(value[key], [...holders, value]);
-          if (found) return found;
-        }
-        return null;
-      }
-      default: return null;
+  const utf8Length = (text) => {
+    let bytes = 0;
+    for (let i = 0; i < text.length; i++) {
+      const unit = text.charCodeAt(i);
+      if (unit < 0x80) bytes += 1;
+      else if (unit < 0x800) bytes += 2;
+      else if (unit >= 0xd800 && unit < 0xdc00) { bytes += 4; i++; }
+      else bytes += 3;
     }
+    return bytes;
+  };
+  // Bytes travel as a list of numbers.
+  const byteListLength = (value) => {
+    const view = ArrayBuffer.isView(value)
+        ? new Uint8Array(value.buffer, value.byteOffset, value.byteLength) : new Uint8Array(value);
+    let bytes = 2 + Math.max(0, view.length - 1);
+    for (const byte of view) bytes += byte < 10 ? 1 : byte < 100 ? 2 : 3;
+    return bytes;
+  };
+  // The first problem of a value as the host would read it as JSON: {found} for a value that
+  // cannot be sent (with `name`, the member of the record that holds it), {limit} past a limit.
+  const firstProblem = (record) => {
+    const seen = new Set(), open = new Set();
+    let bytes = 0;
+    const visit = (value, depth, name) => {
+      switch (typeof value) {
+        case 'function': case 'symbol': case 'bigint': return { found: typeof value, name };
+        case 'string':
+          if (!value.isWellFormed()) return { found: 'string with a lone surrogate', name };
+          bytes += utf8Length(value) + 2;
+          break;
+        case 'number': bytes += Number.isFinite(value) ? String(value).length : 4; break;
+        case 'boolean': bytes += value ? 4 : 5; break;
+        case 'object': {
+          if (value === null) { bytes += 4; break; }
+          if (isBytes(value)) { bytes += byteListLength(value); break; }
+          if (open.has(value)) return { found: 'object that holds itself', name };
+          if (seen.has(value)) return { found: 'object that appears twice', name };
+          if (depth > maxDepth) return { limit: tooDeep };
+          seen.add(value);
+          open.add(value);
+          const list = Array.isArray(value);
+          bytes += 2 + (list ? Math.max(0, value.length - 1) : 0);
+          let first = true;
+          for (const key of Object.keys(value)) {
+            if (bytes > maxBytes) return { limit: tooLarge };
+            if (!list) bytes += (first ? 0 : 1) + utf8Length(key) + 3;
+            first = false;
+            const problem = visit(value[key], depth + 1, depth === 1 ? key : name);
+            if (problem) return problem;
+          }
+          open.delete(value);
+          break;
+        }
+        default: bytes += 4;
+      }
+      return bytes > maxBytes ? { limit: tooLarge } : null;
+    };
+    return visit(record, 1, undefined);
   };
   const argumentError = (command, args) => {
-    if (args === null || typeof args !== 'object') {
-      const found = unsendable(args, []);
-      return found && `invalid args for command \`${command}\`: invalid type: ${found}, ` +
+    const problem = firstProblem(args);
+    if (!problem) return null;
+    if (problem.limit) return `invalid args for command \`${command}\`: ${problem.limit}`;
+    if (problem.name === undefined) {
+      return `invalid args for command \`${command}\`: invalid type: ${problem.found}, ` +
           'expected an argument record';
     }
-    if (isBytes(args)) return null;
-    for (const name of Object.keys(args)) {
-      const found = unsendable(args[name], [args]);
-      if (found) {
-        const expected = found.startsWith('string') ? 'a string of Unicode text'
-                                                    : 'a value that can be sent to the host';
-        return `invalid args \`${name}\` for command \`${command}\`: invalid type: ${found}, ` +
-            `expected ${expected}`;
-      }
-    }
-    return null;
+    const expected = problem.found.startsWith('string') ? 'a string of Unicode text'
+                                                        : 'a value that can be sent to the host';
+    return `invalid args \`${problem.name}\` for command \`${command}\`: invalid type: ` +
+        `${problem.found}, expected ${expected}`;
   };
   const failure = (error) => new Error(error && error.message ? error.message : String(error));
   const invoke = (command, args) => new Promise((resolve, reject) => {
@@ -100,8 +146,14 @@ constexpr const char* own_pages[] = {"norvane://localhost/*", nullptr};
 
 std::string bridge_script(std::string_view token_literal) {
   std::string script(bridge_script_template);
-  const std::string_view placeholder = "@TOKEN@";
-  script.replace(script.find(placeholder), placeholder.size(), token_literal);
+  const auto fill = [&](std::string_view placeholder, const std::string& value) {
+    script.replace(script.find(placeholder), placeholder.size(), value);
+  };
+  fill("@TOKEN@", std::string(token_literal));
+  fill("@MAX_BYTES@", std::to_string(max_argument_bytes));
+  fill("@MAX_DEPTH@", std::to_string(max_argument_depth));
+  fill("@TOO_LARGE@", nlohmann::json(arguments_too_large()).dump());
+  fill("@TOO_DEEP@", nlohmann::json(arguments_too_deep()).dump());
   return script;
 }
 
@@ -131,14 +183,14 @@ bool same_text(std::string_view a, std::string_view b) {
   return difference == 0;
 }
 
-/// A JavaScript value as JSON, or nothing when it has no JSON form (a cycle, a lone surrogate).
-std::optional<nlohmann::json> json_of(JSCValue* value) {
-  glib::string_ptr text(jsc_value_to_json(value, 0));
-  jsc_context_clear_exception(jsc_value_get_context(value));
-  if (!text) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(text.get(), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
+/// A string member of the message, read within the argument limits; none when it is missing,
+/// not a string, or too long.
+std::optional<std::string> string_member(JSCValue* message, const char* name) {
+  glib::object_ptr<JSCValue> member(jsc_value_object_get_property(message, name));
+  if (!jsc_value_is_string(member.get())) return std::nullopt;
+  auto text = bounded_json(member.get());
+  if (!text || !text->is_string()) return std::nullopt;
+  return std::move(text->get_ref<std::string&>());
 }
 
 /// The argument record as the commands read it. Bytes come as their own member (the channel
@@ -146,9 +198,10 @@ std::optional<nlohmann::json> json_of(JSCValue* value) {
 std::expected<nlohmann::json, std::string> arguments_of(JSCValue* message) {
   glib::object_ptr<JSCValue> bytes(jsc_value_object_get_property(message, "bytes"));
   if (!jsc_value_is_undefined(bytes.get())) {
-    const auto list = json_of(bytes.get());
+    const auto list = bounded_json(bytes.get());
+    if (!list) return std::unexpected(list.error());
     std::vector<std::uint8_t> payload;
-    for (const auto& byte : list && list->is_array() ? *list : nlohmann::json::array({-1})) {
+    for (const auto& byte : list->is_array() ? *list : nlohmann::json::array({-1})) {
       if (!byte.is_number_unsigned() || byte.get<unsigned>() > 255) {
         return std::unexpected("the bytes of the call are not bytes");
       }
@@ -158,8 +211,7 @@ std::expected<nlohmann::json, std::string> arguments_of(JSCValue* message) {
   }
   glib::object_ptr<JSCValue> args(jsc_value_object_get_property(message, "args"));
   if (jsc_value_is_undefined(args.get())) return nlohmann::json::object();
-  if (auto json = json_of(args.get())) return std::move(*json);
-  return std::unexpected("the arguments cannot be read as JSON text");
+  return bounded_json(args.get());
 }
 
 /// The page's reply, held until the answer arrives, from whatever thread, and always let go of
@@ -298,6 +350,7 @@ class WebKitWindow final : public Window {
         "is-controlled-by-automation", shared.automation, nullptr));
     g_object_unref(content);  // the view holds it now
     if (shared.automation) shared.automation_view = view_;
+    downloads::keep_files_out_of_the_view(view_);
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
@@ -446,35 +499,26 @@ class WebKitWindow final : public Window {
 
   // Main thread. A call is the page's only when it carries the window's token (only the
   // application's own top-level pages have it) and the view shows one of those pages; any other
-  // caller gets no origin, so the authority refuses it whatever it asks for.
+  // caller gets no origin, so the authority refuses it whatever it asks for. The arguments are
+  // read only once the authority has let the call through.
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self_ptr) {
     auto* self = static_cast<WebKitWindow*>(self_ptr);
     Responder responder = reply_responder(reply, jsc_value_get_context(message));
-    std::optional<nlohmann::json> command;
-    if (jsc_value_is_object(message)) {
-      glib::object_ptr<JSCValue> name(jsc_value_object_get_property(message, "command"));
-      if (jsc_value_is_string(name.get())) command = json_of(name.get());
-    }
-    if (!command || !command->is_string()) {
+    const auto command =
+        jsc_value_is_object(message) ? string_member(message, "command") : std::nullopt;
+    if (!command) {
       responder.reject("invalid command call");
       return TRUE;
     }
 
     Invocation call;
-    call.command = command->get<std::string>();
+    call.command = *command;
     call.window_label = self->label_;
-    glib::object_ptr<JSCValue> token(jsc_value_object_get_property(message, "token"));
-    const auto token_text = jsc_value_is_string(token.get()) ? json_of(token.get()) : std::nullopt;
-    if (token_text && token_text->is_string() &&
-        same_text(token_text->get_ref<const std::string&>(), self->token_)) {
-      call.origin = self->page_uri();
-    }
-    if (auto arguments = arguments_of(message)) {
-      call.arguments = std::move(*arguments);
-    } else {
-      call.arguments_error = arguments.error();
-    }
+    const auto token = string_member(message, "token");
+    if (token && same_text(*token, self->token_)) call.origin = self->page_uri();
+    // The bridge reads the arguments during this delivery, while the message is alive.
+    call.read_arguments = [message] { return arguments_of(message); };
     if (!self->on_command_) {
       responder.reject("Command " + call.command + " not found");
       return TRUE;

@@ -77,6 +77,12 @@ std::expected<void, std::string> check_authority(std::string_view authority) {
   if (!std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }) || port.size() > 5) {
     return refused("its port is not a number");
   }
+  // An empty port means the scheme's own; any other must name a port that exists.
+  if (!port.empty()) {
+    unsigned number = 0;
+    for (const char c : port) number = number * 10 + static_cast<unsigned>(c - '0');
+    if (number < 1 || number > 65535) return refused("its port is not between 1 and 65535");
+  }
   return {};
 }
 

@@ -44,12 +44,8 @@ bool is_access_failure(const GError& error) {
 }
 
 bool needs_new_connection(const GError& error) {
-  // A stopped call dismisses its unlock prompt as it ends; gnome-keyring can abort (an assertion
-  // in its unlock prompt) when the next call on the same session asks it to unlock at once. Stops
-  // come at most once a bound, so the sessions stay few.
-  if (error.domain == G_IO_ERROR) {
-    return error.code == G_IO_ERROR_CLOSED || error.code == G_IO_ERROR_CANCELLED;
-  }
+  // A stopped call leaves the connection as it was: its requests were dropped on our side only.
+  if (error.domain == G_IO_ERROR) return error.code == G_IO_ERROR_CLOSED;
   if (error.domain != G_DBUS_ERROR) return false;
   switch (error.code) {
     case G_DBUS_ERROR_DISCONNECTED:

@@ -10,8 +10,8 @@ namespace norvane::credentials {
 /// A failed libsecret call, as the page will see it, and what it says about the connection.
 struct SecretServiceFailure {
   CredentialError error;
-  /// The next call must connect anew: the service or the bus under it went away, or the call was
-  /// stopped while it waited. A locked store keeps the shared connection.
+  /// The next call must connect anew: the service or the bus under it went away. A locked store or
+  /// a stopped call keeps the shared connection.
   bool connect_anew;
 };
 

@@ -1,6 +1,7 @@
 // Credential store backend for Linux: the freedesktop Secret Service (gnome-keyring, KWallet,
 // KeePassXC) through libsecret. Runs on the calling thread, blocking; every call uses the one
-// connection and session of the process, and a stop request cancels whatever the call waits for.
+// connection and session of the process. A stop request cancels whatever the call waits for on
+// the bus, except an unlock prompt, which stays open for the user (secret_service_prompt.hpp).
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "lib/credentials/credential_store.hpp"
 #include "lib/credentials/glib_handles.hpp"
 #include "lib/credentials/secret_service_errors.hpp"
+#include "lib/credentials/secret_service_prompt.hpp"
 #include "lib/credentials/utf8.hpp"
 
 namespace norvane::credentials {
@@ -34,18 +36,19 @@ const SecretSchema& credential_schema() {
 }
 
 /// One call's hold on the Secret Service: the process's shared connection, and the cancellable
-/// that ends the call's requests (and dismisses its prompts) when the caller asks to stop.
+/// that ends the call's requests when the caller asks to stop.
 ///
 /// The connection and its session are opened once and shared by every call. A session per call
 /// would have to be opened and closed each time, and the service keeps memory of each one even
-/// after it is closed: the keyring daemon would grow with every call. A call that finds the service
-/// or its bus gone, or that was stopped, lets the shared connection go, so that the next call
-/// connects anew; a call refused by a locked store keeps it.
+/// after it is closed: the keyring daemon would grow with every call. Only a call that finds the
+/// service or its bus gone lets the shared connection go, so that the next call connects anew; a
+/// call refused by a locked store, or stopped, keeps it.
 class Session {
  public:
   explicit Session(std::stop_token stop)
-      : cancellable_(g_cancellable_new()),
-        follow_stop_(std::move(stop),
+      : stop_(std::move(stop)),
+        cancellable_(g_cancellable_new()),
+        follow_stop_(stop_,
                      [cancellable = cancellable_.get()] { g_cancellable_cancel(cancellable); }) {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -61,12 +64,15 @@ class Session {
 
   [[nodiscard]] SecretService* service() const { return service_.get(); }
   [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
+  [[nodiscard]] const std::stop_token& stop_token() const { return stop_; }
 
-  /// The failure that `error` holds, noting whether the next call must connect anew.
-  std::unexpected<CredentialError> failure(const ErrorSlot& error) {
-    auto read = from_gerror(*error.get());
+  /// The failure, noting whether the next call must connect anew.
+  std::unexpected<CredentialError> failure(SecretServiceFailure read) {
     connect_anew_ = connect_anew_ || read.connect_anew;
     return std::unexpected(std::move(read.error));
+  }
+  std::unexpected<CredentialError> failure(const ErrorSlot& error) {
+    return failure(from_gerror(*error.get()));
   }
 
   /// The outcome of a libsecret call that reports success as a gboolean.
@@ -84,6 +90,7 @@ class Session {
   }
 
  private:
+  std::stop_token stop_;
   ObjectPtr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
   ObjectPtr<SecretService> service_;
@@ -125,13 +132,9 @@ std::vector<std::string> describe(const std::vector<Item>& items) {
 /// Asks the service to unlock `object`, which may show the desktop's unlock prompt. A dismissed
 /// prompt is no error here: the locked object's own refusal reports it.
 Result<bool> unlock(Session& session, gpointer object) {
-  ErrorSlot error;
-  GList objects{};
-  objects.data = object;
-  const gint unlocked = secret_service_unlock_sync(session.service(), &objects,
-                                                   session.cancellable(), nullptr, error.out());
-  if (error) return session.failure(error);
-  return unlocked > 0;
+  auto unlocked = unlock_with_prompt(session.service(), G_DBUS_PROXY(object), session.stop_token());
+  if (!unlocked) return session.failure(std::move(unlocked.error()));
+  return *unlocked;
 }
 
 enum class DefaultCollection { open, unlocked_now, locked };
