@@ -42,12 +42,14 @@ function keyringDaemon(): string {
 /** The keyring's unlock prompt, as the prompter draws it on the display. */
 const unlockPrompts = () => topLevelWindows().filter((w) => /unlock/i.test(w.title));
 
-/** Frames the page draws in one second: none when the main thread is stuck. */
-function framesInOneSecond(app: AppSession): Promise<number> {
+// Frames the page draws in two seconds. A stuck main thread draws none after the first; a slow
+// or busy machine draws fewer than an idle one, so the checks ask only that drawing goes on.
+const framesToShowDrawingGoesOn = 3;
+function framesInTwoSeconds(app: AppSession): Promise<number> {
   return app.executeAsync(
     `const done = arguments[0];
      let frames = 0;
-     const until = performance.now() + 1000;
+     const until = performance.now() + 2000;
      const tick = (now) => { frames++; if (now < until) requestAnimationFrame(tick); else done(frames); };
      requestAnimationFrame(tick);`,
   );
@@ -74,7 +76,7 @@ describe('a credential store whose unlock prompt never completes', () => {
          (e) => Object.assign(window.__pendingRead, { ok: false, error: e.message, at: performance.now() }));`,
     );
     // Meanwhile the page draws and the host answers calls that need no store.
-    expect(await framesInOneSecond(app)).toBeGreaterThan(10);
+    expect(await framesInTwoSeconds(app)).toBeGreaterThanOrEqual(framesToShowDrawingGoesOn);
     expect(await invokeInPage(app, 'plugin:app|name', {})).toEqual({ ok: true, value: 'Norvane' });
 
     let read: { ok?: boolean; error?: string; started: number; at?: number };
@@ -93,10 +95,7 @@ describe('a credential store whose unlock prompt never completes', () => {
 
   it('lets the page go on to sign-in once the session reads have timed out', async () => {
     await app.waitFor('#email', 45_000);
-    // The first second after the page moves on is busy with it; the window then draws steadily.
-    const frames = [];
-    for (let second = 0; second < 3; second++) frames.push(await framesInOneSecond(app));
-    expect(Math.max(...frames)).toBeGreaterThan(10);
+    expect(await framesInTwoSeconds(app)).toBeGreaterThanOrEqual(framesToShowDrawingGoesOn);
   });
 
   it('leaves the prompt open and the keyring running, and answers the next call once unlocked', async () => {
