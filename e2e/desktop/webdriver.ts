@@ -20,6 +20,8 @@ export interface AppSession {
   findElement(css: string): Promise<string>;
   click(element: string): Promise<void>;
   type(element: string, text: string): Promise<void>;
+  /** Empties a text field, as a user selecting all and deleting would. */
+  clear(element: string): Promise<void>;
   waitFor(css: string, timeoutMs?: number): Promise<string>;
   /** Runs the next scripts inside the frame that `element` (an iframe) holds. */
   switchToFrame(element: string): Promise<void>;
@@ -109,6 +111,9 @@ export async function startApp(
     },
     type: async (element, text) => {
       await send('POST', `${s}/element/${element}/value`, { text });
+    },
+    clear: async (element) => {
+      await send('POST', `${s}/element/${element}/clear`, {});
     },
     waitFor: async (css, timeoutMs = 15000) => {
       const deadline = Date.now() + timeoutMs;
