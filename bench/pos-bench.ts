@@ -191,11 +191,11 @@ function stats(values: number[]) {
 
 function report(title: string, rows: [string, number[]][]) {
   console.log(`\n${title}`);
-  console.log('  figure (ms)                     median      p95      min      max');
+  console.log(`  ${'figure (ms)'.padEnd(36)}   median      p95      min      max`);
   for (const [label, values] of rows) {
     const s = stats(values);
     const cell = (v: number) => v.toFixed(1).padStart(9);
-    console.log(`  ${label.padEnd(30)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
+    console.log(`  ${label.padEnd(36)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
   }
 }
 
@@ -284,7 +284,7 @@ function reportFigures({ engine, search, checkout }: Figures) {
     ],
     ['answer → grid in the document', search.map((s) => s.script)],
     ['→ the next frame starts', search.map((s) => s.toFrame)],
-    ['→ that frame drawn (not in total)', search.map((s) => s.draw)],
+    ['→ that frame drawn (not in the total)', search.map((s) => s.draw)],
   ]);
   report('Checkout click → receipt shows', [
     ['total', checkout.map((s) => s.total)],
@@ -292,7 +292,7 @@ function reportFigures({ engine, search, checkout }: Figures) {
     ['less service', checkout.map((s) => s.total - s.service)],
     ['answer → receipt in the document', checkout.map((s) => s.script)],
     ['→ the next frame starts', checkout.map((s) => s.toFrame)],
-    ['→ that frame drawn (not in total)', checkout.map((s) => s.draw)],
+    ['→ that frame drawn (not in the total)', checkout.map((s) => s.draw)],
   ]);
 }
 
