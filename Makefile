@@ -41,6 +41,7 @@ sanitize: web
 bench: host
 	./bench/host-bench $(BUILD_DIR)
 	./bench/credential-sessions $(BUILD_DIR)
+	./bench/counter-benches $(BUILD_DIR) $(SERVICE_URL)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) dist

@@ -38,6 +38,11 @@ export default tseslint.config(
     },
   },
   {
+    // Scripts that a benchmark puts into the page as they stand.
+    files: ['bench/**/*.js'],
+    languageOptions: { globals: globals.browser },
+  },
+  {
     // Shared layers never reach into a feature folder.
     files: ['web/core/**', 'web/shell/**'],
     rules: {

@@ -49,9 +49,12 @@ export interface BenchSite {
   close(): Promise<void>;
 }
 
-/** Starts the stand-in, builds and serves the front end (unminified if asked), opens chromium. */
-export async function startBenchSite({ minify = true } = {}): Promise<BenchSite> {
-  const service = await startService({ port: 0, controlPort: 0 });
+/**
+ * Starts the stand-in (on `servicePort`, a free port by default), builds and serves the front end
+ * (unminified if asked), opens chromium.
+ */
+export async function startBenchSite({ minify = true, servicePort = 0 } = {}): Promise<BenchSite> {
+  const service = await startService({ port: servicePort, controlPort: 0 });
   const dist = buildFrontEnd(service.url, minify);
   const site = await serveStatic(dist);
   const browser = await chromium.launch({

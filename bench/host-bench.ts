@@ -1,23 +1,36 @@
-// Measures exec → load event and the peak memory of a process tree (resident set, and the
-// proportional set that counts a shared page once across the tree), for the host and for
-// MiniBrowser, alternating runs so both see the same machine state. Also prints the executable's
-// size, the embedded table per file, and the script bytes of the first load and of the whole
-// front end.
+// Measures, for the host and for MiniBrowser in turn (alternating runs, so that both see the same
+// machine state): exec → load event, exec → the first frame of the sign-in card, and the peak
+// memory of the process tree (resident set, and the proportional set that counts a shared page
+// once across the tree) at the sign-in card and, in runs of their own, after signing in and
+// opening the counter on 5,000 items in the stand-in. Also prints the executable's size, the
+// embedded table per file, and the script bytes of the first load and of the whole front end.
 import { spawn, execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import {
+  copyFileSync,
+  existsSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+} from 'node:fs';
+import { createServer, type ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
 import { descendants } from '../e2e/desktop/process-tree';
+import { startService } from '../e2e/service/service';
 
-const [hostBinary, distDir] = process.argv.slice(2) as [string, string];
+import { counterItemCount, stockTheCounter } from './counter-stock';
+
+const [hostBinary, distDir, servicePort] = process.argv.slice(2) as [string, string, string];
 // The other developers' work shares the machine: the load says how quiet it was.
 const loadAtStart = readFileSync('/proc/loadavg', 'utf8').trim();
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const beaconPort = 47123;
+const settleMs = 1500; // memory settles after the load event, or after the counter shows
 const types: Record<string, string> = {
   '.html': 'text/html',
   '.js': 'text/javascript',
@@ -26,16 +39,56 @@ const types: Record<string, string> = {
   '.png': 'image/png',
 };
 
-let onLoaded: (() => void) | null = null;
+const service = await startService({ port: Number(servicePort), controlPort: 0 });
+stockTheCounter(service);
+
+type Walk = 'card' | 'counter';
+type Mark = 'loaded' | 'card' | 'counter' | 'signed-out';
+let currentPhase: Walk = 'card';
+// Time of each mark the page reported in the current run.
+let marks = new Map<Mark, number>();
+let onMark: ((mark: Mark) => void) | null = null;
+/** The page's own account of its start-up, as times since the epoch. */
+interface StartUpSteps {
+  navigationStart: number;
+  documentReceived: number;
+  domContentLoaded: number;
+  cardDrawn: number;
+}
+let startUpSteps: StartUpSteps | null = null;
+// The page waits on this answer while the harness samples the counter.
+let heldUntilSampled: ServerResponse | null = null;
+let sampling = true;
 // The files the http page asked for, and which of them came before the sign-in card showed.
 let requested: string[] = [];
 let beforeCard: string[] | null = null;
 const beacon = createServer((req, res) => {
   res.setHeader('access-control-allow-origin', '*');
+  const what = (req.url ?? '/').slice(1);
+  if (what === 'walk') {
+    const { owner } = service.state.settings.demo;
+    res.setHeader('content-type', 'application/json');
+    res.end(JSON.stringify(currentPhase === 'counter' ? owner : {}));
+    return;
+  }
+  if (what === 'sampled' && sampling) {
+    heldUntilSampled = res;
+    return;
+  }
+  if (what === 'card') {
+    let body = '';
+    req.on('data', (chunk) => (body += chunk));
+    req.on('end', () => {
+      if (body.startsWith('{')) startUpSteps = JSON.parse(body) as StartUpSteps;
+    });
+  }
   res.end();
-  if (req.url === '/loaded') onLoaded?.();
+  if (['loaded', 'card', 'counter', 'signed-out'].includes(what)) {
+    marks.set(what as Mark, performance.now());
+    onMark?.(what as Mark);
+  }
   // The host's own runs fetch nothing over http: only MiniBrowser's first run counts.
-  if (req.url === '/card' && beforeCard === null && requested.length > 0) {
+  if (what === 'card' && beforeCard === null && requested.length > 0) {
     beforeCard = [...requested];
   }
 });
@@ -71,27 +124,80 @@ function treeMemory(root: number): Memory {
   return total;
 }
 
-async function measure(command: string, args: string[], env: NodeJS.ProcessEnv) {
-  const started = performance.now();
-  const loaded = new Promise<number>((resolve) => {
-    onLoaded = () => resolve(performance.now() - started);
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function markReported(mark: Mark, timeoutMs: number): Promise<boolean> {
+  if (marks.has(mark)) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(false), timeoutMs);
+    onMark = (reported) => {
+      if (reported !== mark) return;
+      clearTimeout(timer);
+      resolve(true);
+    };
   });
+}
+
+interface Run {
+  /** exec → the page's navigation starts (the processes start and the window opens). */
+  navigationMs: number;
+  /** → the document has arrived. */
+  documentMs: number;
+  /** → the scripts have run (DOMContentLoaded). */
+  scriptsMs: number;
+  /** → the sign-in card is drawn (the session is looked for, the card rendered). */
+  restoreMs: number;
+  loadMs: number;
+  cardMs: number;
+  peakRssMiB: number;
+  peakPssMiB: number;
+  /** The last sample: what the tree holds once it has settled. */
+  endPssMiB: number;
+}
+
+async function measure(command: string, args: string[], env: NodeJS.ProcessEnv): Promise<Run> {
+  marks = new Map();
+  startUpSteps = null;
+  sampling = true;
+  const started = performance.now();
+  const startedAt = Date.now();
   const child = spawn(command, args, { env, stdio: 'ignore' });
   const peak = { rssKiB: 0, pssKiB: 0 };
+  let last = { rssKiB: 0, pssKiB: 0 };
   const sampler = setInterval(() => {
-    const now = treeMemory(child.pid!);
-    peak.rssKiB = Math.max(peak.rssKiB, now.rssKiB);
-    peak.pssKiB = Math.max(peak.pssKiB, now.pssKiB);
+    last = treeMemory(child.pid!);
+    peak.rssKiB = Math.max(peak.rssKiB, last.rssKiB);
+    peak.pssKiB = Math.max(peak.pssKiB, last.pssKiB);
   }, 20);
-  const ms = await Promise.race([
-    loaded,
-    new Promise<number>((r) => setTimeout(() => r(NaN), 30000)),
-  ]);
-  await new Promise((r) => setTimeout(r, 1500)); // memory settles after the load event
+  const shown = await markReported(currentPhase === 'card' ? 'card' : 'counter', 60_000);
+  await markReported('loaded', 5_000);
+  await pause(settleMs);
   clearInterval(sampler);
+  const since = (mark: Mark) => (marks.get(mark) ?? NaN) - started;
+  if (currentPhase === 'counter' && shown) {
+    sampling = false;
+    heldUntilSampled?.end();
+    heldUntilSampled = null;
+    await markReported('signed-out', 10_000);
+  }
+  // The web and network processes may outlive the UI process for a moment, still writing to the
+  // data directory: the next run starts when the whole tree has gone.
+  const tree = [child.pid!, ...descendants(child.pid!)];
   child.kill('SIGTERM');
   await new Promise((r) => child.once('exit', r));
-  return { ms, rssMiB: peak.rssKiB / 1024, pssMiB: peak.pssKiB / 1024 };
+  for (let i = 0; i < 100 && tree.some((pid) => existsSync(`/proc/${pid}`)); i++) await pause(50);
+  const steps = startUpSteps as StartUpSteps | null;
+  return {
+    navigationMs: steps ? steps.navigationStart - startedAt : NaN,
+    documentMs: steps ? steps.documentReceived - steps.navigationStart : NaN,
+    scriptsMs: steps ? steps.domContentLoaded - steps.documentReceived : NaN,
+    restoreMs: steps ? steps.cardDrawn - steps.domContentLoaded : NaN,
+    loadMs: since('loaded'),
+    cardMs: since('card'),
+    peakRssMiB: peak.rssKiB / 1024,
+    peakPssMiB: peak.pssKiB / 1024,
+    endPssMiB: shown ? last.pssKiB / 1024 : NaN,
+  };
 }
 
 const median = (values: number[]) =>
@@ -101,45 +207,83 @@ await new Promise<void>((r) => beacon.listen(beaconPort, '127.0.0.1', r));
 await new Promise<void>((r) => site.listen(0, '127.0.0.1', r));
 const siteUrl = `http://127.0.0.1:${(site.address() as { port: number }).port}/`;
 
-const runsOf = () => ({ ms: [] as number[], rss: [] as number[], pss: [] as number[] });
-const host = runsOf();
-const mini = runsOf();
-for (let i = 0; i < runs; i++) {
-  // A fresh data directory each run: both start cold.
-  const data = mkdtempSync(join(tmpdir(), 'bench-'));
-  const env = { ...process.env, XDG_DATA_HOME: data, XDG_CACHE_HOME: join(data, 'cache') };
-  const a = await measure(hostBinary, [], env);
-  requested = [];
-  const b = await measure(miniBrowser, [siteUrl], env);
-  rmSync(data, { recursive: true, force: true });
-  for (const [runs, run] of [
-    [host, a],
-    [mini, b],
-  ] as const) {
-    runs.ms.push(run.ms);
-    runs.rss.push(run.rssMiB);
-    runs.pss.push(run.pssMiB);
+const host: Record<Walk, Run[]> = { card: [], counter: [] };
+const mini: Record<Walk, Run[]> = { card: [], counter: [] };
+for (const phase of ['card', 'counter'] as const) {
+  currentPhase = phase;
+  for (let i = 0; i < runs; i++) {
+    // A fresh data directory each run: both start cold.
+    const data = mkdtempSync(join(tmpdir(), 'bench-'));
+    const env = { ...process.env, XDG_DATA_HOME: data, XDG_CACHE_HOME: join(data, 'cache') };
+    host[phase].push(await measure(hostBinary, [], env));
+    requested = [];
+    mini[phase].push(await measure(miniBrowser, [siteUrl], env));
+    rmSync(data, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 beacon.close();
 site.close();
+await service.close();
 
 const stripped = join(mkdtempSync(join(tmpdir(), 'strip-')), 'norvane');
 copyFileSync(hostBinary, stripped);
 execFileSync('strip', [stripped]);
 
-const row = (name: string, r: ReturnType<typeof runsOf>) =>
-  `| ${name} | ${median(r.ms).toFixed(0)} | ${median(r.rss).toFixed(1)} | ${median(r.pss).toFixed(1)} |`;
+const ms = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(0));
+const mib = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(1));
+const of = (list: Run[], figure: keyof Run) => median(list.map((run) => run[figure]));
 console.log(
   `Machine: ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cores (nproc); load at the start: ${loadAtStart}\n`,
 );
-console.log(`Median of ${runs} cold starts each, alternating, under Xvfb:\n`);
+console.log(`Median of ${runs} cold starts each, alternating, under Xvfb.\n`);
+console.log('Start-up, to the sign-in card:\n');
 console.log(
-  '| program | exec → load event (ms) | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) |',
+  '| program | exec → load event (ms) | exec → sign-in card drawn (ms) | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) |',
+);
+console.log('|---|---|---|---|---|');
+for (const [name, list] of [
+  ['norvane (embedded assets)', host.card],
+  ['MiniBrowser (same page over http)', mini.card],
+] as const) {
+  console.log(
+    `| ${name} | ${ms(of(list, 'loadMs'))} | ${ms(of(list, 'cardMs'))} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} |`,
+  );
+}
+console.log("\nWhere the time to the sign-in card went, by the page's clock:\n");
+console.log(
+  '| program | exec → navigation starts | → document arrived | → scripts run (DOMContentLoaded) | → card drawn |',
+);
+console.log('|---|---|---|---|---|');
+for (const [name, list] of [
+  ['norvane', host.card],
+  ['MiniBrowser', mini.card],
+] as const) {
+  const steps = (['navigationMs', 'documentMs', 'scriptsMs', 'restoreMs'] as const).map((step) =>
+    ms(of(list, step)),
+  );
+  console.log(`| ${name} | ${steps.join(' | ')} |`);
+}
+console.log(
+  `\nnorvane's card drawn / MiniBrowser's load event: ${(of(host.card, 'cardMs') / of(mini.card, 'loadMs')).toFixed(2)}`,
+);
+console.log(
+  `\nSigned in, the counter open on ${counterItemCount.toLocaleString('en')} items, ${settleMs} ms after its first frame:\n`,
+);
+console.log(
+  '| program | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) | PSS at the end (MiB) |',
 );
 console.log('|---|---|---|---|');
-console.log(row('norvane (embedded assets)', host));
-console.log(row('MiniBrowser (same page over http)', mini));
+for (const [name, list] of [
+  ['norvane (embedded assets)', host.counter],
+  ['MiniBrowser (same page over http)', mini.counter],
+] as const) {
+  console.log(
+    `| ${name} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} | ${mib(of(list, 'endPssMiB'))} |`,
+  );
+}
+console.log(
+  `\nnorvane's peak PSS / MiniBrowser's, counter open: ${(of(host.counter, 'peakPssMiB') / of(mini.counter, 'peakPssMiB')).toFixed(2)}`,
+);
 console.log(`\nStripped executable: ${(statSync(stripped).size / 1024).toFixed(0)} KiB\n`);
 console.log('| file | stored bytes | decompressed bytes |');
 console.log('|---|---|---|');

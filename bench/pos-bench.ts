@@ -1,133 +1,186 @@
-// Benchmark of the counter screen with 5,000 stock items in the stand-in service.
+// Benchmark of the counter screen with 5,000 stock items in the stand-in service, in Debian's
+// chromium and, in the same run, in the product's own engine: the real window of the host.
 //
 //   npx tsx bench/pos-bench.ts [rounds] [--profile=<dir>]
+//   scripts/with-keyring --display scripts/with-webdriver npx tsx bench/pos-bench.ts [rounds] \
+//       --window=<build>/src/norvane-automation --port=<port its front end was built for>
 //
-// Builds the front end into a temporary folder pointed at a stand-in on a free port, signs in
-// as the demo owner in Debian's chromium and measures, inside the page:
+// Builds the front end into a temporary folder pointed at the stand-in (on a free port, or on
+// --port for the window), signs in as the demo owner and measures, inside the page:
 //   - search: from the keystroke in "Search products…" to the frame that shows the answer;
 //   - checkout: from the click on "CHECKOUT & PRINT" to the frame that shows the receipt.
 // Each figure is also given less the service's round trip (each request from its call until its
 // answer has arrived, preflight included) and, for the search, less the grid's deliberate 300 ms
-// wait, which leaves the front end's own share. A script, not a test: it prints figures and
-// asserts nothing.
+// wait, which leaves the front end's own share. The same scripts run in both engines; the window
+// is driven through WebKitWebDriver, whose keystrokes and clicks are real input events. A script,
+// not a test: it prints figures and asserts nothing.
 //
 // With --profile the front end is built unminified (readable function names) and each stretch
-// is recorded: a CPU profile and a timeline trace per stretch are written to <dir> and summed up
-// on the console (see page-profile.ts). The figures of such a run carry the recording's cost.
+// is recorded in chromium: a CPU profile and a timeline trace per stretch are written to <dir>
+// and summed up on the console (see page-profile.ts). The figures of such a run carry the
+// recording's cost.
 
 import { mkdirSync } from 'node:fs';
 
 import type { Page } from '@playwright/test';
 
-import type { RunningService } from '../e2e/service/service';
+import type { AppSession } from '../e2e/desktop/webdriver';
 
 import { signInToWorkspace, startBenchSite } from './bench-site';
-import { startPageProfile } from './page-profile';
+import { openBenchWindow, signInWithProbe, webkitGtkVersion } from './bench-window';
+import { counterItemCount, stockTheCounter } from './counter-stock';
+import { startPageProfile, type PageProfile } from './page-profile';
 import type { RequestTiming } from './request-probe';
 
-const itemCount = 5_000;
 const args = process.argv.slice(2);
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 20);
-const profileDir = args.find((arg) => arg.startsWith('--profile='))?.slice('--profile='.length);
+const option = (name: string) =>
+  args.find((arg) => arg.startsWith(`--${name}=`))?.slice(name.length + 3);
+const profileDir = option('profile');
+const windowBinary = option('window');
+const servicePort = Number(option('port') ?? 0);
 const gridDelayMs = 300;
+const searchField = 'input[aria-label="Search products"]';
 
 interface Sample {
   total: number;
   service: number;
+  /** The last answer arrived → the page's scripts have put the result in the document. */
+  script: number;
+  /** → the frame that shows it starts (requestAnimationFrame). */
+  toFrame: number;
+  /** → that frame is drawn: style, layout and paint. */
+  draw: number;
 }
 
-function seedItems(service: RunningService, branchId: string) {
-  const db = service.state.db;
-  const template = db.items.all().find((item) => item.branchId === branchId);
-  if (!template) throw new Error('the demo shop has no stock in the owner’s branch');
-  const now = new Date().toISOString();
-  for (let n = 1; n <= itemCount; n += 1) {
-    db.items.insert({
-      ...template,
-      _id: db.ids.next(),
-      name: `Bench Item ${String(n).padStart(4, '0')}`,
-      barcode: null,
-      barcodeSource: null,
-      quantityInCarton: 1_000,
-      quantityInPiece: 1_000,
-      totalQuantity: 1_000 + 1_000 * (template.itemsPerCarton || 1),
-      sellingPricePerCarton: 12_000 + n,
-      sellingPricePerPiece: 250 + (n % 97),
-      createdAt: now,
-      updatedAt: now,
+/** What a watch in the page reports: the input's time, and when its result was committed to
+ * the document, reached a frame and was drawn. */
+interface Watched {
+  inputAt: number;
+  committedAt: number;
+  shownAt: number;
+  drawnAt: number;
+}
+
+/** What the rounds need of an engine: scripts in the page, and real input events. */
+interface Counter {
+  engine: string;
+  /** Runs a script body in the page (its arguments as `arguments`) and answers its value. */
+  run<T>(body: string, ...args: unknown[]): Promise<T>;
+  /** Waits for the promise that the last armed watch left in `window.__benchWatch`. */
+  watched<T>(): Promise<T>;
+  fillSearch(text: string): Promise<void>;
+  pressInSearch(key: string): Promise<void>;
+  click(css: string): Promise<void>;
+}
+
+function chromiumCounter(page: Page, engine: string): Counter {
+  return {
+    engine,
+    run: (body, ...args) =>
+      page.evaluate(({ body, args }) => new Function(body)(...args), { body, args }),
+    watched: () =>
+      page.evaluate(() => (window as unknown as { __benchWatch: unknown }).__benchWatch),
+    fillSearch: (text) => page.locator(searchField).fill(text),
+    pressInSearch: (key) => page.locator(searchField).press(key),
+    click: (css) => page.locator(css).click(),
+  } as Counter;
+}
+
+function windowCounter(app: AppSession, engine: string): Counter {
+  return {
+    engine,
+    run: (body, ...args) => app.execute(body, ...args),
+    watched: () => app.executeAsync('const done = arguments[0]; window.__benchWatch.then(done);'),
+    fillSearch: async (text) => {
+      const field = await app.findElement(searchField);
+      await app.clear(field);
+      await app.type(field, text);
+    },
+    pressInSearch: async (key) => app.type(await app.findElement(searchField), key),
+    click: async (css) => app.click(await app.findElement(css)),
+  };
+}
+
+const takeRequests = `
+  const taken = window.__benchRequests;
+  window.__benchRequests = [];
+  return taken;`;
+
+/** Reports a watched change: committed now, then the next frame's start and its end (a task
+ * queued from the frame's callback runs once the frame has been drawn). */
+const frameReporter = `
+  window.__benchFrame = (inputAt, done) => {
+    const committedAt = performance.now();
+    requestAnimationFrame(() => {
+      const shownAt = performance.now();
+      setTimeout(() => done({ inputAt, committedAt, shownAt, drawnAt: performance.now() }), 0);
     });
-  }
-}
+  };`;
 
-async function openCounter(page: Page) {
-  await page.getByRole('button', { name: '+ Sale' }).click();
-  await page.locator('.pos-product-card').first().waitFor();
-}
+/** Arms `window.__benchWatch`: the time of the keystroke and of the first frame whose grid starts
+ * with `arguments[0]` and holds `arguments[1]` cards. */
+const armGridWatch = `
+  const [firstName, count, fieldCss] = arguments;
+  window.__benchWatch = new Promise((done) => {
+    const grid = document.querySelector('.pos-products');
+    const field = document.querySelector(fieldCss);
+    let inputAt = 0;
+    field.addEventListener('keydown', () => (inputAt = performance.now()), {
+      once: true,
+      capture: true,
+    });
+    const shows = () =>
+      inputAt > 0 &&
+      grid.getAttribute('aria-busy') === 'false' &&
+      grid.querySelectorAll('.pos-product-card').length === count &&
+      grid.querySelector('.pos-product-name')?.textContent === firstName;
+    const observer = new MutationObserver(() => {
+      if (!shows()) return;
+      observer.disconnect();
+      window.__benchFrame(inputAt, done);
+    });
+    observer.observe(grid, { childList: true, subtree: true, attributes: true });
+  });`;
 
-async function takeRequests(page: Page): Promise<RequestTiming[]> {
-  return page.evaluate(() => {
-    const w = window as unknown as { __benchRequests: RequestTiming[] };
-    const taken = w.__benchRequests;
-    w.__benchRequests = [];
-    return taken;
-  });
-}
+/** Arms `window.__benchWatch`: the time of the checkout click and of the receipt's first frame. */
+const armReceiptWatch = `
+  window.__benchWatch = new Promise((done) => {
+    const button = document.querySelector('.pos-checkout-btn');
+    let inputAt = 0;
+    button.addEventListener('click', () => (inputAt = performance.now()), {
+      once: true,
+      capture: true,
+    });
+    const observer = new MutationObserver(() => {
+      if (!document.querySelector('.receipt-modal-content')) return;
+      observer.disconnect();
+      window.__benchFrame(inputAt, done);
+    });
+    observer.observe(document.body, { childList: true, subtree: true });
+  });`;
 
-/** Resolves with the time of the first frame whose grid starts with `firstName`. */
-function armGridWatch(page: Page, firstName: string, count: number) {
-  return page.evaluate(
-    ({ firstName, count }) =>
-      new Promise<{ keyAt: number; shownAt: number }>((done) => {
-        const grid = document.querySelector('.pos-products') as HTMLElement;
-        const field = document.querySelector('input[aria-label="Search products"]') as HTMLElement;
-        let keyAt = 0;
-        field.addEventListener('keydown', () => (keyAt = performance.now()), {
-          once: true,
-          capture: true,
-        });
-        const shows = () =>
-          keyAt > 0 &&
-          grid.getAttribute('aria-busy') === 'false' &&
-          grid.querySelectorAll('.pos-product-card').length === count &&
-          grid.querySelector('.pos-product-name')?.textContent === firstName;
-        const observer = new MutationObserver(() => {
-          if (!shows()) return;
-          observer.disconnect();
-          requestAnimationFrame(() => done({ keyAt, shownAt: performance.now() }));
-        });
-        observer.observe(grid, { childList: true, subtree: true, attributes: true });
-      }),
-    { firstName, count },
-  );
-}
+const openCounter = `
+  [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === '+ Sale').click();`;
 
-function armReceiptWatch(page: Page) {
-  return page.evaluate(
-    () =>
-      new Promise<{ clickAt: number; shownAt: number }>((done) => {
-        const button = document.querySelector('.pos-checkout-btn') as HTMLElement;
-        let clickAt = 0;
-        button.addEventListener('click', () => (clickAt = performance.now()), {
-          once: true,
-          capture: true,
-        });
-        const observer = new MutationObserver(() => {
-          if (!document.querySelector('.receipt-modal-content')) return;
-          observer.disconnect();
-          requestAnimationFrame(() => done({ clickAt, shownAt: performance.now() }));
-        });
-        observer.observe(document.body, { childList: true, subtree: true });
-      }),
-  );
-}
+const pressButton = `document.querySelector(arguments[0]).click();`;
 
-function serviceTime(
+const counterShown = `return document.querySelector('.pos-product-card') !== null;`;
+
+function sampleOf(
+  watched: Watched,
   requests: RequestTiming[],
-  from: number,
   match: (r: RequestTiming) => boolean,
-) {
-  const wanted = requests.filter((r) => r.start >= from && match(r));
-  return wanted.reduce((sum, r) => sum + (r.end - r.start), 0);
+): Sample {
+  const wanted = requests.filter((r) => r.start >= watched.inputAt && match(r));
+  const answeredAt = Math.max(watched.inputAt, ...wanted.map((r) => r.end));
+  return {
+    total: watched.shownAt - watched.inputAt,
+    service: wanted.reduce((sum, r) => sum + (r.end - r.start), 0),
+    script: watched.committedAt - answeredAt,
+    toFrame: watched.shownAt - watched.committedAt,
+    draw: watched.drawnAt - watched.shownAt,
+  };
 }
 
 function stats(values: number[]) {
@@ -138,31 +191,119 @@ function stats(values: number[]) {
 
 function report(title: string, rows: [string, number[]][]) {
   console.log(`\n${title}`);
-  console.log('  figure (ms)                     median      p95      min      max');
+  console.log(`  ${'figure (ms)'.padEnd(36)}   median      p95      min      max`);
   for (const [label, values] of rows) {
     const s = stats(values);
     const cell = (v: number) => v.toFixed(1).padStart(9);
-    console.log(`  ${label.padEnd(30)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
+    console.log(`  ${label.padEnd(36)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
   }
+}
+
+type Expected = (search: string) => Promise<{ first: string; count: number }>;
+
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(counter: Counter, body: string) {
+  while (!(await counter.run<boolean>(body))) await pause(100);
+}
+
+interface Figures {
+  engine: string;
+  search: Sample[];
+  checkout: Sample[];
+}
+
+/** The rounds of both stretches in one engine, on a signed-in workspace. */
+async function measureCounter(
+  counter: Counter,
+  expected: Expected,
+  profile?: () => Promise<PageProfile>,
+): Promise<Figures> {
+  await counter.run(openCounter);
+  await until(counter, counterShown);
+  await counter.run(frameReporter);
+
+  const searchSamples: Sample[] = [];
+  const searchProfile = await profile?.();
+  for (let round = 0; round < rounds + 2; round += 1) {
+    const prefix = `Bench Item ${round % 5}`;
+    const key = String((round * 3) % 10);
+    const answer = await expected(prefix + key);
+    await counter.fillSearch(prefix);
+    await pause(gridDelayMs + 400);
+    await counter.run(takeRequests);
+    await counter.run(armGridWatch, answer.first, answer.count, searchField);
+    await counter.pressInSearch(key);
+    const watched = await counter.watched<Watched>();
+    const requests = await counter.run<RequestTiming[]>(takeRequests);
+    const wanted = encodeURIComponent(prefix + key).replace(/%20/g, '+');
+    const sample = sampleOf(
+      watched,
+      requests,
+      (r) => r.method === 'GET' && r.url.includes('/inventory') && r.url.includes(wanted),
+    );
+    if (round >= 2) searchSamples.push(sample);
+  }
+  if (profileDir) await searchProfile?.stop(profileDir, 'search');
+
+  await counter.fillSearch('Bench Item 00');
+  await pause(gridDelayMs + 400);
+  const checkoutSamples: Sample[] = [];
+  const checkoutProfile = await profile?.();
+  for (let round = 0; round < rounds + 2; round += 1) {
+    const card = `.pos-product-card:nth-child(${(round % 10) + 1})`;
+    // Filling the cart is not measured: pressed from the page, wherever the card lies.
+    await counter.run(pressButton, `${card} .pos-unit-btn:last-child`); // the piece
+    await counter.run(pressButton, `${card} .pos-unit-btn:first-of-type`); // the carton
+    await counter.run(takeRequests);
+    await counter.run(armReceiptWatch);
+    await counter.click('.pos-checkout-btn');
+    const watched = await counter.watched<Watched>();
+    await counter.run(pressButton, '.receipt-modal-content > .no-print > button:first-child'); // "Close"
+    const requests = await counter.run<RequestTiming[]>(takeRequests);
+    const sample = sampleOf(
+      watched,
+      requests,
+      (r) => r.method === 'POST' && r.url.endsWith('/sales') && r.end <= watched.shownAt,
+    );
+    if (round >= 2) checkoutSamples.push(sample);
+  }
+  if (profileDir) await checkoutProfile?.stop(profileDir, 'checkout');
+  return { engine: counter.engine, search: searchSamples, checkout: checkoutSamples };
+}
+
+function reportFigures({ engine, search, checkout }: Figures) {
+  console.log(`\n${engine}`);
+  report('Keystroke in search → grid shows the answer', [
+    ['total', search.map((s) => s.total)],
+    ['service round trip', search.map((s) => s.service)],
+    ['less service', search.map((s) => s.total - s.service)],
+    [
+      `less service and ${gridDelayMs} ms wait`,
+      search.map((s) => s.total - s.service - gridDelayMs),
+    ],
+    ['answer → grid in the document', search.map((s) => s.script)],
+    ['→ the next frame starts', search.map((s) => s.toFrame)],
+    ['→ that frame drawn (not in the total)', search.map((s) => s.draw)],
+  ]);
+  report('Checkout click → receipt shows', [
+    ['total', checkout.map((s) => s.total)],
+    ['service round trip', checkout.map((s) => s.service)],
+    ['less service', checkout.map((s) => s.total - s.service)],
+    ['answer → receipt in the document', checkout.map((s) => s.script)],
+    ['→ the next frame starts', checkout.map((s) => s.toFrame)],
+    ['→ that frame drawn (not in the total)', checkout.map((s) => s.draw)],
+  ]);
 }
 
 async function main() {
   if (profileDir) mkdirSync(profileDir, { recursive: true });
-  const site = await startBenchSite({ minify: !profileDir });
+  const site = await startBenchSite({ minify: !profileDir, servicePort });
   const { service, browser } = site;
   const { owner } = service.state.settings.demo;
-  const ownerRecord = service.state.db.users.all().find((user) => user.email === owner.email);
-  const branch = service.state.db.branches
-    .all()
-    .find((entry) => entry.businessId === ownerRecord?.businessId);
-  if (!branch) throw new Error('the demo owner has no branch');
-  seedItems(service, branch._id);
+  const { branchId } = stockTheCounter(service);
 
   try {
-    const page = await (await site.newContext()).newPage();
-    await signInToWorkspace(page, owner);
-    await openCounter(page);
-
     // What the grid must show for each query, asked of the service outside the measurement.
     const login = (await (
       await fetch(`${service.apiUrl}/auth/login`, {
@@ -172,8 +313,8 @@ async function main() {
       })
     ).json()) as { data?: { accessToken: string }; accessToken?: string };
     const token = login.data?.accessToken ?? login.accessToken ?? '';
-    const expected = async (search: string) => {
-      const query = new URLSearchParams({ branchId: branch._id, search, limit: '60' });
+    const expected: Expected = async (search) => {
+      const query = new URLSearchParams({ branchId, search, limit: '60' });
       const body = (await (
         await fetch(`${service.apiUrl}/inventory?${query}`, {
           headers: { authorization: `Bearer ${token}` },
@@ -182,73 +323,33 @@ async function main() {
       return { first: body.data[0]?.name ?? '', count: body.data.length };
     };
 
-    const search = page.getByRole('searchbox', { name: 'Search products' });
-    const searchSamples: Sample[] = [];
-    const searchProfile = profileDir ? await startPageProfile(browser, page) : null;
-    for (let round = 0; round < rounds + 2; round += 1) {
-      const prefix = `Bench Item ${round % 5}`;
-      const key = String((round * 3) % 10);
-      const answer = await expected(prefix + key);
-      await search.fill(prefix);
-      await page.waitForTimeout(gridDelayMs + 400);
-      await takeRequests(page);
-      const watch = armGridWatch(page, answer.first, answer.count);
-      await search.press(key);
-      const { keyAt, shownAt } = await watch;
-      const requests = await takeRequests(page);
-      const wanted = encodeURIComponent(prefix + key).replace(/%20/g, '+');
-      const service = serviceTime(
-        requests,
-        keyAt,
-        (r) => r.method === 'GET' && r.url.includes('/inventory') && r.url.includes(wanted),
-      );
-      if (round >= 2) searchSamples.push({ total: shownAt - keyAt, service });
-    }
-    if (profileDir) await searchProfile?.stop(profileDir, 'search');
+    const figures: Figures[] = [];
+    const page = await (await site.newContext()).newPage();
+    await signInToWorkspace(page, owner);
+    figures.push(
+      await measureCounter(
+        chromiumCounter(page, `chromium ${browser.version()}`),
+        expected,
+        profileDir ? () => startPageProfile(browser, page) : undefined,
+      ),
+    );
+    await page.context().close();
 
-    await search.fill('Bench Item 00');
-    await page.waitForTimeout(gridDelayMs + 400);
-    const checkoutSamples: Sample[] = [];
-    const checkoutProfile = profileDir ? await startPageProfile(browser, page) : null;
-    for (let round = 0; round < rounds + 2; round += 1) {
-      const card = page.locator('.pos-product-card').nth(round % 10);
-      await card.getByRole('button', { name: /^Piece:/ }).click();
-      await card.getByRole('button', { name: /^Carton:/ }).click();
-      await takeRequests(page);
-      const watch = armReceiptWatch(page);
-      await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
-      const { clickAt, shownAt } = await watch;
-      await page
-        .getByRole('dialog', { name: 'Receipt' })
-        .getByRole('button', { name: 'Close' })
-        .click();
-      const requests = await takeRequests(page);
-      const service = serviceTime(
-        requests,
-        clickAt,
-        (r) => r.method === 'POST' && r.url.endsWith('/sales') && r.end <= shownAt,
-      );
-      if (round >= 2) checkoutSamples.push({ total: shownAt - clickAt, service });
+    if (windowBinary) {
+      const app = await openBenchWindow(windowBinary);
+      try {
+        await signInWithProbe(app, owner);
+        const engine = `the window (WebKitGTK ${webkitGtkVersion()})`;
+        figures.push(await measureCounter(windowCounter(app, engine), expected));
+      } finally {
+        await app.close();
+      }
     }
-    if (profileDir) await checkoutProfile?.stop(profileDir, 'checkout');
 
     console.log(
-      `Counter with ${itemCount.toLocaleString('en')} bench items (+ demo stock), ${rounds} rounds each, chromium ${browser.version()}`,
+      `Counter with ${counterItemCount.toLocaleString('en')} bench items (+ demo stock), ${rounds} rounds each`,
     );
-    report('Keystroke in search → grid shows the answer', [
-      ['total', searchSamples.map((s) => s.total)],
-      ['service round trip', searchSamples.map((s) => s.service)],
-      ['less service', searchSamples.map((s) => s.total - s.service)],
-      [
-        `less service and ${gridDelayMs} ms wait`,
-        searchSamples.map((s) => s.total - s.service - gridDelayMs),
-      ],
-    ]);
-    report('Checkout click → receipt shows', [
-      ['total', checkoutSamples.map((s) => s.total)],
-      ['service round trip', checkoutSamples.map((s) => s.service)],
-      ['less service', checkoutSamples.map((s) => s.total - s.service)],
-    ]);
+    for (const figure of figures) reportFigures(figure);
   } finally {
     await site.close();
   }

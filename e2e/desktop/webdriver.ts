@@ -20,6 +20,8 @@ export interface AppSession {
   findElement(css: string): Promise<string>;
   click(element: string): Promise<void>;
   type(element: string, text: string): Promise<void>;
+  /** Empties a text field, as a user selecting all and deleting would. */
+  clear(element: string): Promise<void>;
   waitFor(css: string, timeoutMs?: number): Promise<string>;
   /** Runs the next scripts inside the frame that `element` (an iframe) holds. */
   switchToFrame(element: string): Promise<void>;
@@ -27,6 +29,19 @@ export interface AppSession {
   /** Sets the size of the window's outer frame. */
   close(): Promise<void>;
 }
+
+const redrawForScreenshot = `
+  const dot = document.createElement('div');
+  dot.style.cssText =
+    'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0.01;pointer-events:none';
+  document.body.append(dot);
+  let frame = 0;
+  const tick = () => {
+    dot.style.background = frame++ % 2 ? '#000' : '#fff';
+    if (frame < 120) requestAnimationFrame(tick);
+    else dot.remove();
+  };
+  tick();`;
 
 // The W3C name under which an element reference travels.
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
@@ -94,7 +109,13 @@ export async function startApp(
     },
     url: () => send('GET', `${s}/url`),
     title: () => send('GET', `${s}/title`),
-    screenshot: async () => Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64'),
+    screenshot: async () => {
+      // The driver's screenshot waits for the window's next drawn frame, and the window draws
+      // without the GPU, only what changed: a page at rest would never draw one. A dot that
+      // nobody can see changes for a few frames.
+      await send('POST', `${s}/execute/sync`, { script: redrawForScreenshot, args: [] });
+      return Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64');
+    },
     setWindowRect: async (rect) => {
       await send('POST', `${s}/window/rect`, rect);
     },
@@ -110,6 +131,9 @@ export async function startApp(
     },
     type: async (element, text) => {
       await send('POST', `${s}/element/${element}/value`, { text });
+    },
+    clear: async (element) => {
+      await send('POST', `${s}/element/${element}/clear`, {});
     },
     waitFor: async (css, timeoutMs = 15000) => {
       const deadline = Date.now() + timeoutMs;

@@ -353,6 +353,7 @@ class WebKitWindow final : public Window {
     downloads::keep_files_out_of_the_view(view_);
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
+    leave_out_unused_engine_parts(web_settings);
     webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
     webkit_settings_set_enable_developer_extras(web_settings, settings.devtools.value_or(false));
     if (settings.user_agent)
@@ -486,6 +487,23 @@ class WebKitWindow final : public Window {
  private:
   enum class Pages { own_top_level, every_frame };
 
+  // The window shows one page that never navigates away, plays no media and draws nothing in 3D:
+  // what the engine would keep or start for those only costs memory and start-up time. Drawing
+  // without the GPU keeps the GL driver (a software one, where there is no GPU) and its buffers
+  // out of the web process; the counter's grid and the charts draw as fast without it.
+  static void leave_out_unused_engine_parts(WebKitSettings* web_settings) {
+    webkit_settings_set_hardware_acceleration_policy(web_settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_enable_page_cache(web_settings, FALSE);
+    webkit_settings_set_enable_webgl(web_settings, FALSE);
+    webkit_settings_set_enable_webaudio(web_settings, FALSE);
+    webkit_settings_set_enable_media(web_settings, FALSE);
+    webkit_settings_set_enable_mediasource(web_settings, FALSE);
+    webkit_settings_set_enable_encrypted_media(web_settings, FALSE);
+    webkit_settings_set_enable_media_stream(web_settings, FALSE);
+    webkit_settings_set_enable_webrtc(web_settings, FALSE);
+  }
+
   static void add_script(WebKitUserContentManager* content, const std::string& source,
                          Pages pages) {
     const bool own = pages == Pages::own_top_level;
@@ -586,6 +604,9 @@ class WebKitGtkPlatform final : public Platform {
     glib::object_ptr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
     shared_.context.reset(webkit_web_context_new_with_website_data_manager(manager.get()));
+    // One page, served from memory, that never goes back: no back-forward cache, no disk cache,
+    // and the smallest memory cache.
+    webkit_web_context_set_cache_model(shared_.context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
     const std::string scheme(application_scheme);
     WebKitSecurityManager* security =
