@@ -100,8 +100,8 @@ test('a refused invoice is set aside and named, a failing one waits, and the oth
   expect(boxes).toEqual([]);
 
   // The refused invoice stays in sight until it is dealt with.
-  await expect(page.getByRole('button', { name: 'Notifications' })).toContainText('1');
-  await page.getByRole('button', { name: 'Notifications' }).click();
+  await expect(page.getByRole('button', { name: 'Notifications', exact: true })).toContainText('1');
+  await page.getByRole('button', { name: 'Notifications', exact: true }).click();
   const item = setAsideItem(page, `Invoice ${refusedId}`);
   await expect(item).toContainText('client must name a customer');
   await expect(item.getByRole('button', { name: 'Try again' })).toBeVisible();
@@ -160,11 +160,13 @@ test('a refused sale stays listed until discarded, and a store kept aside at sta
   const water = 'Table Water 75cl';
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill(water);
-  await control.offline('refuse');
-  await page
+  // The search is answered before the line drops: the card is there to sell offline.
+  const piece = page
     .locator('.pos-product-card', { hasText: water })
-    .getByRole('button', { name: /^Piece:/ })
-    .click();
+    .getByRole('button', { name: /^Piece:/ });
+  await expect(piece).toBeVisible();
+  await control.offline('refuse');
+  await piece.click();
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
   const receipt = page.getByRole('dialog', { name: 'Receipt' });
   const tempId = (await receipt.getByText(/^PENDING-\d+$/).textContent()) ?? '';
@@ -184,7 +186,7 @@ test('a refused sale stays listed until discarded, and a store kept aside at sta
   const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
   expect(posts.map((post) => post.fault)).toEqual(['status 422']);
 
-  await page.getByRole('button', { name: 'Notifications' }).click();
+  await page.getByRole('button', { name: 'Notifications', exact: true }).click();
   await expect(notifications(page).getByRole('listitem')).toHaveCount(2);
   await expect(setAsideItem(page, 'Stored copy of queued changes')).toContainText(
     'The stored copy is not of version 0.',
