@@ -52,21 +52,27 @@ try {
   await new Promise((resolve) => setTimeout(resolve, 2000)); // the page's own start-up reads
   const before = { sessions: openSessions(), rssKiB: keyringDaemonRssKiB() };
   const started = performance.now();
-  const failures = await app.executeAsync<number>(
-    `const [calls, done] = arguments;
-     const bridge = window.__NORVANE_BRIDGE__;
-     const commands = [
-       (i) => bridge.invoke('secure_set', { key: 'bench_probe', value: 'value ' + i }),
-       () => bridge.invoke('secure_get', { key: 'bench_probe' }),
-       () => bridge.invoke('secure_delete', { key: 'bench_probe' }),
-     ];
-     (async () => {
-       let failures = 0;
-       for (let i = 0; i < calls; i++) await commands[i % 3](i).catch(() => failures++);
-       done(failures);
-     })();`,
-    calls,
-  );
+  // In batches: WebDriver bounds each script at 30 s, which 1,500 calls pass on a busy machine.
+  const batch = 150;
+  let failures = 0;
+  for (let first = 0; first < calls; first += batch) {
+    failures += await app.executeAsync<number>(
+      `const [first, last, done] = arguments;
+       const bridge = window.__NORVANE_BRIDGE__;
+       const commands = [
+         (i) => bridge.invoke('secure_set', { key: 'bench_probe', value: 'value ' + i }),
+         () => bridge.invoke('secure_get', { key: 'bench_probe' }),
+         () => bridge.invoke('secure_delete', { key: 'bench_probe' }),
+       ];
+       (async () => {
+         let failures = 0;
+         for (let i = first; i < last; i++) await commands[i % 3](i).catch(() => failures++);
+         done(failures);
+       })();`,
+      first,
+      Math.min(first + batch, calls),
+    );
+  }
   const seconds = (performance.now() - started) / 1000;
   await new Promise((resolve) => setTimeout(resolve, 1000)); // let the last closes land
   const after = { sessions: openSessions(), rssKiB: keyringDaemonRssKiB() };
