@@ -58,6 +58,7 @@ async function sellThroughService(
   apiUrl: string,
   control: ServiceControl,
   customerName: string,
+  customerPhone = '',
 ) {
   const { owner } = await control.demo();
   const headers = await apiHeaders(request, apiUrl, owner);
@@ -79,6 +80,7 @@ async function sellThroughService(
       ],
       branchId: item.branchId,
       customerName,
+      customerPhone,
     }),
   });
   expect(sold.status()).toBe(201);
@@ -124,6 +126,8 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   service,
 }) => {
   const sold = await sellThroughService(request, service.apiUrl, control, formulaName);
+  // A phone number and a plain signed figure look like formulas only to a careless guard.
+  const signed = await sellThroughService(request, service.apiUrl, control, '-2', '+2348012345678');
   await signInAsDemo(page, control);
   await openSalesHistory(page);
 
@@ -207,6 +211,12 @@ test('filters by month, pages through and exports the page to XLSX and CSV read 
   expect(csvRow?.[2]).toBe(`'${formulaName}`);
   expect(csvRow?.slice(4, 11)).toEqual(xlsxRow?.slice(4, 11).map(String));
   expect(csvRow?.[3]).toBe('');
+  const signedRow = records.find((record) => record[0] === signed.invoiceNo);
+  expect(signedRow?.slice(2, 4)).toEqual(['-2', '+2348012345678']);
+  expect(workbook.rows.find((row) => row[0] === signed.invoiceNo)?.slice(2, 4)).toEqual([
+    '-2',
+    '+2348012345678',
+  ]);
 
   await rowOf(page, sold.invoiceNo).getByRole('button', { name: 'Details' }).click();
   await expect(panel(page).getByRole('heading', { name: `Order ${sold.invoiceNo}` })).toBeVisible();

@@ -63,17 +63,92 @@ test('an expense or a debt amount the system cannot keep is refused at its field
   await expect(first).toBeVisible();
   const debtsBefore = await control.data<Stored>('debts');
   await control.clearRequests();
-  await first.getByRole('button', { name: 'Add More' }).click();
-  await dialog(page).getByLabel('Additional Amount (₦)').fill('99999999999999999999');
-  await expect(dialog(page).getByRole('alert')).toHaveText(
-    'An amount cannot be above ₦1,000,000,000,000.',
-  );
-  await dialog(page).getByRole('button', { name: 'Add Debt' }).click();
-  await expect(dialog(page)).toBeVisible();
-  await screenshotsInBothThemes(page, `${artifacts}/debt-refused`);
-  await dialog(page).getByRole('button', { name: 'Cancel' }).click();
+  // Added debt and a repayment, each with what would become Infinity and what would lose digits.
+  for (const [action, label, submit] of [
+    ['Add More', 'Additional Amount (₦)', 'Add Debt'],
+    ['Log Repayment', 'Amount Paid (₦)', 'Log Repayment'],
+  ] as const) {
+    await first.getByRole('button', { name: action }).click();
+    for (const [typed, refusal] of <[string, string][]>[
+      ['1e308', 'Type an amount in digits, such as 1,500.50.'],
+      ['99999999999999999999', 'An amount cannot be above ₦1,000,000,000,000.'],
+    ]) {
+      await dialog(page).getByLabel(label).fill(typed);
+      await expect(dialog(page).getByRole('alert')).toHaveText(refusal);
+      await dialog(page).getByRole('button', { name: submit }).click();
+      await expect(dialog(page)).toBeVisible();
+    }
+    if (action === 'Add More') await screenshotsInBothThemes(page, `${artifacts}/debt-refused`);
+    await dialog(page).getByRole('button', { name: 'Cancel' }).click();
+  }
   expect(await control.requests({ path: '/api/v1/debts/**' })).toEqual([]);
   expect(await control.data<Stored>('debts')).toEqual(debtsBefore);
+});
+
+test('a withdrawal takes kobo, and refuses what the wallet cannot keep', async ({
+  page,
+  control,
+}) => {
+  await signInAsDemo(page, control);
+  await openFromRail(page, 'Wallet');
+  await expect(page.locator('.finance-card', { hasText: 'Available Balance' })).toContainText(
+    '₦19,500',
+  );
+  const withdrawalsBefore = await control.data<Stored>('withdrawals');
+  await control.clearRequests();
+  await page.getByRole('button', { name: 'Withdraw Funds' }).click();
+  const withdraw = page.getByRole('dialog', { name: 'Request Withdrawal' });
+  const amount = withdraw.getByRole('spinbutton', { name: 'Amount' });
+  await amount.fill('1e308');
+  await expect(withdraw.getByRole('alert')).toHaveText(
+    'Type an amount in digits, such as 1,500.50.',
+  );
+  await withdraw.getByRole('button', { name: 'Withdraw' }).click();
+  await expect(withdraw).toBeVisible();
+  expect(await control.requests({ method: 'POST', path: '/api/v1/wallet/**' })).toEqual([]);
+
+  await amount.fill('1,000.50');
+  await expect(withdraw.getByRole('alert')).toHaveCount(0);
+  await withdraw.getByRole('button', { name: 'Withdraw' }).click();
+  await expect(page.getByText('Withdrawal requested.')).toBeVisible();
+  // Amounts show in the locale's own form, which writes no trailing zero.
+  await expect(page.locator('.finance-card', { hasText: 'Available Balance' })).toContainText(
+    '₦18,499.5',
+  );
+  const withdrawals = await control.data<Stored>('withdrawals');
+  expect(withdrawals).toHaveLength(withdrawalsBefore.length + 1);
+  expect(withdrawals.at(-1)).toMatchObject({ amount: 1000.5, status: 'PENDING' });
+});
+
+test('a fashion price the system cannot keep is refused at its line, and nothing is sold', async ({
+  page,
+  control,
+}) => {
+  await signInAsDemo(page, control, 'fashion');
+  await openFromRail(page, 'Fashion POS');
+  await page.getByRole('button', { name: 'Accessories' }).click();
+  await page.getByRole('button', { name: /^Gele Headtie/ }).click();
+  const cart = page.getByRole('list', { name: 'Cart' });
+  const price = cart.getByRole('spinbutton', { name: 'Price of Gele Headtie' });
+  await price.fill('7000');
+  await expect(page.getByTestId('fashion-total')).toHaveText('₦7,000');
+  const salesBefore = await control.data<Stored>('fashionSales');
+  await control.clearRequests();
+
+  for (const [typed, refusal] of <[string, string][]>[
+    ['1e308', 'Type a price in digits, such as 1,500.50.'],
+    ['99999999999999999999', 'A price cannot be above ₦1,000,000,000,000.'],
+  ]) {
+    await price.fill(typed);
+    await expect(cart.getByRole('alert')).toHaveText(refusal);
+    // The line keeps the last price it could take; the pay button waits for a price it takes.
+    await expect(page.getByTestId('fashion-total')).toHaveText('₦7,000');
+    await expect(page.getByRole('button', { name: /^Pay / })).toBeDisabled();
+  }
+  await expect(page.getByText('₦100,000,000,000,000,000,000')).toHaveCount(0);
+  await screenshotsInBothThemes(page, `${artifacts}/fashion-price-refused`);
+  expect(await control.requests({ method: 'POST', path: '/api/v1/fashion/**' })).toEqual([]);
+  expect(await control.data<Stored>('fashionSales')).toEqual(salesBefore);
 });
 
 test('the item form and a stock reset refuse counts the stock cannot hold', async ({
@@ -117,6 +192,25 @@ test('the item form and a stock reset refuse counts the stock cannot hold', asyn
 
   expect(await control.requests({ path: '/api/v1/inventory/**' })).toEqual([]);
   expect(await control.data<Stored>('items')).toEqual(itemsBefore);
+
+  // A reset after the refused one stores what was typed.
+  await dialog(page).getByLabel('New total quantity').fill('20');
+  await expect(dialog(page).getByRole('alert')).toHaveCount(0);
+  await dialog(page).getByRole('button', { name: 'Apply Adjustment' }).click();
+  await expect(page.getByText('Stock adjusted.')).toBeVisible();
+  const itemId = (await control.data<Stored>('items')).find(
+    (stored) => stored.name === 'Evaporated Milk Tin 160g',
+  )?._id;
+  expect(
+    (await control.data<Stored>('items')).find((stored) => stored._id === itemId),
+  ).toMatchObject({ totalQuantity: 20 });
+  expect((await control.data<Stored>('adjustments')).at(-1)).toMatchObject({
+    itemId,
+    adjustmentType: 'reset',
+    quantity: 20,
+    updatedQuantity: 20,
+  });
+  await expect(item).toContainText('20');
 });
 
 test('a 100 KB paste into a search or the barcode field is cut, and the service stays reachable', async ({
@@ -143,6 +237,35 @@ test('a 100 KB paste into a search or the barcode field is cut, and the service 
   await barcode.fill(paste);
   await barcode.press('Enter');
   await expect(page.getByText(/^No item found for barcode "x{100}"\.$/)).toBeVisible();
+
+  // The counter's own customer look-up, then the customers list.
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await page.getByRole('button', { name: 'Select Customer' }).click();
+  await control.clearRequests();
+  await page.getByRole('textbox', { name: 'Search customer by name or phone' }).fill(paste);
+  await expect(page.getByRole('listbox', { name: 'Customers' })).toContainText(
+    'No customers found.',
+  );
+  await expect(
+    page.locator('.pos-cart').getByRole('status').filter({ hasText: 'Cut to the first' }),
+  ).toHaveText('Cut to the first 100 characters.');
+  const lookedUp = await control.requests({ method: 'GET', path: '/api/v1/customers' });
+  expect(lookedUp.length).toBeGreaterThan(0);
+  expect(lookedUp.every((request) => request.query.search === 'x'.repeat(100))).toBe(true);
+
+  await openFromRail(page, 'Customers');
+  await expect(panel(page).locator('tbody tr').first()).toBeVisible();
+  await control.clearRequests();
+  await panel(page).getByRole('searchbox', { name: 'Search customers' }).fill(paste);
+  await expect(panel(page).getByRole('status')).toHaveText('Cut to the first 100 characters.');
+  await expect
+    .poll(async () =>
+      (await control.requests({ method: 'GET', path: '/api/v1/customers' })).map(
+        (request) => request.query.search,
+      ),
+    )
+    .toContainEqual('x'.repeat(100));
+  await expect(panel(page).locator('tbody tr').first()).not.toBeVisible();
 
   await expect(page.getByText('Network error — check your connection and try again.')).toHaveCount(
     0,
@@ -177,6 +300,28 @@ test('stored text that names what every object inherits shows as itself', async 
     await expect(panel(page).locator('tbody .badge-info', { hasText: status })).toBeVisible();
   }
   await expect(page.getByText('This page could not be shown')).toHaveCount(0);
+
+  // The service works a debt's status out itself: the answer is given odd ones here too.
+  await page.route(
+    (url) => url.pathname.endsWith('/api/v1/debts'),
+    async (route) => {
+      const original = new URL(route.request().url());
+      const answer = await route.fetch({
+        url: new URL(original.pathname + original.search, service.url).href,
+      });
+      const body = (await answer.json()) as { data: { status: string }[] };
+      body.data.slice(0, odd.length).forEach((debt, index) => {
+        debt.status = odd[index] ?? debt.status;
+      });
+      await route.fulfill({ response: answer, json: body });
+    },
+  );
+  await openFromRail(page, 'Debtors');
+  for (const status of odd) {
+    await expect(panel(page).locator('tbody .badge.badge-info', { hasText: status })).toBeVisible();
+  }
+  await expect(panel(page).locator('tbody .badge.undefined')).toHaveCount(0);
+  await expect(page.getByText('This page could not be shown')).toHaveCount(0);
 });
 
 test('a search that matches nothing reads as no rows in the pager', async ({ page, control }) => {
@@ -187,4 +332,30 @@ test('a search that matches nothing reads as no rows in the pager', async ({ pag
   await panel(page).getByRole('searchbox', { name: 'Search categories' }).fill('no such shelf');
   await expect(footer).toContainText(/Showing 0–0 of \d+ categories/);
   await expect(footer).not.toContainText('1–0');
+});
+
+test('a list answered without its paging counts the rows it shows', async ({
+  page,
+  control,
+  service,
+}) => {
+  await signInAsDemo(page, control);
+  await page.route(
+    (url) => url.pathname.endsWith('/api/v1/audit-logs'),
+    async (route) => {
+      const original = new URL(route.request().url());
+      const answer = await route.fetch({
+        url: new URL(original.pathname + original.search, service.url).href,
+      });
+      const { data } = (await answer.json()) as { data: unknown[] };
+      await route.fulfill({ response: answer, json: { data } });
+    },
+  );
+  await openFromRail(page, 'Audit Logs');
+  const rows = panel(page).locator('tbody tr');
+  await expect(rows.first()).toBeVisible();
+  const shown = await rows.count();
+  const footer = panel(page).getByRole('navigation', { name: 'Pagination' });
+  await expect(footer).toContainText(`Showing 1–${shown} of ${shown} log entries`);
+  await expect(footer).not.toContainText('of 0');
 });
