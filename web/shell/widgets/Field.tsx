@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useLayoutEffect, useRef, type ReactNode } from 'react';
 
 /**
  * A labelled control of a dialog's form: the label above, the control below it, and under both
@@ -30,9 +30,14 @@ export function Field({
 
 /** The text that tells why a field's value cannot be sent; nothing while it can. */
 export function FieldRefusal({ refusal, id }: { refusal: string | undefined; id?: string }) {
+  const ref = useRef<HTMLSpanElement>(null);
+  // A field low in a scrolling form would leave its reason below the fold, unread.
+  useLayoutEffect(() => {
+    if (refusal) ref.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [refusal]);
   if (!refusal) return null;
   return (
-    <span id={id} role="alert" className="field-refusal">
+    <span ref={ref} id={id} role="alert" className="field-refusal">
       {refusal}
     </span>
   );
