@@ -3,17 +3,32 @@
 //
 //   npx tsx bench/pos-bench.ts [rounds] [--profile=<dir>]
 //   scripts/with-keyring --display scripts/with-webdriver npx tsx bench/pos-bench.ts [rounds] \
-//       --window=<build>/src/norvane-automation --port=<port its front end was built for>
+//       --window=<build>/src/norvane-automation --port=<port its front end was built for> \
+//       [--window-only]
 //
 // Builds the front end into a temporary folder pointed at the stand-in (on a free port, or on
 // --port for the window), signs in as the demo owner and measures, inside the page:
 //   - search: from the keystroke in "Search products…" to the frame that shows the answer;
 //   - checkout: from the click on "CHECKOUT & PRINT" to the frame that shows the receipt.
-// Each figure is also given less the service's round trip (each request from its call until its
-// answer has arrived, preflight included) and, for the search, less the grid's deliberate 300 ms
-// wait, which leaves the front end's own share. The same scripts run in both engines; the window
-// is driven through WebKitWebDriver, whose keystrokes and clicks are real input events. A script,
-// not a test: it prints figures and asserts nothing.
+// Each stretch is split by the page's own clock (performance.now) into stages:
+//   - input handled: the keystroke's listener → the grid's 300 ms wait armed (React renders
+//     the typed text; the counter's state changes);
+//   - the wait's lateness: how much later than 300 ms its timer ran (the page's thread was busy,
+//     or waited for a core);
+//   - → request sent: the timer (or, for the checkout, the click) → the fetch called;
+//   - service: each request from its call until its answer has arrived, preflight included;
+//   - answer → in the document: the page's scripts (the body read, React's render and commit);
+//   - → the next frame starts (requestAnimationFrame): the engine waiting to draw;
+//   - that frame's style, layout and paint, after the stretch (a task queued from the frame).
+// The front end's share is input handled + → request sent + answer → in the document + → the
+// next frame: the page's own code and the wait for its frame. It leaves out the service, the
+// deliberate 300 ms, the timer's lateness and the time the input took to reach the page
+// (event.timeStamp → the listener, reported on its own: WebDriver's and the engine's delivery).
+// In the window the web process's CPU time over each stretch is given too (main thread, and all
+// threads): the work itself, which the machine's load moves much less than the wall clock. The
+// same scripts run in both engines; the window is driven through WebKitWebDriver, whose
+// keystrokes and clicks are real input events. A script, not a test: it prints figures and
+// asserts nothing.
 //
 // With --profile the front end is built unminified (readable function names) and each stretch
 // is recorded in chromium: a CPU profile and a timeline trace per stretch are written to <dir>
@@ -31,6 +46,12 @@ import { openBenchWindow, signInWithProbe, webkitGtkVersion } from './bench-wind
 import { counterItemCount, stockTheCounter } from './counter-stock';
 import { startPageProfile, type PageProfile } from './page-profile';
 import type { RequestTiming } from './request-probe';
+import {
+  cpuSince,
+  webProcessClock,
+  type CpuReading,
+  type WebProcessClock,
+} from './web-process-clock';
 
 const args = process.argv.slice(2);
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 20);
@@ -39,11 +60,21 @@ const option = (name: string) =>
 const profileDir = option('profile');
 const windowBinary = option('window');
 const servicePort = Number(option('port') ?? 0);
+// While mending the window's figures, chromium's can wait.
+const windowOnly = windowBinary !== undefined && args.includes('--window-only');
 const gridDelayMs = 300;
 const searchField = 'input[aria-label="Search products"]';
 
 interface Sample {
   total: number;
+  /** The input event's own time stamp → its listener ran (not the page's work). */
+  delivery: number;
+  /** The listener → the grid's wait armed (0 for the checkout: in `toRequest`). */
+  handled: number;
+  /** How much later than asked the wait's timer ran (0 for the checkout). */
+  timerLate: number;
+  /** The timer ran (the checkout: the click) → the request was sent. */
+  toRequest: number;
   service: number;
   /** The last answer arrived → the page's scripts have put the result in the document. */
   script: number;
@@ -51,15 +82,25 @@ interface Sample {
   toFrame: number;
   /** → that frame is drawn: style, layout and paint. */
   draw: number;
+  /** The web process's CPU time over the stretch (the window only). */
+  cpu?: CpuReading;
 }
 
-/** What a watch in the page reports: the input's time, and when its result was committed to
- * the document, reached a frame and was drawn. */
+/** What a watch in the page reports: the input's time (and its event's time stamp), and when
+ * its result was committed to the document, reached a frame and was drawn. */
 interface Watched {
   inputAt: number;
+  inputStamp: number;
   committedAt: number;
   shownAt: number;
   drawnAt: number;
+}
+
+/** A timer of the page's: when it was set, for how long, and when it ran. */
+interface TimerTiming {
+  delay: number;
+  setAt: number;
+  firedAt: number;
 }
 
 /** What the rounds need of an engine: scripts in the page, and real input events. */
@@ -72,6 +113,8 @@ interface Counter {
   fillSearch(text: string): Promise<void>;
   pressInSearch(key: string): Promise<void>;
   click(css: string): Promise<void>;
+  /** The web process's CPU clock, where the engine's process can be found. */
+  clock?: WebProcessClock | null;
 }
 
 function chromiumCounter(page: Page, engine: string): Counter {
@@ -87,9 +130,10 @@ function chromiumCounter(page: Page, engine: string): Counter {
   } as Counter;
 }
 
-function windowCounter(app: AppSession, engine: string): Counter {
+function windowCounter(app: AppSession, engine: string, clock: WebProcessClock | null): Counter {
   return {
     engine,
+    clock,
     run: (body, ...args) => app.execute(body, ...args),
     watched: () => app.executeAsync('const done = arguments[0]; window.__benchWatch.then(done);'),
     fillSearch: async (text) => {
@@ -107,14 +151,37 @@ const takeRequests = `
   window.__benchRequests = [];
   return taken;`;
 
+/** Records, in `window.__benchTimers`, each timer of the grid's wait: set, and run. */
+const timerProbe = `
+  if (!window.__benchTimers) {
+    window.__benchTimers = [];
+    const set = window.setTimeout;
+    window.setTimeout = function (run, delay, ...rest) {
+      if (delay === ${gridDelayMs} && typeof run === 'function') {
+        const timing = { delay, setAt: performance.now(), firedAt: 0 };
+        window.__benchTimers.push(timing);
+        return set.call(this, (...args) => {
+          timing.firedAt = performance.now();
+          run(...args);
+        }, delay, ...rest);
+      }
+      return set.call(this, run, delay, ...rest);
+    };
+  }`;
+
+const takeTimers = `
+  const taken = window.__benchTimers.filter((t) => t.firedAt > 0);
+  window.__benchTimers = [];
+  return taken;`;
+
 /** Reports a watched change: committed now, then the next frame's start and its end (a task
  * queued from the frame's callback runs once the frame has been drawn). */
 const frameReporter = `
-  window.__benchFrame = (inputAt, done) => {
+  window.__benchFrame = (input, done) => {
     const committedAt = performance.now();
     requestAnimationFrame(() => {
       const shownAt = performance.now();
-      setTimeout(() => done({ inputAt, committedAt, shownAt, drawnAt: performance.now() }), 0);
+      setTimeout(() => done({ ...input, committedAt, shownAt, drawnAt: performance.now() }), 0);
     });
   };`;
 
@@ -125,20 +192,21 @@ const armGridWatch = `
   window.__benchWatch = new Promise((done) => {
     const grid = document.querySelector('.pos-products');
     const field = document.querySelector(fieldCss);
-    let inputAt = 0;
-    field.addEventListener('keydown', () => (inputAt = performance.now()), {
-      once: true,
-      capture: true,
-    });
+    let input = null;
+    field.addEventListener(
+      'keydown',
+      (event) => (input = { inputAt: performance.now(), inputStamp: event.timeStamp }),
+      { once: true, capture: true },
+    );
     const shows = () =>
-      inputAt > 0 &&
+      input !== null &&
       grid.getAttribute('aria-busy') === 'false' &&
       grid.querySelectorAll('.pos-product-card').length === count &&
       grid.querySelector('.pos-product-name')?.textContent === firstName;
     const observer = new MutationObserver(() => {
       if (!shows()) return;
       observer.disconnect();
-      window.__benchFrame(inputAt, done);
+      window.__benchFrame(input, done);
     });
     observer.observe(grid, { childList: true, subtree: true, attributes: true });
   });`;
@@ -147,15 +215,16 @@ const armGridWatch = `
 const armReceiptWatch = `
   window.__benchWatch = new Promise((done) => {
     const button = document.querySelector('.pos-checkout-btn');
-    let inputAt = 0;
-    button.addEventListener('click', () => (inputAt = performance.now()), {
-      once: true,
-      capture: true,
-    });
+    let input = null;
+    button.addEventListener(
+      'click',
+      (event) => (input = { inputAt: performance.now(), inputStamp: event.timeStamp }),
+      { once: true, capture: true },
+    );
     const observer = new MutationObserver(() => {
-      if (!document.querySelector('.receipt-modal-content')) return;
+      if (!input || !document.querySelector('.receipt-modal-content')) return;
       observer.disconnect();
-      window.__benchFrame(inputAt, done);
+      window.__benchFrame(input, done);
     });
     observer.observe(document.body, { childList: true, subtree: true });
   });`;
@@ -171,17 +240,33 @@ function sampleOf(
   watched: Watched,
   requests: RequestTiming[],
   match: (r: RequestTiming) => boolean,
+  timers: TimerTiming[] = [],
+  cpu?: CpuReading,
 ): Sample {
   const wanted = requests.filter((r) => r.start >= watched.inputAt && match(r));
+  const sentAt = Math.min(...wanted.map((r) => r.start));
   const answeredAt = Math.max(watched.inputAt, ...wanted.map((r) => r.end));
+  // The wait that sent the request: the last one the input armed that ran before it.
+  const timer = timers
+    .filter((t) => t.setAt >= watched.inputAt && t.firedAt <= sentAt)
+    .sort((a, b) => a.firedAt - b.firedAt)
+    .at(-1);
   return {
     total: watched.shownAt - watched.inputAt,
+    delivery: watched.inputAt - watched.inputStamp,
+    handled: timer ? timer.setAt - watched.inputAt : 0,
+    timerLate: timer ? timer.firedAt - timer.setAt - timer.delay : 0,
+    toRequest: sentAt - (timer ? timer.firedAt : watched.inputAt),
     service: wanted.reduce((sum, r) => sum + (r.end - r.start), 0),
     script: watched.committedAt - answeredAt,
     toFrame: watched.shownAt - watched.committedAt,
     draw: watched.drawnAt - watched.shownAt,
+    cpu,
   };
 }
+
+/** The page's own code and the wait for its frame (see the header). */
+const shareOf = (s: Sample) => s.handled + s.toRequest + s.script + s.toFrame;
 
 function stats(values: number[]) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -191,11 +276,11 @@ function stats(values: number[]) {
 
 function report(title: string, rows: [string, number[]][]) {
   console.log(`\n${title}`);
-  console.log(`  ${'figure (ms)'.padEnd(36)}   median      p95      min      max`);
+  console.log(`  ${'figure (ms)'.padEnd(38)}   median      p95      min      max`);
   for (const [label, values] of rows) {
     const s = stats(values);
     const cell = (v: number) => v.toFixed(1).padStart(9);
-    console.log(`  ${label.padEnd(36)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
+    console.log(`  ${label.padEnd(38)}${cell(s.median)}${cell(s.p95)}${cell(s.min)}${cell(s.max)}`);
   }
 }
 
@@ -222,6 +307,7 @@ async function measureCounter(
   await counter.run(openCounter);
   await until(counter, counterShown);
   await counter.run(frameReporter);
+  await counter.run(timerProbe);
 
   const searchSamples: Sample[] = [];
   const searchProfile = await profile?.();
@@ -232,15 +318,21 @@ async function measureCounter(
     await counter.fillSearch(prefix);
     await pause(gridDelayMs + 400);
     await counter.run(takeRequests);
+    await counter.run(takeTimers);
     await counter.run(armGridWatch, answer.first, answer.count, searchField);
+    const before = counter.clock?.read();
     await counter.pressInSearch(key);
     const watched = await counter.watched<Watched>();
+    const cpu = before && counter.clock ? cpuSince(before, counter.clock.read()) : undefined;
     const requests = await counter.run<RequestTiming[]>(takeRequests);
+    const timers = await counter.run<TimerTiming[]>(takeTimers);
     const wanted = encodeURIComponent(prefix + key).replace(/%20/g, '+');
     const sample = sampleOf(
       watched,
       requests,
       (r) => r.method === 'GET' && r.url.includes('/inventory') && r.url.includes(wanted),
+      timers,
+      cpu,
     );
     if (round >= 2) searchSamples.push(sample);
   }
@@ -257,14 +349,18 @@ async function measureCounter(
     await counter.run(pressButton, `${card} .pos-unit-btn:first-of-type`); // the carton
     await counter.run(takeRequests);
     await counter.run(armReceiptWatch);
+    const before = counter.clock?.read();
     await counter.click('.pos-checkout-btn');
     const watched = await counter.watched<Watched>();
+    const cpu = before && counter.clock ? cpuSince(before, counter.clock.read()) : undefined;
     await counter.run(pressButton, '.receipt-modal-content > .no-print > button:first-child'); // "Close"
     const requests = await counter.run<RequestTiming[]>(takeRequests);
     const sample = sampleOf(
       watched,
       requests,
       (r) => r.method === 'POST' && r.url.endsWith('/sales') && r.end <= watched.shownAt,
+      [],
+      cpu,
     );
     if (round >= 2) checkoutSamples.push(sample);
   }
@@ -272,27 +368,45 @@ async function measureCounter(
   return { engine: counter.engine, search: searchSamples, checkout: checkoutSamples };
 }
 
+/** The web process's CPU time rows, where it was measured. */
+function cpuRows(samples: Sample[]): [string, number[]][] {
+  const cpu = samples.flatMap((s) => (s.cpu ? [s.cpu] : []));
+  if (cpu.length === 0) return [];
+  return [
+    ['web process CPU, main thread', cpu.map((c) => c.mainMs)],
+    ['web process CPU, all threads', cpu.map((c) => c.allMs)],
+  ];
+}
+
 function reportFigures({ engine, search, checkout }: Figures) {
   console.log(`\n${engine}`);
   report('Keystroke in search → grid shows the answer', [
     ['total', search.map((s) => s.total)],
     ['service round trip', search.map((s) => s.service)],
-    ['less service', search.map((s) => s.total - s.service)],
     [
       `less service and ${gridDelayMs} ms wait`,
       search.map((s) => s.total - s.service - gridDelayMs),
     ],
-    ['answer → grid in the document', search.map((s) => s.script)],
-    ['→ the next frame starts', search.map((s) => s.toFrame)],
-    ['→ that frame drawn (not in the total)', search.map((s) => s.draw)],
+    ["the front end's share", search.map(shareOf)],
+    ['  input handled → wait armed', search.map((s) => s.handled)],
+    ['  wait ran → request sent', search.map((s) => s.toRequest)],
+    ['  answer → grid in the document', search.map((s) => s.script)],
+    ['  → the next frame starts', search.map((s) => s.toFrame)],
+    ['not counted: the wait ran late by', search.map((s) => s.timerLate)],
+    ['not counted: input delivery', search.map((s) => s.delivery)],
+    ['after the stretch: frame drawn', search.map((s) => s.draw)],
+    ...cpuRows(search),
   ]);
   report('Checkout click → receipt shows', [
     ['total', checkout.map((s) => s.total)],
     ['service round trip', checkout.map((s) => s.service)],
-    ['less service', checkout.map((s) => s.total - s.service)],
-    ['answer → receipt in the document', checkout.map((s) => s.script)],
-    ['→ the next frame starts', checkout.map((s) => s.toFrame)],
-    ['→ that frame drawn (not in the total)', checkout.map((s) => s.draw)],
+    ["the front end's share (less service)", checkout.map(shareOf)],
+    ['  click → request sent', checkout.map((s) => s.toRequest)],
+    ['  answer → receipt in the document', checkout.map((s) => s.script)],
+    ['  → the next frame starts', checkout.map((s) => s.toFrame)],
+    ['not counted: input delivery', checkout.map((s) => s.delivery)],
+    ['after the stretch: frame drawn', checkout.map((s) => s.draw)],
+    ...cpuRows(checkout),
   ]);
 }
 
@@ -324,23 +438,27 @@ async function main() {
     };
 
     const figures: Figures[] = [];
-    const page = await (await site.newContext()).newPage();
-    await signInToWorkspace(page, owner);
-    figures.push(
-      await measureCounter(
-        chromiumCounter(page, `chromium ${browser.version()}`),
-        expected,
-        profileDir ? () => startPageProfile(browser, page) : undefined,
-      ),
-    );
-    await page.context().close();
+    if (!windowOnly) {
+      const page = await (await site.newContext()).newPage();
+      await signInToWorkspace(page, owner);
+      figures.push(
+        await measureCounter(
+          chromiumCounter(page, `chromium ${browser.version()}`),
+          expected,
+          profileDir ? () => startPageProfile(browser, page) : undefined,
+        ),
+      );
+      await page.context().close();
+    }
 
     if (windowBinary) {
       const app = await openBenchWindow(windowBinary);
       try {
         await signInWithProbe(app, owner);
         const engine = `the window (WebKitGTK ${webkitGtkVersion()})`;
-        figures.push(await measureCounter(windowCounter(app, engine), expected));
+        const clock = webProcessClock(windowBinary);
+        if (!clock) console.warn("the window's web process was not found: no CPU figures");
+        figures.push(await measureCounter(windowCounter(app, engine, clock), expected));
       } finally {
         await app.close();
       }
