@@ -15,6 +15,8 @@
 // starts the replay with the web view's online event and waits for the status bar to read
 // "0 Pending Syncs". Local work is the wall time from the event to that frame less the time in
 // which at least one request was waiting for the service; it is all on the page's one thread.
+// In the window, the web process's CPU time over the same stretch is given per entry too: the
+// work itself, which the machine's load moves much less than the wall clock.
 // Each count runs `rounds` times; the run with the median local work is shown.
 // A script, not a test: it prints figures and asserts nothing.
 
@@ -23,6 +25,7 @@ import { ServiceControl } from '../e2e/service/control-client';
 import { signInToWorkspace, startBenchSite, type BenchSite } from './bench-site';
 import { openBenchWindow, signInWithProbe, webkitGtkVersion } from './bench-window';
 import { seedBenchItem, storedChanges, storedSales, type StoredQueue } from './replay-fixtures';
+import { cpuSince, webProcessClock, type WebProcessClock } from './web-process-clock';
 
 const args = process.argv.slice(2);
 const positional = args.filter((arg) => !arg.startsWith('--'));
@@ -61,6 +64,8 @@ interface Figure {
   wall: number;
   service: number;
   posted: number;
+  /** The web process's main-thread CPU time over the stretch (the window only). */
+  cpuMs?: number;
 }
 
 /** A signed-in page of one engine whose offline queue held `queue` when it started. */
@@ -68,6 +73,8 @@ interface ReplayPage {
   /** Runs a script body in the page (its arguments as `arguments`) and answers its value. */
   run<T>(body: string, ...args: unknown[]): Promise<T>;
   close(): Promise<void>;
+  /** The web process's CPU clock, where the engine's process can be found. */
+  clock?: WebProcessClock | null;
 }
 
 interface Engine {
@@ -105,7 +112,11 @@ function windowEngine(site: BenchSite, binary: string): Engine {
       await app.execute('localStorage.setItem(arguments[0], arguments[1])', queue.key, queue.text);
       await app.navigate(await app.url());
       await signInWithProbe(app, site.service.state.settings.demo.owner);
-      return { run: (body, ...args) => app.execute(body, ...args), close: () => app.close() };
+      return {
+        run: (body, ...args) => app.execute(body, ...args),
+        close: () => app.close(),
+        clock: webProcessClock(binary),
+      };
     },
   };
 }
@@ -175,13 +186,22 @@ async function measure(
     await pause(800);
     const before = (await control.requests({ method: 'POST', path: `/api/v1${replayPath}` }))
       .length;
+    const cpuBefore = page.clock?.read();
     await page.run(replayOnline);
     const { wall, intervals } = await until<{ wall: number; intervals: Interval[] }>(
       page,
       'return window.__benchReplay',
     );
+    const cpu = cpuBefore && page.clock ? cpuSince(cpuBefore, page.clock.read()) : undefined;
     const after = (await control.requests({ method: 'POST', path: `/api/v1${replayPath}` })).length;
-    return { kind, count, wall, service: covered(intervals), posted: after - before };
+    return {
+      kind,
+      count,
+      wall,
+      service: covered(intervals),
+      posted: after - before,
+      cpuMs: cpu?.mainMs,
+    };
   } finally {
     await page.close();
   }
@@ -190,14 +210,17 @@ async function measure(
 function reportFigures(engine: string, figures: Figure[]) {
   console.log(`\nReplay to the stand-in, ${engine}, median of ${rounds} runs each`);
   console.log(
-    '  queue      entries   posted   wall (ms)   service (ms)   local (ms)   local per entry (ms)',
+    '  queue      entries   posted   wall (ms)   service (ms)   local (ms)   local per entry (ms)' +
+      '   CPU per entry (ms)',
   );
   const perEntry = (f: Figure) => (f.wall - f.service) / f.count;
   for (const f of figures) {
+    const cpu = f.cpuMs === undefined ? '—' : (f.cpuMs / f.count).toFixed(3);
     console.log(
       `  ${f.kind.padEnd(8)}${String(f.count).padStart(9)}${String(f.posted).padStart(9)}` +
         `${f.wall.toFixed(0).padStart(12)}${f.service.toFixed(0).padStart(15)}` +
-        `${(f.wall - f.service).toFixed(0).padStart(13)}${perEntry(f).toFixed(3).padStart(23)}`,
+        `${(f.wall - f.service).toFixed(0).padStart(13)}${perEntry(f).toFixed(3).padStart(23)}` +
+        cpu.padStart(21),
     );
   }
   for (const kind of ['sales', 'changes'] as const) {

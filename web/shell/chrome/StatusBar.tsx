@@ -4,6 +4,7 @@ import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { useOnlineStatus } from './use-online-status';
+import './status-bar.css';
 
 export function pendingSyncLabel(count: number) {
   return `${count} Pending Sync${count === 1 ? '' : 's'}`;
