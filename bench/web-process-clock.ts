@@ -27,6 +27,8 @@ export interface CpuReading {
   /** Every thread of the web process (the main one, the script engine's compiler and collector
    * threads, and the rest). */
   allMs: number;
+  /** Each thread's own time, by thread id. */
+  threads?: Map<number, number>;
 }
 
 export interface WebProcessClock {
@@ -59,14 +61,22 @@ export function webProcessClock(binary: string): WebProcessClock | null {
   return {
     pid,
     read() {
-      const threads = readdirSync(`/proc/${pid}/task`).map(Number);
-      const all = threads.reduce((sum, tid) => sum + threadRunTime(pid, tid), 0);
-      return { mainMs: threadRunTime(pid, pid) / 1e6, allMs: all / 1e6 };
+      const threads = new Map(
+        readdirSync(`/proc/${pid}/task`).map((tid) => [
+          Number(tid),
+          threadRunTime(pid, Number(tid)) / 1e6,
+        ]),
+      );
+      const allMs = [...threads.values()].reduce((sum, ms) => sum + ms, 0);
+      return { mainMs: threads.get(pid) ?? 0, allMs, threads };
     },
   };
 }
 
-/** The CPU time spent between two readings. */
+/** The CPU time spent between two readings; a thread that ended meanwhile is left out (its
+ * last time is gone with it), one that started counts whole. */
 export function cpuSince(before: CpuReading, after: CpuReading): CpuReading {
-  return { mainMs: after.mainMs - before.mainMs, allMs: after.allMs - before.allMs };
+  let allMs = 0;
+  for (const [tid, ms] of after.threads ?? []) allMs += ms - (before.threads?.get(tid) ?? 0);
+  return { mainMs: after.mainMs - before.mainMs, allMs };
 }
