@@ -98,6 +98,24 @@ const listRows: Record<string, string> = {
   fashion_inventory: tableRows,
 };
 
+/**
+ * Screens looked at beyond their first state: the fashion counter with lines in its cart, and
+ * the clients' second tab with the first client's measurements.
+ */
+const setUp: Record<string, (app: AppSession, panel: string) => Promise<void>> = {
+  fashion_measurements: async (app, panel) => {
+    await app.click(await app.findElement(`#${panel} .fashion-list > li:first-child button`));
+    await app.waitFor(`#${panel} .fashion-tile`);
+  },
+  fashion_pos: async (app, panel) => {
+    // Two items of the grid's first row and one with a name of two lines.
+    for (const n of [1, 2, 4]) {
+      await app.click(await app.findElement(`#${panel} .fashion-card:nth-child(${n})`));
+    }
+    await app.waitFor(`#${panel} .fashion-line:nth-child(3)`);
+  },
+};
+
 /** Shows, shoots and measures each tab in both themes; answers the faults, one line each. */
 async function lookAtEveryScreen(
   app: AppSession,
@@ -122,6 +140,7 @@ async function lookAtEveryScreen(
     }
     await waitForLoaded(app, tab);
     const name = tab.id.replace(/:.*/, '');
+    await setUp[name]?.(app, panelId(tab));
     for (const theme of ['light', 'dark'] as const) {
       await setTheme(app, theme);
       writeFileSync(`${folder}/${name}-${theme}.png`, await app.screenshot());

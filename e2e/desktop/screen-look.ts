@@ -148,8 +148,9 @@ function measure(panelId: string, options: LookOptions): Look {
     }
   }
 
-  // Cards: everything inside the card's box; a name cut to its lines still shows one line.
-  for (const card of panel.querySelectorAll('.pos-product-card, .fashion-card')) {
+  // Cards (and the lines of the fashion counter's cart): everything inside the card's box; a
+  // name cut to its lines still shows one line.
+  for (const card of panel.querySelectorAll('.pos-product-card, .fashion-card, .fashion-line')) {
     if (!visible(card)) continue;
     const box = card.getBoundingClientRect();
     const view = viewOf(scrollBox(card));

@@ -1,9 +1,10 @@
-import { useMemo, useState } from 'react';
+import { useMemo, useState, type ReactNode } from 'react';
 
 import { capitalised } from '../shell/format/display-text';
 
 import { FilterChips } from './FilterChips';
 import { SearchBox } from './SearchBox';
+import { TitleRow } from './TitleRow';
 import { fashionCategories } from './api/fashion-records';
 
 /** The search text and category of a fashion stock list: both sent, empty for all. */
@@ -16,15 +17,20 @@ export function useStockFilter() {
 
 export type StockFilter = ReturnType<typeof useStockFilter>;
 
-/** The search box over the category chips, led by the chip for every category. */
+/**
+ * The search box over the category chips, led by the chip for every category; a page's heading,
+ * when given, sits beside the search box.
+ */
 export function StockFilters({
   stock,
   placeholder,
   allLabel,
+  heading,
 }: {
   stock: StockFilter;
   placeholder: string;
   allLabel: string;
+  heading?: ReactNode;
 }) {
   const chips = useMemo(
     () => [
@@ -33,9 +39,12 @@ export function StockFilters({
     ],
     [allLabel],
   );
+  const search = (
+    <SearchBox placeholder={placeholder} value={stock.filter.search} onChange={stock.setSearch} />
+  );
   return (
     <>
-      <SearchBox placeholder={placeholder} value={stock.filter.search} onChange={stock.setSearch} />
+      {heading ? <TitleRow heading={heading}>{search}</TitleRow> : search}
       <FilterChips
         label="Categories"
         options={chips}

@@ -5,6 +5,7 @@ import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { firstText, recordId } from '../../core/records/readers';
 import { FashionStrips } from '../FashionStrips';
 import { SearchBox } from '../SearchBox';
+import { TitleRow } from '../TitleRow';
 import { FashionApi } from '../api/fashion-api';
 import type { FashionCustomer } from '../api/fashion-records';
 import { listNote, useFashionList } from '../use-fashion-list';
@@ -66,7 +67,7 @@ export function FashionClientsPage() {
 
   const cachedMeasurements = measurements.status === 'loaded' && measurements.fromCache;
   return (
-    <div className="fashion-page">
+    <div className="fashion-page fashion-fill">
       <FashionStrips
         list={clients}
         offline={clients.offline || cachedMeasurements}
@@ -74,8 +75,9 @@ export function FashionClientsPage() {
       />
       <div className="fashion-columns fashion-clients">
         <div className="fashion-column">
-          <h1 className="fashion-heading">Fashion Clients</h1>
-          <SearchBox placeholder="Search customers..." value={search} onChange={setSearch} />
+          <TitleRow heading={<h1 className="fashion-heading">Fashion Clients</h1>}>
+            <SearchBox placeholder="Search customers..." value={search} onChange={setSearch} />
+          </TitleRow>
           <div className="fashion-scroll" aria-busy={clients.loading}>
             {clientsNote !== null ? (
               <p className="fashion-note">{clientsNote}</p>
@@ -83,6 +85,7 @@ export function FashionClientsPage() {
               <ul className="fashion-list">
                 {clients.rows.map((client, index) => {
                   const id = recordId(client);
+                  const contact = firstText(client.phone, client.email) ?? '';
                   return (
                     <li key={id ?? index}>
                       <button
@@ -91,10 +94,12 @@ export function FashionClientsPage() {
                         aria-pressed={id !== undefined && id === chosenId}
                         onClick={() => choose(client)}
                       >
-                        <span className="fashion-grow">
-                          <strong>{client.name}</strong>
-                          <span className="fashion-muted">
-                            {firstText(client.phone, client.email) ?? ''}
+                        <span className="fashion-client-text">
+                          <strong className="fashion-cut" title={client.name}>
+                            {client.name}
+                          </strong>
+                          <span className="fashion-muted fashion-cut" title={contact || undefined}>
+                            {contact}
                           </span>
                         </span>
                         <ChevronRight size={16} aria-hidden="true" />

@@ -56,7 +56,7 @@ export function FashionOrdersPage() {
   };
 
   return (
-    <div className="fashion-page">
+    <div className="fashion-page fashion-fill fashion-orders">
       <FashionStrips
         list={orders}
         offlineMessage="Offline — showing cached tailoring orders. Status changes will sync automatically when back online."
@@ -76,14 +76,19 @@ export function FashionOrdersPage() {
             {orders.rows.map((order, index) => {
               const id = recordId(order);
               const number = String(order.orderNumber ?? '');
+              const customer = `Customer: ${orderCustomerName(order)}`;
               return (
                 <li key={id ?? index} className="fashion-panel fashion-order">
                   <span className="fashion-badge" aria-hidden="true">
-                    <Scissors size={18} />
+                    <Scissors size={16} />
                   </span>
-                  <div className="fashion-grow">
-                    <strong>Order #{number}</strong>
-                    <div className="fashion-muted">Customer: {orderCustomerName(order)}</div>
+                  <div className="fashion-order-text">
+                    <strong className="fashion-cut" title={`Order #${number}`}>
+                      Order #{number}
+                    </strong>
+                    <span className="fashion-muted fashion-cut" title={customer}>
+                      {customer}
+                    </span>
                   </div>
                   <div className="fashion-order-side">
                     <select

@@ -39,17 +39,18 @@ function CartLineRow({
   const id = line.inventoryId;
   return (
     <li className="fashion-line">
-      <div className="fashion-line-head">
-        <span>{line.name}</span>
-        <button
-          type="button"
-          className="fashion-icon-btn"
-          aria-label={`Remove ${line.name}`}
-          onClick={() => onRemove(id)}
-        >
-          <Trash2 size={16} aria-hidden="true" />
-        </button>
-      </div>
+      <span className="fashion-line-name" title={line.name}>
+        {line.name}
+      </span>
+      <span className="fashion-line-amount">{nairaText(lineAmount(line))}</span>
+      <button
+        type="button"
+        className="fashion-icon-btn"
+        aria-label={`Remove ${line.name}`}
+        onClick={() => onRemove(id)}
+      >
+        <Trash2 size={16} aria-hidden="true" />
+      </button>
       <div className="fashion-line-controls">
         <button
           type="button"
@@ -84,7 +85,6 @@ function CartLineRow({
           }}
           onBlur={() => setTyped((text) => (refusal ? text : null))}
         />
-        <span className="fashion-line-amount">{nairaText(lineAmount(line))}</span>
       </div>
       <FieldRefusal id={refusalId} refusal={refusal} />
     </li>

@@ -72,7 +72,7 @@ export function FashionPosPage() {
   };
 
   return (
-    <div className="fashion-page">
+    <div className="fashion-page fashion-fill">
       <FashionStrips
         list={items}
         offlineMessage="Offline — showing cached fashion inventory. Checkout sales will automatically sync when back online."
@@ -99,9 +99,13 @@ export function FashionPosPage() {
                     onClick={() => changeCart((lines) => addItem(lines, item))}
                   >
                     <span className="fashion-card-name">{item.name}</span>
-                    <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
-                    <span className={quantity <= 0 ? 'fashion-low fashion-muted' : 'fashion-muted'}>
-                      {quantityLabel(quantity)} {item.unit}
+                    <span className="fashion-card-figures">
+                      <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
+                      <span
+                        className={quantity <= 0 ? 'fashion-low fashion-muted' : 'fashion-muted'}
+                      >
+                        {quantityLabel(quantity)} {item.unit}
+                      </span>
                     </span>
                   </button>
                 );

@@ -29,23 +29,23 @@ export function FashionStockPage() {
   const note = listNote(stock, 'Loading stock...', 'No fashion inventory items found');
 
   return (
-    <div className="fashion-page">
+    <div className="fashion-page fashion-fill">
       <FashionStrips list={stock} offlineMessage="Offline — showing cached fashion stock." />
-      <h1 className="fashion-heading">Fashion Stock &amp; Materials</h1>
       <StockFilters
         stock={stockFilter}
         placeholder="Search items by name, barcode, SKU..."
         allLabel="All Categories"
+        heading={<h1 className="fashion-heading">Fashion Stock &amp; Materials</h1>}
       />
       <div className="fashion-scroll fashion-panel fashion-table-panel">
         <table className="data-table" aria-busy={stock.loading}>
           <thead>
             <tr>
               <th>Name</th>
-              <th>Category</th>
-              <th>Quantity</th>
-              <th>Buying Price</th>
-              <th>Selling Price</th>
+              <th className="fashion-stock-category">Category</th>
+              <th className="fashion-stock-quantity">Quantity</th>
+              <th className="fashion-stock-price">Buying Price</th>
+              <th className="fashion-stock-price">Selling Price</th>
             </tr>
           </thead>
           <tbody>
