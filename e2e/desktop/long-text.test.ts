@@ -56,6 +56,30 @@ function measureLongRow(panel: string, text: string) {
   };
 }
 
+/** Where the card holding the long text lies against its list's pane and the other cards. */
+function measureLongCard(panel: string, text: string, cards: string) {
+  const all = [...document.getElementById(panel)!.querySelectorAll(cards)];
+  const card = all.find((c) => c.textContent?.includes(text));
+  if (!card) return null;
+  const pane = card.closest('.fashion-scroll')!.getBoundingClientRect();
+  const inPane = (r: DOMRect) => r.left >= pane.left - 0.5 && r.right <= pane.right + 0.5;
+  const select = card.querySelector('select');
+  const name = card.querySelector('.fashion-card-name');
+  return {
+    nameLines: name
+      ? Math.round(
+          name.getBoundingClientRect().height / parseFloat(getComputedStyle(name).lineHeight),
+        )
+      : undefined,
+    height: Math.round(card.getBoundingClientRect().height),
+    tallestOther: Math.round(
+      Math.max(...all.filter((c) => c !== card).map((c) => c.getBoundingClientRect().height)),
+    ),
+    inPane: inPane(card.getBoundingClientRect()),
+    controlsInView: !select || inPane(select.getBoundingClientRect()),
+  };
+}
+
 describe('a name of 5,000 characters without a space', () => {
   it('is cut inside its column in each list, with the row controls in view', async () => {
     const { owner } = await standIn.control.demo();
@@ -117,6 +141,71 @@ describe('a name of 5,000 characters without a space', () => {
         row!.widenedBy,
         `${tab.id}: how much wider the row makes the table`,
       ).toBeLessThanOrEqual(300);
+    }
+  });
+
+  it('keeps to its column in the fashion stock, the orders board and on the counter', async () => {
+    const { fashion } = await standIn.control.demo();
+    const post = await asOwner(fashion);
+    await post('/fashion/inventory', {
+      name: long,
+      category: 'fabric',
+      unit: 'yards',
+      quantity: 3,
+      buyingPrice: 100,
+      sellingPrice: 200,
+    });
+    await post('/fashion/orders', { customerName: long, totalAmount: 1000 });
+    const tabs: Tab[] = ['fashion_inventory', 'fashion_orders', 'fashion_pos'].map((id) => ({
+      id,
+      title: id,
+    }));
+
+    const app = await startApp();
+    const seen: Record<string, unknown> = {};
+    try {
+      await storeTabs(app, tabs);
+      await signIn(app, fashion);
+      for (const tab of tabs) {
+        await showScreen(app, tab);
+        await waitForLoaded(app, tab);
+        const measured =
+          tab.id === 'fashion_inventory'
+            ? measureLongRow.toString()
+            : `(panel, text) => (${measureLongCard.toString()})(panel, text, '${
+                tab.id === 'fashion_orders' ? '.fashion-order' : '.fashion-card'
+              }')`;
+        seen[tab.id] = await app.execute(
+          `const __name = (f) => f; return (${measured})(arguments[0], arguments[1]);`,
+          panelId(tab),
+          long.slice(0, 100),
+        );
+      }
+      await app.click(await app.findElement('.nav-logout'));
+      await app.waitFor('#email');
+    } finally {
+      await app.close();
+    }
+    const row = seen.fashion_inventory as ReturnType<typeof measureLongRow>;
+    expect(row, 'fashion_inventory').not.toBeNull();
+    expect(row!.rowHeight, 'fashion_inventory: no taller than the others').toBeLessThanOrEqual(
+      row!.otherRowHeight,
+    );
+    expect(row!.widenedBy, 'fashion_inventory: how much wider the row makes the table').toBe(0);
+    const order = seen.fashion_orders as ReturnType<typeof measureLongCard>;
+    const item = seen.fashion_pos as ReturnType<typeof measureLongCard>;
+    expect(order, 'fashion_orders').not.toBeNull();
+    expect(item, 'fashion_pos').not.toBeNull();
+    expect(order!.height, 'fashion_orders: no taller than the others').toBeLessThanOrEqual(
+      order!.tallestOther,
+    );
+    expect(item!.nameLines, 'fashion_pos: the lines of the name').toBe(2);
+    for (const [id, card] of [
+      ['fashion_orders', order],
+      ['fashion_pos', item],
+    ] as const) {
+      expect(card!.inPane, `${id}: inside its pane`).toBe(true);
+      expect(card!.controlsInView, `${id}: its controls in view`).toBe(true);
     }
   });
 });

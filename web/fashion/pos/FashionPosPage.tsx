@@ -98,7 +98,9 @@ export function FashionPosPage() {
                     disabled={quantity <= 0 || processing}
                     onClick={() => changeCart((lines) => addItem(lines, item))}
                   >
-                    <span className="fashion-card-name">{item.name}</span>
+                    <span className="fashion-card-name" title={item.name}>
+                      {item.name}
+                    </span>
                     <span className="fashion-card-figures">
                       <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
                       <span
