@@ -46,7 +46,6 @@ const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
   staff_management: { 800: 2 },
   audit_logs: { 800: 4, 1280: 9 },
   fashion_sales: { 1280: 10 },
-  fashion_designs: { 800: 5, 1280: 9 },
 };
 
 /**
