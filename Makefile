@@ -27,8 +27,11 @@ host: web
 run: host
 	./scripts/run-demo $(BUILD_DIR)/src/norvane
 
+# The desktop tests start the stand-in on the port the built front end calls (SERVICE_URL's), so
+# that runs of two clones built for two ports never meet.
+NORVANE_TEST_SERVICE_PORT ?= $(firstword $(subst /, ,$(word 3,$(subst :, ,$(SERVICE_URL)))))
 test: host
-	./scripts/run-tests $(BUILD_DIR)
+	$(if $(NORVANE_TEST_SERVICE_PORT),NORVANE_TEST_SERVICE_PORT=$(NORVANE_TEST_SERVICE_PORT) )./scripts/run-tests $(BUILD_DIR)
 
 # The host and its tests built with AddressSanitizer and UndefinedBehaviorSanitizer in a build
 # directory of their own; the host tests and the desktop tests run under them and must be clean.

@@ -34,6 +34,9 @@ export default defineConfig({
       ],
     },
     screenshot: 'only-on-failure',
-    trace: 'retain-on-failure',
+    // A failed test keeps its trace: each step with the page's DOM, its requests and its console.
+    // Without the trace's film of the screen, which the browser would otherwise encode frame by
+    // frame through every test for the few that fail: a quarter of the browser's CPU time.
+    trace: { mode: 'retain-on-failure', screenshots: false },
   },
 });

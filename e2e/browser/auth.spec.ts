@@ -8,6 +8,7 @@ import { signInCard, submitSignIn, workspace } from './workspace';
 // The desktop window's size.
 test.use({ viewport: { width: 800, height: 600 } });
 
+const artifacts = 'e2e/artifacts/auth';
 const sessionKeys = ['access_token', 'refresh_token', 'user_json'];
 
 const signIn = (page: Page, email: string, password: string) =>
@@ -26,7 +27,7 @@ test('registers a business and signs in with the mailed temporary password', asy
 }) => {
   await page.goto('/');
   await page.getByRole('button', { name: "Don't have an account? Register" }).click();
-  await page.screenshot({ path: '/tmp/norvane-register-type.png' });
+  await page.screenshot({ path: `${artifacts}/register-type.png` });
   await page.getByRole('button', { name: 'Fashion & Tailoring' }).click();
   await page.getByRole('button', { name: 'Next' }).click();
 
@@ -40,11 +41,11 @@ test('registers a business and signs in with the mailed temporary password', asy
   // The card is taller than the window: the error is brought into view.
   await expect(page.getByRole('alert')).toBeInViewport({ ratio: 1 });
   await page.getByLabel('Owner Email').fill('chioma@chioma-couture.ng');
-  await page.screenshot({ path: '/tmp/norvane-register-details.png' });
+  await page.screenshot({ path: `${artifacts}/register-details.png` });
   await page.getByRole('button', { name: 'Create Account' }).click();
 
   await expect(page.getByText('Registration submitted')).toBeVisible();
-  await page.screenshot({ path: '/tmp/norvane-register-done.png' });
+  await page.screenshot({ path: `${artifacts}/register-done.png` });
   const registrations = await control.requests({ path: '/api/v1/business/register' });
   expect(registrations).toHaveLength(1);
   expect(registrations[0]?.body).toEqual({
@@ -67,7 +68,7 @@ test('resets a forgotten password through the three screens', async ({ page, con
   await page.goto('/');
   await signIn(page, owner.email, 'not-the-password');
   await expect(page.getByRole('alert')).toHaveText('Invalid email or password');
-  await page.screenshot({ path: '/tmp/norvane-sign-in-failed.png' });
+  await page.screenshot({ path: `${artifacts}/sign-in-failed.png` });
 
   // The failure stays in view on the next card until a code is asked for.
   await page.getByRole('button', { name: 'Forgot password?' }).click();
@@ -76,7 +77,7 @@ test('resets a forgotten password through the three screens', async ({ page, con
   await page.getByRole('button', { name: 'Send Reset Code' }).click();
 
   await expect(page.getByText(`Enter the code sent to ${owner.email}`)).toBeVisible();
-  await page.screenshot({ path: '/tmp/norvane-verify-otp.png' });
+  await page.screenshot({ path: `${artifacts}/verify-otp.png` });
   await expect(page.getByRole('alert')).toHaveCount(0);
   await page.getByLabel('Verification Code').fill('000000');
   await page.getByLabel('Verification Code').press('Enter');
@@ -89,7 +90,7 @@ test('resets a forgotten password through the three screens', async ({ page, con
   await page.getByLabel('Confirm Password').fill('Fresh-Pass-2');
   await page.getByRole('button', { name: 'Reset Password' }).click();
   await expect(page.getByRole('alert')).toHaveText('Passwords do not match.');
-  await page.screenshot({ path: '/tmp/norvane-reset.png' });
+  await page.screenshot({ path: `${artifacts}/reset.png` });
   await page.getByLabel('Confirm Password').fill('Fresh-Pass-1');
   await page.getByRole('button', { name: 'Reset Password' }).click();
 
@@ -107,12 +108,12 @@ test('keeps the session in the host across a restart and forgets it at sign-out'
 }) => {
   const { owner } = await control.demo();
   await page.goto('/');
-  await page.screenshot({ path: '/tmp/norvane-sign-in.png' });
+  await page.screenshot({ path: `${artifacts}/sign-in.png` });
   await expect(page.getByRole('button', { name: 'Sign In' })).toBeDisabled();
   await signIn(page, owner.email, owner.password);
   await expect(workspace(page)).toBeVisible();
   expect([...bridge.store.keys()].sort()).toEqual([...sessionKeys].sort());
-  await page.screenshot({ path: '/tmp/norvane-workspace.png' });
+  await page.screenshot({ path: `${artifacts}/workspace.png` });
 
   await page.getByRole('button', { name: 'Sales History', exact: true }).first().click();
   await expect(page.getByRole('tab', { name: 'Sales History' })).toBeVisible();

@@ -140,6 +140,9 @@ test('an item added in cartons and pieces and sold by the carton shows its new s
   await page.getByRole('button', { name: '+ Sale' }).click();
   await page.getByRole('searchbox', { name: 'Search products' }).fill('Kunu');
   const card = page.locator('.pos-product-card', { hasText: 'Kunu Drink 35cl' });
+  // The whole grid shows the new item too, until the search's answer rewrites the cards in
+  // place: a click meanwhile can land on a card that is being hidden, and add nothing.
+  await expect(page.locator('.pos-product-card')).toHaveCount(1);
   await card.getByRole('button', { name: 'Carton: ₦6,000' }).click();
   await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
   await expect(page.getByText('Sale completed.')).toBeVisible();

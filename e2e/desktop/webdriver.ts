@@ -30,18 +30,22 @@ export interface AppSession {
   close(): Promise<void>;
 }
 
+// The dot changes until the shot is in (ten seconds at most), not for a fixed count: each frame
+// is a redraw of the window, and two seconds of frames after a shot cost a third of a CPU second.
 const redrawForScreenshot = `
   const dot = document.createElement('div');
   dot.style.cssText =
     'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0.01;pointer-events:none';
   document.body.append(dot);
   let frame = 0;
+  window.__norvaneShotTaken = false;
   const tick = () => {
     dot.style.background = frame++ % 2 ? '#000' : '#fff';
-    if (frame < 120) requestAnimationFrame(tick);
+    if (frame < 600 && !window.__norvaneShotTaken) requestAnimationFrame(tick);
     else dot.remove();
   };
   tick();`;
+const shotTaken = 'window.__norvaneShotTaken = true;';
 
 // The W3C name under which an element reference travels.
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
@@ -114,7 +118,11 @@ export async function startApp(
       // without the GPU, only what changed: a page at rest would never draw one. A dot that
       // nobody can see changes for a few frames.
       await send('POST', `${s}/execute/sync`, { script: redrawForScreenshot, args: [] });
-      return Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64');
+      try {
+        return Buffer.from(await send<string>('GET', `${s}/screenshot`), 'base64');
+      } finally {
+        await send('POST', `${s}/execute/sync`, { script: shotTaken, args: [] }).catch(() => {});
+      }
     },
     setWindowRect: async (rect) => {
       await send('POST', `${s}/window/rect`, rect);

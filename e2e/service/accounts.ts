@@ -65,15 +65,41 @@ export interface NewUser {
   password: string;
 }
 
-export function createUser(db: Db, businessId: string, fields: NewUser, at: string): UserRecord {
-  const { password, ...rest } = fields;
+export function createUser(
+  db: Db,
+  businessId: string,
+  fields: NewUser,
+  at: string,
+  passwordHash = hashPassword(fields.password),
+): UserRecord {
+  const { password: _, ...rest } = fields;
   return db.users.insert({
     _id: db.ids.next(),
     businessId,
     ...rest,
     email: fields.email.toLowerCase(),
     status: 'active',
-    passwordHash: hashPassword(password),
+    passwordHash,
     createdAt: at,
   });
+}
+
+// scrypt is slow on purpose, and every reset seeds the demo accounts again: their hashes are made
+// once per process and per account, which leaves a reset of the demo shop a few milliseconds.
+const demoHashes = new Map<string, string>();
+
+/** `createUser` for an account of the demo data. */
+export function createDemoUser(
+  db: Db,
+  businessId: string,
+  fields: NewUser,
+  at: string,
+): UserRecord {
+  const key = `${fields.email.toLowerCase()}\n${fields.password}`;
+  let hash = demoHashes.get(key);
+  if (hash === undefined) {
+    hash = hashPassword(fields.password);
+    demoHashes.set(key, hash);
+  }
+  return createUser(db, businessId, fields, at, hash);
 }

@@ -2,7 +2,7 @@
 // the stock, customers, a week of sales rung up through the same code as the counter's, debts
 // and expenses. Dates are relative to the service's today.
 
-import { createBranch, createBusiness, createUser } from './accounts';
+import { createBranch, createBusiness, createDemoUser } from './accounts';
 import { ean13, issueStoreBarcode } from './barcodes';
 import { addDays, dayMs } from './dates';
 import type { Db } from './db';
@@ -184,7 +184,7 @@ function setUpShop(state: ServiceState, at: string): Shop {
       at,
     ),
   };
-  const owner = createUser(
+  const owner = createDemoUser(
     db,
     business._id,
     {
@@ -198,7 +198,7 @@ function setUpShop(state: ServiceState, at: string): Shop {
     },
     at,
   );
-  const manager = createUser(
+  const manager = createDemoUser(
     db,
     business._id,
     {
@@ -212,7 +212,7 @@ function setUpShop(state: ServiceState, at: string): Shop {
     },
     at,
   );
-  const attendant = createUser(
+  const attendant = createDemoUser(
     db,
     business._id,
     {

@@ -1,7 +1,7 @@
 // The fashion demo business: a tailoring studio with its stock, clients, their measurements and
 // orders at every stage. Dates are relative to the service's today.
 
-import { createBranch, createBusiness, createUser } from './accounts';
+import { createBranch, createBusiness, createDemoUser } from './accounts';
 import { addDays } from './dates';
 import type { FashionCategory, FashionOrderStatus } from './fashion-records';
 import type { ServiceState } from './state';
@@ -135,7 +135,7 @@ export function seedDemoFashion(state: ServiceState): void {
     },
     setUpAt,
   );
-  createUser(
+  createDemoUser(
     db,
     business._id,
     {
