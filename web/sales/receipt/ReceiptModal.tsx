@@ -236,7 +236,7 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
           <Rule />
           <table style={{ width: '100%', borderCollapse: 'collapse', fontSize: 12 }}>
             <thead>
-              <tr style={smallCaps}>
+              <tr style={{ ...smallCaps, whiteSpace: 'nowrap' }}>
                 <th style={{ textAlign: 'left', fontWeight: 600 }}>Item</th>
                 <th style={{ textAlign: 'center', fontWeight: 600 }}>Qty</th>
                 <th style={{ ...right, ...amountGap, fontWeight: 600 }}>Unit</th>
@@ -255,7 +255,9 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
                       {line.category && ` | ${line.category}`}
                     </div>
                   </td>
-                  <td style={{ textAlign: 'center', padding: '3px 4px' }}>{line.quantity}</td>
+                  <td style={{ textAlign: 'center', padding: '3px 4px', whiteSpace: 'nowrap' }}>
+                    {line.quantity}
+                  </td>
                   <td style={{ ...right, ...amountGap, whiteSpace: 'nowrap' }}>
                     {nairaText(line.unitPrice)}
                   </td>
