@@ -3,9 +3,16 @@ import { execFileSync } from 'node:child_process';
 import type { Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
+import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { requestsEnded, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import {
+  apiHeaders,
+  openFromRail,
+  requestsEnded,
+  screenshotsInBothThemes,
+  signInAsDemo,
+} from './workspace';
 
 // The counter screen against the stand-in: scans, units, discounts, split payment, the receipt on
 // 80 mm paper, parked carts, and a checkout while the service cannot be reached.
@@ -234,6 +241,83 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   expect(pdf.heightMm).toBeGreaterThanOrEqual(cardHeightMm);
   expect(pdf.heightMm).toBeLessThanOrEqual(cardHeightMm + 3);
   execFileSync('pdftoppm', ['-png', '-r', '96', '-singlefile', pdfPath, `${artifacts}/receipt`]);
+});
+
+test('a receipt of names without a space prints on one 80 mm page, each name cut to two lines', async ({
+  page,
+  control,
+  request,
+  service,
+}) => {
+  const { owner } = await control.demo();
+  const headers = await apiHeaders(request, service.apiUrl, owner);
+  const butter = await stockItem(control, 'Salted Butter 250g');
+  const long = 'W'.repeat(5000);
+  const created = await request.post(`${service.apiUrl}/inventory`, {
+    headers,
+    data: { name: long, branchId: butter.branchId, quantityInPiece: 10, sellingPricePerPiece: 100 },
+  });
+  expect(created.status()).toBe(201);
+  const item = (await created.json()) as { _id: string };
+  const sold = await request.post(`${service.apiUrl}/sales`, {
+    headers,
+    data: counterSale({
+      items: [
+        { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
+      ],
+      branchId: butter.branchId,
+      customerName: long,
+    }),
+  });
+  expect(sold.status()).toBe(201);
+
+  await signInAsDemo(page, control);
+  await openFromRail(page, 'Sales History');
+  await page
+    .getByRole('tabpanel')
+    .getByRole('row')
+    .filter({ hasText: long.slice(0, 50) })
+    .getByRole('button', { name: 'View / Print' })
+    .click();
+  await expect(receipt(page)).toBeVisible();
+
+  await page.setViewportSize({ width: 302, height: 1000 });
+  await page.emulateMedia({ media: 'print' });
+  const printed = await page.evaluate(() => {
+    const body = document.querySelector('.printable-receipt')!;
+    const right = body.getBoundingClientRect().right;
+    return {
+      overhang: Math.max(
+        body.scrollWidth - body.clientWidth,
+        ...[...body.querySelectorAll('*')].map((el) => el.getBoundingClientRect().right - right),
+      ),
+      names: [...body.querySelectorAll('.receipt-name')].map((name) => ({
+        lines: Math.round(
+          name.getBoundingClientRect().height / parseFloat(getComputedStyle(name).lineHeight),
+        ),
+      })),
+    };
+  });
+  expect(printed.overhang).toBeLessThanOrEqual(0);
+  expect(printed.names).toEqual([{ lines: 2 }, { lines: 2 }]);
+  const cardHeightMm = await printedCardHeightMm(page);
+
+  const pdfPath = `${artifacts}/receipt-long-names.pdf`;
+  await page.emulateMedia({ media: null });
+  await page.pdf({ path: pdfPath, preferCSSPageSize: true, printBackground: true });
+  const pdf = pdfPages(pdfPath);
+  expect(pdf.pages).toBe(1);
+  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  expect(pdf.heightMm).toBeLessThanOrEqual(cardHeightMm + 3);
+  expect(pdf.heightMm).toBeLessThan(200);
+  execFileSync('pdftoppm', [
+    '-png',
+    '-r',
+    '96',
+    '-singlefile',
+    pdfPath,
+    `${artifacts}/receipt-long-names`,
+  ]);
 });
 
 test('parks a cart, resumes it and checks it out, leaving no draft behind', async ({

@@ -1,14 +1,19 @@
 import { describe, expect, it } from 'vitest';
 
+import { counterSale } from '../service/counter-sale';
+
 import { serviceApiUrl, standInForTheWindow } from './stand-in';
-import { signIn, startApp } from './webdriver';
+import { signIn, startApp, type AppSession } from './webdriver';
 import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
 // Text that cannot wrap (5,000 characters without a space) in the real window's lists: it is cut
-// inside its own column, and every other column, the row's controls above all, stays in view.
+// inside its own column, and every other column, the row's controls above all, stays in view;
+// on the receipt it is cut to its lines, on screen and on the 80 mm roll.
 
 const standIn = standInForTheWindow();
 const long = 'W'.repeat(5000);
+// Lists sorted by name show this one on their first page.
+const longFirst = 'A'.repeat(5000);
 
 async function asOwner(account: { email: string; password: string }) {
   const login = await fetch(`${serviceApiUrl}/auth/login`, {
@@ -24,6 +29,8 @@ async function asOwner(account: { email: string; password: string }) {
       body: JSON.stringify(body),
     });
     if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
+    const answered = (await answer.json()) as { _id: string; data?: { _id: string } };
+    return answered.data ?? answered;
   };
 }
 
@@ -80,6 +87,55 @@ function measureLongCard(panel: string, text: string, cards: string) {
   };
 }
 
+/**
+ * The open receipt on screen, and laid out as the print rules lay it out on the 80 mm roll
+ * (its on-screen parts left out): how far anything runs past its edge, and how high it is.
+ */
+function measureReceipt() {
+  const card = document.querySelector<HTMLElement>('.receipt-modal-content')!;
+  const names = [...card.querySelectorAll('.receipt-name')].map((name) =>
+    Math.round(name.getBoundingClientRect().height),
+  );
+  const paper = card.cloneNode(true) as HTMLElement;
+  paper.querySelectorAll('.no-print').forEach((node) => node.remove());
+  Object.assign(paper.style, {
+    position: 'absolute',
+    top: '0',
+    left: '-10000px',
+    boxSizing: 'border-box',
+    width: '80mm',
+    maxWidth: 'none',
+    maxHeight: 'none',
+    padding: '4mm',
+    overflow: 'visible',
+  });
+  document.body.append(paper);
+  const overhang = (root: HTMLElement) => {
+    const right = root.getBoundingClientRect().right;
+    return Math.max(
+      root.scrollWidth - root.clientWidth,
+      ...[...root.querySelectorAll('*')].map((el) => el.getBoundingClientRect().right - right),
+    );
+  };
+  const printed = {
+    overhang: Math.round(overhang(paper)),
+    heightMm: Math.round((paper.getBoundingClientRect().height * 25.4) / 96),
+  };
+  paper.remove();
+  return { names, screenOverhang: Math.round(overhang(card)), printed };
+}
+
+async function openReceiptOf(app: AppSession, panel: string) {
+  await app.execute(
+    `const row = [...document.querySelectorAll('#' + arguments[0] + ' .data-table tbody tr')]
+       .find((tr) => tr.textContent.includes(arguments[1]));
+     [...row.querySelectorAll('button')].find((b) => b.textContent === 'View / Print').click();`,
+    panel,
+    long.slice(0, 100),
+  );
+  await app.waitFor('.receipt-modal-content');
+}
+
 describe('a name of 5,000 characters without a space', () => {
   it('is cut inside its column in each list, with the row controls in view', async () => {
     const { owner } = await standIn.control.demo();
@@ -105,10 +161,37 @@ describe('a name of 5,000 characters without a space', () => {
       dateIncurred: '2026-12-01',
       dueDate: '2027-01-01',
     });
-    const tabs: Tab[] = ['customers', 'suppliers', 'expenses', 'creditors'].map((id) => ({
-      id,
-      title: id,
-    }));
+    await post('/catalog', { name: longFirst, price: 100, type: 'product' });
+    const item = await post('/inventory', {
+      name: longFirst,
+      branchId: branch._id,
+      quantityInPiece: 10,
+      sellingPricePerPiece: 100,
+    });
+    // A sale of the long-named item to a long-named customer: the newest row of the history.
+    await post(
+      '/sales',
+      counterSale({
+        items: [
+          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
+        ],
+        branchId: branch._id,
+        customerName: long,
+      }),
+    );
+    const texts: Record<string, string> = {
+      catalog_management: longFirst,
+      inventory_main: longFirst,
+    };
+    const tabs: Tab[] = [
+      'customers',
+      'suppliers',
+      'expenses',
+      'creditors',
+      'catalog_management',
+      'inventory_main',
+      'sales_history',
+    ].map((id) => ({ id, title: id }));
 
     const app = await startApp();
     const seen: Record<string, unknown> = {};
@@ -121,9 +204,17 @@ describe('a name of 5,000 characters without a space', () => {
         seen[tab.id] = await app.execute(
           `const __name = (f) => f; return (${measureLongRow.toString()})(arguments[0], arguments[1]);`,
           panelId(tab),
-          long.slice(0, 100),
+          (texts[tab.id] ?? long).slice(0, 100),
         );
       }
+      await openReceiptOf(app, panelId({ id: 'sales_history', title: '' }));
+      seen.receipt = await app.execute(
+        `const __name = (f) => f; return (${measureReceipt.toString()})();`,
+      );
+      await app.execute(
+        `[...document.querySelectorAll('.receipt-modal-content button')]
+           .find((b) => b.textContent === 'Close').click();`,
+      );
       await app.click(await app.findElement('.nav-logout'));
       await app.waitFor('#email');
     } finally {
@@ -142,6 +233,14 @@ describe('a name of 5,000 characters without a space', () => {
         `${tab.id}: how much wider the row makes the table`,
       ).toBeLessThanOrEqual(300);
     }
+    // The receipt cuts the customer's and the item's names to two lines, on screen and on the
+    // roll, where it stays inside the paper and a receipt's length.
+    const receipt = seen.receipt as ReturnType<typeof measureReceipt>;
+    expect(receipt.names).toHaveLength(2);
+    for (const height of receipt.names) expect(height).toBeLessThanOrEqual(2 * 20);
+    expect(receipt.screenOverhang).toBeLessThanOrEqual(0);
+    expect(receipt.printed.overhang).toBeLessThanOrEqual(0);
+    expect(receipt.printed.heightMm).toBeLessThan(200);
   });
 
   it('keeps to its column in the fashion stock, the orders board and on the counter', async () => {

@@ -33,13 +33,6 @@ const sizes = [
  * showing fewer than its floor is a fault; one showing more says so, to raise its floor.
  */
 const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
-  sales_history: { 800: 4, 1280: 7 },
-  inventory_main: { 1280: 6 },
-  catalog_management: { 1280: 11 },
-  barcode_management: { 1280: 8 },
-  expiry_management: { 800: 2, 1280: 5 },
-  stock_analytics: { 800: 4, 1280: 10 },
-  sales_analytics: { 800: 4, 1280: 10 },
   wallet: { 800: 2, 1280: 3 },
   expenses: { 800: 5, 1280: 10 },
   branches: { 800: 2 },
@@ -54,7 +47,6 @@ const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
  */
 const knownFaults: RegExp[] = [
   /^referrals light: span\.badge\.badge-success «ACTIVE» lies under the quick-action button$/,
-  /^reports light: button\.toolbar-btn\.report-choice «Table» lies under the quick-action button$/,
   /^customer_detail light: button\.toolbar-btn «View Order» lies under the quick-action button$/,
 ];
 

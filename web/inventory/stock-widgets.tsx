@@ -43,47 +43,58 @@ export interface FigureCard {
   tone?: 'brand' | 'success' | 'danger';
 }
 
-/** The figures over a screen's table, in one row of equal columns. */
-export function FigureCards({
-  cards,
-  active,
-  onPick,
-  narrow = false,
-}: {
+interface FigureCardsProps {
   cards: readonly FigureCard[];
-  /** Small counts: the cards may be narrower, so more of them fit a row. */
-  narrow?: boolean;
   /** With `onPick`, the cards are buttons and the one at `active` is outlined. */
   active?: number;
   onPick?: (index: number) => void;
+}
+
+/** The figure cards themselves, each a `finance-card` of the given classes. */
+export function FigureCardItems({
+  cards,
+  active,
+  onPick,
+  className = 'finance-card',
+}: FigureCardsProps & { className?: string }) {
+  return cards.map((card, index) => {
+    const body = (
+      <>
+        <span className="finance-card-label">{card.label}</span>
+        <span className={`finance-card-value stock-figure-${card.tone ?? 'plain'}`}>
+          {card.value}
+        </span>
+      </>
+    );
+    return onPick ? (
+      <button
+        key={card.label}
+        type="button"
+        className={className}
+        aria-pressed={index === active}
+        onClick={() => onPick(index)}
+      >
+        {body}
+      </button>
+    ) : (
+      <div key={card.label} className={className}>
+        {body}
+      </div>
+    );
+  });
+}
+
+/** The figures over a screen's table, in one row of equal columns. */
+export function FigureCards({
+  compact = false,
+  ...props
+}: FigureCardsProps & {
+  /** Many small counts: one low row of narrower cards at every width. */
+  compact?: boolean;
 }) {
   return (
-    <div className={narrow ? 'stock-cards stock-cards-narrow' : 'stock-cards'}>
-      {cards.map((card, index) => {
-        const body = (
-          <>
-            <span className="finance-card-label">{card.label}</span>
-            <span className={`finance-card-value stock-figure-${card.tone ?? 'plain'}`}>
-              {card.value}
-            </span>
-          </>
-        );
-        return onPick ? (
-          <button
-            key={card.label}
-            type="button"
-            className="finance-card stock-card"
-            aria-pressed={index === active}
-            onClick={() => onPick(index)}
-          >
-            {body}
-          </button>
-        ) : (
-          <div key={card.label} className="finance-card stock-card">
-            {body}
-          </div>
-        );
-      })}
+    <div className={compact ? 'stock-cards stock-cards-compact' : 'stock-cards'}>
+      <FigureCardItems className="finance-card stock-card" {...props} />
     </div>
   );
 }
@@ -129,7 +140,10 @@ export function DataTable<R>({ columns, rows, rowKey, rowClass }: DataTableProps
   );
 }
 
-/** The first cell of an item's row: its name in bold over a line about it. */
+/**
+ * The first cell of an item's row (its column takes `itemNameCell`): the name in bold over a
+ * line about it, followed by the item's marks (`children`: badges, a link).
+ */
 export function ItemName({
   name,
   sub,
@@ -140,13 +154,16 @@ export function ItemName({
   children?: ReactNode;
 }) {
   return (
-    <>
+    <div className="stock-item-info">
       <strong>{name}</strong>
       <span className="stock-item-sub">{sub}</span>
       {children}
-    </>
+    </div>
   );
 }
+
+/** The class of the cell that holds `ItemName`. */
+export const itemNameCell = 'list-stacked stock-item-cell';
 
 /** The "Product" column of the barcode and expiry lists: the name over its category. */
 export function productColumn<R extends { name: string; category?: unknown }>(
@@ -154,7 +171,7 @@ export function productColumn<R extends { name: string; category?: unknown }>(
 ): Column<R> {
   return {
     header: 'Product',
-    className: 'stock-item-info',
+    className: itemNameCell,
     cell: (item) => (
       <ItemName
         name={item.name}

@@ -7,7 +7,7 @@ import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { BranchFilter } from '../../shell/widgets/OptionSelect';
 import { ContactListFooter } from '../ContactList';
-import { DataTable, FigureCards, type Column, type FigureCard } from '../stock-widgets';
+import { DataTable, FigureCardItems, type Column, type FigureCard } from '../stock-widgets';
 
 export interface AnalyticsScreenProps<R> {
   title: string;
@@ -33,7 +33,7 @@ export const countText = (value: unknown) =>
 export const amountText = (value: unknown) =>
   nairaText(typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
-/** The frame of the analytics screens: branch filter, figures, a table paged here. */
+/** The frame of the analytics screens: branch filter and figures, a table paged here. */
 export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
   title,
   branches,
@@ -51,7 +51,7 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
 }: AnalyticsScreenProps<R>) {
   return (
     <div className="page">
-      <ListHeader title={title}>
+      <ListHeader title={title} figures={loading ? undefined : <FigureCardItems cards={cards} />}>
         <BranchFilter branches={branches} value={branchId} onChange={onBranch} />
         {filters}
       </ListHeader>
@@ -59,7 +59,6 @@ export function AnalyticsScreen<R extends { _id?: string; name?: string }>({
         <p className="list-note">Loading…</p>
       ) : (
         <>
-          <FigureCards cards={cards} />
           <ListPane loading={false} empty={rows.length === 0} emptyText={emptyText}>
             <DataTable rows={rows} rowKey={(row, index) => row._id ?? index} columns={columns} />
           </ListPane>

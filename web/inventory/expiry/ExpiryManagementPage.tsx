@@ -116,11 +116,17 @@ export function ExpiryManagementPage() {
       >
         <BranchFilter branches={branches} value={branchId} onChange={setBranchId} />
         <CategoryFilter categories={categories} value={category} onChange={setCategory} />
+        <OptionSelect
+          label="Range"
+          options={expiryRanges}
+          value={range}
+          onChange={(value) => setRange(value as ExpiryRange)}
+        />
       </ListHeader>
 
       {summary && (
         <FigureCards
-          narrow
+          compact
           cards={expirySummaryCards.map((card) => ({
             label: card.label,
             value: summary[card.count] ?? 0,
@@ -129,14 +135,6 @@ export function ExpiryManagementPage() {
           onPick={(index) => setRange(expirySummaryCards[index]?.range ?? 'all')}
         />
       )}
-      <div className="stock-toolbar">
-        <OptionSelect
-          label="Range"
-          options={expiryRanges}
-          value={range}
-          onChange={(value) => setRange(value as ExpiryRange)}
-        />
-      </div>
 
       <ListPane
         loading={list.loading}

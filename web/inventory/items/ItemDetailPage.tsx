@@ -69,7 +69,6 @@ export function ItemDetailPage({ itemId, itemName }: ItemDetailPageProps) {
       </p>
 
       <FigureCards
-        narrow
         cards={[
           { label: 'Total Stock', value: item.totalQuantity ?? 0 },
           { label: 'Total Adjustments', value: stats.totalAdjustments ?? 0 },

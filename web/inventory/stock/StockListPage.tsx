@@ -32,7 +32,7 @@ import { OfflineBanner } from '../../shell/widgets/OfflineBanner';
 import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
 import { RowActions } from '../../shell/widgets/RowActions';
 import { ContactListFooter } from '../ContactList';
-import { DataTable, ItemName } from '../stock-widgets';
+import { DataTable, ItemName, itemNameCell } from '../stock-widgets';
 
 import { AdjustStockDialog } from './AdjustStockDialog';
 import { BarcodeNotice, type GeneratedBarcode } from './BarcodeNotice';
@@ -148,7 +148,7 @@ export function StockListPage() {
           columns={[
             {
               header: 'Item Info',
-              className: 'stock-item-info',
+              className: itemNameCell,
               cell: (item) => {
                 const badge = stockStatusBadge(stockStatus(item.totalQuantity));
                 const category = categoryNameOf(item.category, categories) || 'Uncategorized';

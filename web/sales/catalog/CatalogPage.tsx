@@ -137,7 +137,7 @@ export function CatalogPage() {
               const badge = catalogTypeBadge(item.type);
               return (
                 <tr key={item._id}>
-                  <td className="catalog-name">
+                  <td className="list-stacked">
                     <div className="list-strong">{item.name}</div>
                     {item.description && <div className="sales-list-sub">{item.description}</div>}
                   </td>

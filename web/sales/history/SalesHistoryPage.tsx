@@ -121,7 +121,21 @@ export function SalesHistoryPage() {
 
   return (
     <div className="page sales-history">
-      <ListHeader title="Sales History">
+      <ListHeader
+        title="Sales History"
+        figures={
+          <>
+            <div className="finance-card primary">
+              <div className="finance-card-label">Today Revenue</div>
+              <div className="finance-card-value">{nairaText(loaded?.todayRevenue ?? 0)}</div>
+            </div>
+            <div className="finance-card success">
+              <div className="finance-card-label">Today Transactions</div>
+              <div className="finance-card-value">{loaded?.todayTransactions ?? 0}</div>
+            </div>
+          </>
+        }
+      >
         <button type="button" className="toolbar-btn" onClick={() => exportPage('xlsx')}>
           Export XLSX
         </button>
@@ -137,17 +151,6 @@ export function SalesHistoryPage() {
         </p>
       )}
       {loaded?.fromCache && <OfflineBanner />}
-
-      <div className="sales-history-cards">
-        <div className="finance-card primary">
-          <div className="finance-card-label">Today Revenue</div>
-          <div className="finance-card-value">{nairaText(loaded?.todayRevenue ?? 0)}</div>
-        </div>
-        <div className="finance-card success">
-          <div className="finance-card-label">Today Transactions</div>
-          <div className="finance-card-value">{loaded?.todayTransactions ?? 0}</div>
-        </div>
-      </div>
 
       <SalesHistoryFilters
         filters={filters}

@@ -77,7 +77,7 @@ export function SalesHistoryTable({
               <td className="sales-history-when">{dateTimeText(sale.createdAt)}</td>
               <td className="sales-history-customer">{customerText(sale)}</td>
               <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
-              <td>
+              <td className="list-stacked">
                 <div className="list-strong">{nairaText(firstNumber(sale.totalAmount) ?? 0)}</div>
                 {balance > 0 && (
                   <div className="sales-history-balance">Bal: {nairaText(balance)}</div>

@@ -149,6 +149,7 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
   if (!sale) return null;
 
   const receipt = readReceipt(sale);
+  const customerName = capitaliseWords(receipt.customerName);
   const header = readReceiptHeader(user);
   const customLogo = businessProfile?.logo || '';
   const balanceStyle: CSSProperties = { color: '#dc2626', fontWeight: 700 };
@@ -221,9 +222,11 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
             <>
               <Rule />
               <div style={row}>
-                <div>
+                <div style={{ minWidth: 0 }}>
                   <div style={smallCaps}>Customer</div>
-                  <div style={{ fontWeight: 600 }}>{capitaliseWords(receipt.customerName)}</div>
+                  <div className="receipt-name" style={{ fontWeight: 600 }} title={customerName}>
+                    {customerName}
+                  </div>
                 </div>
                 {receipt.customerPhone && <div style={right}>{receipt.customerPhone}</div>}
               </div>
@@ -233,7 +236,7 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
           <Rule />
           <table style={{ width: '100%', borderCollapse: 'collapse', fontSize: 12 }}>
             <thead>
-              <tr style={smallCaps}>
+              <tr style={{ ...smallCaps, whiteSpace: 'nowrap' }}>
                 <th style={{ textAlign: 'left', fontWeight: 600 }}>Item</th>
                 <th style={{ textAlign: 'center', fontWeight: 600 }}>Qty</th>
                 <th style={{ ...right, ...amountGap, fontWeight: 600 }}>Unit</th>
@@ -244,13 +247,17 @@ export function ReceiptModal({ sale, onClose }: ReceiptModalProps) {
               {receipt.lines.map((line, index) => (
                 <tr key={index} style={{ verticalAlign: 'top' }}>
                   <td style={{ padding: '3px 0', wordBreak: 'break-word' }}>
-                    <div style={{ fontWeight: 700 }}>{line.name}</div>
+                    <div className="receipt-name" style={{ fontWeight: 700 }} title={line.name}>
+                      {line.name}
+                    </div>
                     <div style={smallCaps}>
                       {line.unit}
                       {line.category && ` | ${line.category}`}
                     </div>
                   </td>
-                  <td style={{ textAlign: 'center', padding: '3px 4px' }}>{line.quantity}</td>
+                  <td style={{ textAlign: 'center', padding: '3px 4px', whiteSpace: 'nowrap' }}>
+                    {line.quantity}
+                  </td>
                   <td style={{ ...right, ...amountGap, whiteSpace: 'nowrap' }}>
                     {nairaText(line.unitPrice)}
                   </td>

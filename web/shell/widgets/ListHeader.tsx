@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 
 import { SearchInput } from './SearchInput';
+import './list-header.css';
 
 export interface ListHeaderProps {
   title: string;
@@ -18,6 +19,11 @@ export interface ListHeaderProps {
   onAdd?: () => void;
   /** Filters shown before the search box. */
   children?: ReactNode;
+  /**
+   * The list's figures (`finance-card`s): beside the title in a wide window, on a line of
+   * their own under the controls in a narrow one.
+   */
+  figures?: ReactNode;
 }
 
 /** A list page's header: its title, then its filters, search box and add button. */
@@ -30,10 +36,12 @@ export function ListHeader({
   addLabel,
   onAdd,
   children,
+  figures,
 }: ListHeaderProps) {
   return (
     <div className="page-header">
       <h1 className="page-title">{title}</h1>
+      {figures ? <div className="list-figures">{figures}</div> : null}
       <div className="control-row">
         {children}
         {searchPlaceholder !== undefined && onSearch ? (
