@@ -57,6 +57,9 @@ function framesDrawn(page: Page) {
   });
 }
 
+/** The dashboard's tab panel, which scrolls on its own. */
+const shownPanel = '.tab-panel:not([hidden])';
+
 async function shootAtWindowSizes(page: Page, name: string) {
   for (const size of windowSizes) {
     await page.setViewportSize(size);
@@ -68,7 +71,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
       ['end', 1],
     ] as const) {
       await page
-        .locator('.workspace')
+        .locator(shownPanel)
         .evaluate(
           (pane, at) => pane.scrollTo(0, (pane.scrollHeight - pane.clientHeight) * at),
           share,
@@ -78,7 +81,7 @@ async function shootAtWindowSizes(page: Page, name: string) {
         path: `${artifacts}/${name}-${size.width}x${size.height}-${part}.png`,
       });
     }
-    await page.locator('.workspace').evaluate((pane) => pane.scrollTo(0, 0));
+    await page.locator(shownPanel).evaluate((pane) => pane.scrollTo(0, 0));
   }
   await page.setViewportSize({ width: 1280, height: 800 });
 }

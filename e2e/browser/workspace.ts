@@ -142,7 +142,8 @@ export async function screenshotsInBothThemes(
   { fullPage = false, alsoAtEnd = false }: ScreenshotOptions = {},
 ) {
   const before = page.viewportSize();
-  const pane = page.locator('.workspace');
+  // The shown tab's panel scrolls on its own.
+  const pane = page.locator('.tab-panel:not([hidden])');
   for (const theme of ['light', 'dark']) {
     await page.evaluate(
       (value) => document.documentElement.setAttribute('data-theme', value),

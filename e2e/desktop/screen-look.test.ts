@@ -33,11 +33,7 @@ const sizes = [
  * showing fewer than its floor is a fault; one showing more says so, to raise its floor.
  */
 const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
-  wallet: { 800: 2, 1280: 3 },
-  expenses: { 800: 5, 1280: 10 },
-  branches: { 800: 2 },
-  staff_management: { 800: 2 },
-  audit_logs: { 800: 4, 1280: 9 },
+  wallet: { 800: 3 },
   fashion_sales: { 1280: 10 },
 };
 
@@ -45,10 +41,7 @@ const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
  * Faults known and not yet mended (controls under the quick-action button), matched against the
  * whole line; any other fault fails the walk-through.
  */
-const knownFaults: RegExp[] = [
-  /^referrals light: span\.badge\.badge-success «ACTIVE» lies under the quick-action button$/,
-  /^customer_detail light: button\.toolbar-btn «View Order» lies under the quick-action button$/,
-];
+const knownFaults: RegExp[] = [];
 
 // NORVANE_LOOK_TABS=wallet,expenses looks at those screens only (while mending them).
 const onlyTabs = process.env.NORVANE_LOOK_TABS?.split(',');

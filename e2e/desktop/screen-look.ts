@@ -94,13 +94,13 @@ function measure(panelId: string, options: LookOptions): Look {
     };
   };
 
-  // Nothing is scrolled: the screen as it is first seen.
+  // Nothing is scrolled: the screen as it is first seen. The tab's panel scrolls on its own.
   const workspace = panel.parentElement!;
-  if (workspace.scrollWidth > workspace.clientWidth + 1) {
-    problems.push(
-      `the page scrolls sideways by ${px(workspace.scrollWidth - workspace.clientWidth)}`,
-    );
-  }
+  const sideways = Math.max(
+    workspace.scrollWidth - workspace.clientWidth,
+    panel.scrollWidth - panel.clientWidth,
+  );
+  if (sideways > 1) problems.push(`the page scrolls sideways by ${px(sideways)}`);
   // A box that scrolls (or clips) sideways hides what runs past its edge; only tables may
   // scroll sideways, under their sticky last column, and the fashion filter chips, a strip that
   // shows its scroll bar.

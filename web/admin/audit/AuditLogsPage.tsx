@@ -58,7 +58,7 @@ export function AuditLogsPage() {
               const actor = auditActor(entry);
               return (
                 <tr key={entry._id ?? index}>
-                  <td>
+                  <td className="audit-user">
                     <div className="admin-strong">{actor.name}</div>
                     {actor.email ? (
                       <div className="audit-email">

@@ -4,6 +4,7 @@ import { BranchesApi } from '../../core/domain/branches-api';
 import { amountText } from '../../core/money/amount-text';
 import { toast } from '../../core/toast/toast-store';
 import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
+import { FigureCard } from '../../shell/widgets/FigureCard';
 
 import { BranchSalesTable } from './BranchSalesTable';
 import { readBranchMetrics, type BranchMetrics } from './branch-metrics';
@@ -57,22 +58,26 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
   return (
     <div className="branch-analytics">
       <div className="finance-cards finance-cards-four">
-        <div className="finance-card">
-          <div className="finance-card-label">Total Revenue</div>
-          <div className="branch-card-value revenue">{amountText(summary.totalRevenue)}</div>
-        </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Total Profit</div>
-          <div className="branch-card-value profit">{amountText(summary.totalProfit)}</div>
-        </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Total Sales</div>
-          <div className="branch-card-value">{summary.totalSales}</div>
-        </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Staff Count</div>
-          <div className="branch-card-value">{summary.staffCount}</div>
-        </div>
+        <FigureCard
+          label="Total Revenue"
+          value={amountText(summary.totalRevenue)}
+          valueClassName="branch-card-value revenue"
+        />
+        <FigureCard
+          label="Total Profit"
+          value={amountText(summary.totalProfit)}
+          valueClassName="branch-card-value profit"
+        />
+        <FigureCard
+          label="Total Sales"
+          value={summary.totalSales}
+          valueClassName="branch-card-value"
+        />
+        <FigureCard
+          label="Staff Count"
+          value={summary.staffCount}
+          valueClassName="branch-card-value"
+        />
       </div>
       <div className="branch-analytics-panels">
         <DashboardPanel title="Weekly Sales (Last 7 Days)">

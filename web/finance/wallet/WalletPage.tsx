@@ -4,6 +4,7 @@ import { useAuthStore } from '../../core/auth/auth-store';
 import { amountText } from '../../core/money/amount-text';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
+import { FigureCard } from '../../shell/widgets/FigureCard';
 
 import { BankDetailsDialog } from './BankDetailsDialog';
 import { WalletTables } from './WalletTables';
@@ -31,6 +32,9 @@ export function WalletPage() {
   const { totalPayouts, pendingRequests } = payoutTotals(withdrawals);
   const hasBank = hasBankDetails(bankDetails);
   const payingReferrals = readAmount(balance.payingReferralCount);
+  const bankLine = hasBank
+    ? `${bankDetails.bankName ?? ''} · ${maskAccountNumber(bankDetails.accountNumber)}`
+    : 'Not set';
 
   const openBankDialog = () => {
     setBankOpen(true);
@@ -46,7 +50,7 @@ export function WalletPage() {
   };
 
   return (
-    <div className="page page-flow wallet-page">
+    <div className="page wallet-page">
       <div className="page-header">
         <h1 className="page-title">Earnings Wallet</h1>
         <button
@@ -65,49 +69,37 @@ export function WalletPage() {
         </div>
       )}
 
-      <div className="finance-cards">
-        <div className="finance-card primary">
-          <div className="finance-card-label">Available Balance</div>
-          <div className="finance-card-value">{amountText(balance.availableBalance)}</div>
-        </div>
-        <div className="finance-card warning">
-          <div className="finance-card-label">On Hold</div>
-          <div className="finance-card-value">{amountText(balance.onHoldBalance)}</div>
-          <div className="wallet-card-caption">Releases upon referral payment</div>
-        </div>
-        <div className="finance-card success">
-          <div className="finance-card-label">Bank Details</div>
-          <div className="wallet-bank-line">
-            {hasBank
-              ? `${bankDetails.bankName ?? ''} · ${maskAccountNumber(bankDetails.accountNumber)}`
-              : 'Not set'}
+      <div className="wallet-body">
+        <div className="wallet-figures">
+          <div className="finance-cards wallet-balances">
+            <FigureCard
+              label="Available Balance"
+              tone="primary"
+              value={amountText(balance.availableBalance)}
+            />
+            <FigureCard label="On Hold" tone="warning" value={amountText(balance.onHoldBalance)}>
+              <div className="wallet-card-caption">Releases upon referral payment</div>
+            </FigureCard>
+            <FigureCard label="Bank Details" tone="success">
+              <div className="wallet-bank-line" title={bankLine}>
+                {bankLine}
+              </div>
+              <button type="button" className="wallet-link" onClick={openBankDialog}>
+                {hasBank ? 'Edit bank details' : 'Add bank details'}
+              </button>
+            </FigureCard>
           </div>
-          <button type="button" className="wallet-link" onClick={openBankDialog}>
-            {hasBank ? 'Edit bank details' : 'Add bank details'}
-          </button>
-        </div>
-      </div>
 
-      <div className="finance-cards wallet-totals">
-        <div className="finance-card">
-          <div className="finance-card-label">Gross Earnings</div>
-          <div className="finance-card-value">{amountText(summary.totalEarned)}</div>
+          <div className="finance-cards wallet-totals">
+            <FigureCard label="Gross Earnings" value={amountText(summary.totalEarned)} />
+            <FigureCard label="Total Payouts" value={nairaText(totalPayouts)} />
+            <FigureCard label="Pending Requests" value={pendingRequests} />
+            <FigureCard label="Settled Referrals" value={payingReferrals} />
+          </div>
         </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Total Payouts</div>
-          <div className="finance-card-value">{nairaText(totalPayouts)}</div>
-        </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Pending Requests</div>
-          <div className="finance-card-value">{pendingRequests}</div>
-        </div>
-        <div className="finance-card">
-          <div className="finance-card-label">Settled Referrals</div>
-          <div className="finance-card-value">{payingReferrals}</div>
-        </div>
-      </div>
 
-      <WalletTables earnings={data.earnings} withdrawals={withdrawals} />
+        <WalletTables earnings={data.earnings} withdrawals={withdrawals} />
+      </div>
 
       {withdrawOpen && (
         <WithdrawDialog

@@ -13,6 +13,7 @@ import { capitalised, dateText, dateTimeText } from '../../shell/format/display-
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { DateRangeFilter } from '../../shell/widgets/DateRangeFilter';
 import { DetailHeader } from '../../shell/widgets/DetailHeader';
+import { FigureCard } from '../../shell/widgets/FigureCard';
 import type { DatePeriod } from '../../shell/widgets/date-period';
 import { ContactListFooter } from '../ContactList';
 import './customer-detail.css';
@@ -103,7 +104,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
     });
 
   return (
-    <div className="page customer-detail">
+    <div className="page page-flow customer-detail">
       <DetailHeader title={title} badge={chip} onBack={() => openTab('customers')} />
 
       {customer && (
@@ -114,7 +115,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
         </p>
       )}
 
-      <div className="customer-detail-period">
+      <div>
         <DateRangeFilter onChange={setPeriod} />
       </div>
 
@@ -123,10 +124,10 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
       ) : (
         <>
           <div className="finance-cards finance-cards-four customer-detail-cards">
-            <SummaryCard label="Total Purchases" value={String(summary.totalPurchases)} />
-            <SummaryCard label="Total Spent" value={nairaText(summary.totalSpent)} />
-            <SummaryCard label="Avg Order Value" value={nairaText(summary.avgOrderValue)} />
-            <SummaryCard label="Last Purchase" value={dateText(summary.lastPurchaseDate)} />
+            <FigureCard label="Total Purchases" value={String(summary.totalPurchases)} />
+            <FigureCard label="Total Spent" value={nairaText(summary.totalSpent)} />
+            <FigureCard label="Avg Order Value" value={nairaText(summary.avgOrderValue)} />
+            <FigureCard label="Last Purchase" value={dateText(summary.lastPurchaseDate)} />
           </div>
 
           {topProducts.length > 0 && (
@@ -198,15 +199,6 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
         onLimitChange={history.setLimit}
         itemLabel="sales"
       />
-    </div>
-  );
-}
-
-function SummaryCard({ label, value }: { label: string; value: string }) {
-  return (
-    <div className="finance-card">
-      <div className="finance-card-label">{label}</div>
-      <div className="finance-card-value">{value}</div>
     </div>
   );
 }

@@ -27,6 +27,7 @@ export function PaginationBar({
   itemLabel = 'items',
 }: PaginationBarProps) {
   const selectId = useId();
+  const labelId = useId();
   const meta = normalizeMeta(rawMeta);
   const { page, limit, lastPage } = meta;
   const { first, last, total } = shownRange(meta, itemsShown);
@@ -38,9 +39,13 @@ export function PaginationBar({
   return (
     <nav className="pagination-bar" aria-label="Pagination">
       <div className="pagination-info">
-        <label htmlFor={selectId}>Rows per page</label>
+        <label id={labelId} htmlFor={selectId}>
+          Rows per page
+        </label>
+        {/* Named through the label's id, so that the name holds where a narrow window hides it. */}
         <select
           id={selectId}
+          aria-labelledby={labelId}
           className="input-field"
           value={limit}
           onChange={(event) => onLimitChange?.(Number(event.target.value))}
