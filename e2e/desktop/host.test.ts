@@ -42,6 +42,16 @@ describe('the desktop window', () => {
     writeFileSync('e2e/artifacts/desktop-window.png', await app.screenshot());
   });
 
+  it('writes amounts with digit grouping, also on a machine with no locale set', async () => {
+    // With no locale set (as on most test machines) WebKit alone would write "19500".
+    const written = await app.execute<string[]>(
+      `return [navigator.language, new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 })
+        .format(1950000.5)];`,
+    );
+    expect(written[0]).not.toMatch(/^(C|POSIX)\b/);
+    expect(written[1]).toBe('1,950,000.5');
+  });
+
   it('answers page calls through the bridge and the command authority', async () => {
     expect(await invokeInPage(app, 'secure_set', { key: 'bridge_probe', value: 'ok ✓' })).toEqual({
       ok: true,

@@ -288,6 +288,17 @@ std::string data_directory(const std::string& identifier, const char* base) {
   return std::string(base) + "/" + identifier;
 }
 
+// A machine with no locale set (C or POSIX, as in many containers and kiosk images) would give
+// the page ICU's POSIX locale, which writes amounts without digit grouping ("19500"); such a
+// machine gets American English instead. Any real locale is left to WebKit.
+void prefer_a_real_language(WebKitWebContext* context) {
+  const char* const* names = g_get_language_names();
+  const std::string_view first = names[0] != nullptr ? names[0] : "C";
+  if (first != "C" && first != "POSIX" && !first.starts_with("C.")) return;
+  const char* const languages[] = {"en-US", nullptr};
+  webkit_web_context_set_preferred_languages(context, languages);
+}
+
 class WebKitWindow final : public Window {
  public:
   WebKitWindow(const WindowSettings& settings, const WebViewSetup& setup, SharedWebContext& shared)
@@ -607,6 +618,7 @@ class WebKitGtkPlatform final : public Platform {
     // One page, served from memory, that never goes back: no back-forward cache, no disk cache,
     // and the smallest memory cache.
     webkit_web_context_set_cache_model(shared_.context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    prefer_a_real_language(shared_.context.get());
 
     const std::string scheme(application_scheme);
     WebKitSecurityManager* security =
