@@ -28,8 +28,12 @@ export default defineConfig({
     include: ['web/**/*.test.{ts,tsx}'],
     setupFiles: ['web/test/setup.ts'],
     restoreMocks: true,
+    // The files of a worker share its page: a fresh jsdom for every file was four fifths of the
+    // run. Each file still loads the front end's modules afresh and leaves a clean page behind
+    // (web/test/setup.ts), so that the order of the files changes nothing.
+    isolate: false,
     // A worker per core the run may use (Vitest's own default keeps one back): the main process
-    // only hands out files, and jsdom's start-up in each file's fresh worker is the bulk of the run.
+    // only hands out files.
     maxWorkers: availableParallelism(),
     // The bound of a test and of its hooks ends one that hangs; it is no measure of speed, so it
     // leaves a slow or busy machine room (a look-up gives up well before it, see the set-up).

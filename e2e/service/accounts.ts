@@ -1,5 +1,4 @@
 import type { Db } from './db';
-import { hashPassword } from './passwords';
 import type {
   BranchRecord,
   BusinessProfile,
@@ -62,44 +61,17 @@ export interface NewUser {
   role: UserRole;
   branchId: string | null;
   customPermissions: PermissionMap;
-  password: string;
+  /** The password as the service's `Passwords` stores it. */
+  passwordHash: string;
 }
 
-export function createUser(
-  db: Db,
-  businessId: string,
-  fields: NewUser,
-  at: string,
-  passwordHash = hashPassword(fields.password),
-): UserRecord {
-  const { password: _, ...rest } = fields;
+export function createUser(db: Db, businessId: string, fields: NewUser, at: string): UserRecord {
   return db.users.insert({
     _id: db.ids.next(),
     businessId,
-    ...rest,
+    ...fields,
     email: fields.email.toLowerCase(),
     status: 'active',
-    passwordHash,
     createdAt: at,
   });
-}
-
-// scrypt is slow on purpose, and every reset seeds the demo accounts again: their hashes are made
-// once per process and per account, which leaves a reset of the demo shop a few milliseconds.
-const demoHashes = new Map<string, string>();
-
-/** `createUser` for an account of the demo data. */
-export function createDemoUser(
-  db: Db,
-  businessId: string,
-  fields: NewUser,
-  at: string,
-): UserRecord {
-  const key = `${fields.email.toLowerCase()}\n${fields.password}`;
-  let hash = demoHashes.get(key);
-  if (hash === undefined) {
-    hash = hashPassword(fields.password);
-    demoHashes.set(key, hash);
-  }
-  return createUser(db, businessId, fields, at, hash);
 }

@@ -1,6 +1,8 @@
 // Every setting of the stand-in service lives here: read from the environment, with defaults that
 // suit a developer's machine. Nothing in the application itself knows these values.
 
+import { defaultPasswordCost } from './passwords';
+
 export interface DemoAccount {
   email: string;
   password: string;
@@ -28,6 +30,8 @@ export interface ServiceSettings {
   allowedOrigins: string[];
   /** The shop's IANA time zone: its days, months and years for figures, reports and receipts. */
   timeZone: string;
+  /** scrypt's cost (N) for new password hashes; the stand-in's own tests lower it. */
+  passwordCost: number;
   demo: DemoAccounts;
 }
 
@@ -58,6 +62,14 @@ function timeZoneSetting(env: Env, name: string, fallback: string): string {
   return zone;
 }
 
+function powerOfTwoSetting(env: Env, name: string, fallback: number, max: number): number {
+  const value = intSetting(env, name, fallback);
+  if (value < 2 || value > max || (value & (value - 1)) !== 0) {
+    throw new Error(`${name} must be a power of two from 2 to ${max}, got "${env[name]}"`);
+  }
+  return value;
+}
+
 /** The desktop host serves the page from this origin. */
 export const desktopOrigin = 'norvane://localhost';
 
@@ -79,6 +91,7 @@ export function loadSettings(env: Env = process.env): ServiceSettings {
     seed: intSetting(env, 'NORVANE_DEMO_SEED', 20260101),
     allowedOrigins: [desktopOrigin, ...extraOrigins],
     timeZone: timeZoneSetting(env, 'NORVANE_SERVICE_TIME_ZONE', 'Africa/Lagos'),
+    passwordCost: powerOfTwoSetting(env, 'NORVANE_PASSWORD_COST', defaultPasswordCost, 2 ** 20),
     demo: {
       owner: {
         email: textSetting(env, 'NORVANE_DEMO_OWNER_EMAIL', 'owner@adebayo-stores.ng'),

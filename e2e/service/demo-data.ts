@@ -2,7 +2,7 @@
 // the stock, customers, a week of sales rung up through the same code as the counter's, debts
 // and expenses. Dates are relative to the service's today.
 
-import { createBranch, createBusiness, createDemoUser } from './accounts';
+import { createBranch, createBusiness, createUser } from './accounts';
 import { ean13, issueStoreBarcode } from './barcodes';
 import { addDays, dayMs } from './dates';
 import type { Db } from './db';
@@ -184,7 +184,7 @@ function setUpShop(state: ServiceState, at: string): Shop {
       at,
     ),
   };
-  const owner = createDemoUser(
+  const owner = createUser(
     db,
     business._id,
     {
@@ -194,11 +194,11 @@ function setUpShop(state: ServiceState, at: string): Shop {
       role: 'BUSINESS_OWNER',
       branchId: null,
       customPermissions: {},
-      password: demo.owner.password,
+      passwordHash: state.passwords.demoHash(demo.owner.password),
     },
     at,
   );
-  const manager = createDemoUser(
+  const manager = createUser(
     db,
     business._id,
     {
@@ -208,11 +208,11 @@ function setUpShop(state: ServiceState, at: string): Shop {
       role: 'BRANCH_MANAGER',
       branchId: branches.ikeja._id,
       customPermissions: { ...managerPermissions },
-      password: demo.manager.password,
+      passwordHash: state.passwords.demoHash(demo.manager.password),
     },
     at,
   );
-  const attendant = createDemoUser(
+  const attendant = createUser(
     db,
     business._id,
     {
@@ -222,7 +222,7 @@ function setUpShop(state: ServiceState, at: string): Shop {
       role: 'SHOP_ATTENDANT',
       branchId: branches.yaba._id,
       customPermissions: { ...attendantPermissions },
-      password: demo.attendant.password,
+      passwordHash: state.passwords.demoHash(demo.attendant.password),
     },
     at,
   );

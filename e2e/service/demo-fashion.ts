@@ -1,7 +1,7 @@
 // The fashion demo business: a tailoring studio with its stock, clients, their measurements and
 // orders at every stage. Dates are relative to the service's today.
 
-import { createBranch, createBusiness, createDemoUser } from './accounts';
+import { createBranch, createBusiness, createUser } from './accounts';
 import { addDays } from './dates';
 import type { FashionCategory, FashionOrderStatus } from './fashion-records';
 import type { ServiceState } from './state';
@@ -135,7 +135,7 @@ export function seedDemoFashion(state: ServiceState): void {
     },
     setUpAt,
   );
-  createDemoUser(
+  createUser(
     db,
     business._id,
     {
@@ -145,7 +145,7 @@ export function seedDemoFashion(state: ServiceState): void {
       role: 'BUSINESS_OWNER',
       branchId: null,
       customPermissions: {},
-      password: fashion.password,
+      passwordHash: state.passwords.demoHash(fashion.password),
     },
     setUpAt,
   );

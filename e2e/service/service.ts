@@ -19,6 +19,8 @@ export interface ServiceOptions {
   allowedOrigins?: string[];
   /** The shop's IANA time zone. */
   timeZone?: string;
+  /** scrypt's cost (N) for new password hashes. */
+  passwordCost?: number;
   demo?: Partial<DemoAccounts>;
   /** The service's clock; tests pass one they can move. */
   now?: () => number;
@@ -48,6 +50,7 @@ export function resolveSettings(
     seed: options.seed ?? base.seed,
     allowedOrigins: options.allowedOrigins ?? base.allowedOrigins,
     timeZone: options.timeZone ?? base.timeZone,
+    passwordCost: options.passwordCost ?? base.passwordCost,
     demo: { ...base.demo, ...options.demo },
   };
 }

@@ -2,6 +2,7 @@ import type { ServiceSettings } from './config';
 import { BusinessCalendar } from './dates';
 import { Db } from './db';
 import { FaultPlan, RequestLog, type OutboxMessage } from './faults';
+import { Passwords } from './passwords';
 import { TokenStore } from './tokens';
 
 export interface PasswordReset {
@@ -14,6 +15,7 @@ export interface PasswordReset {
 export class ServiceState {
   db: Db;
   readonly tokens: TokenStore;
+  readonly passwords: Passwords;
   readonly faults = new FaultPlan();
   readonly log = new RequestLog();
   readonly calendar: BusinessCalendar;
@@ -30,6 +32,7 @@ export class ServiceState {
   ) {
     this.db = new Db(settings.seed);
     this.calendar = new BusinessCalendar(settings.timeZone);
+    this.passwords = new Passwords(settings.passwordCost);
     this.tokens = new TokenStore(
       now,
       settings.accessTokenLifetimeMs,

@@ -27,6 +27,10 @@ export interface ServiceHarness {
   signIn(who?: 'owner' | 'manager' | 'attendant' | 'fashion'): Promise<Session>;
 }
 
+// Every test resets the shop and signs in: scrypt at the service's own cost would be most of the
+// run. passwords.test.ts checks that cost once.
+const testPasswordCost = 1024;
+
 export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
   let running: RunningService | undefined;
   let control: ServiceControl | undefined;
@@ -36,7 +40,12 @@ export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {
   };
 
   beforeAll(async () => {
-    running = await startService({ port: 0, controlPort: 0, ...options });
+    running = await startService({
+      port: 0,
+      controlPort: 0,
+      passwordCost: testPasswordCost,
+      ...options,
+    });
     control = new ServiceControl(running.controlUrl);
   });
   afterAll(() => running?.close());

@@ -1,3 +1,5 @@
+import { availableParallelism } from 'node:os';
+
 import { defineConfig } from 'vitest/config';
 
 // The stand-in's own tests run in Node, apart from the front end's jsdom suite.
@@ -6,6 +8,11 @@ export default defineConfig({
     root: '.',
     include: ['e2e/service/**/*.test.ts'],
     environment: 'node',
+    // Each file starts a service of its own and the service keeps no state in its modules, so the
+    // files share their workers: loading the web framework again for every file was over half
+    // the run.
+    isolate: false,
+    maxWorkers: availableParallelism(),
     testTimeout: 15_000,
   },
 });

@@ -3,9 +3,16 @@ import 'vitest-canvas-mock';
 import { Blob as NodeBlob, File as NodeFile } from 'node:buffer';
 
 import { cleanup, configure } from '@testing-library/react';
-import { afterEach, beforeEach } from 'vitest';
+import { afterAll, afterEach, beforeEach, vi } from 'vitest';
 
-import { setCacheOwner } from '../core/offline/response-cache';
+import { stopLeftovers, watchLeftovers } from './page-leftovers';
+
+// The files of a worker share its page (isolation is off, see vite.config.ts), and this runs as
+// each of them starts. A file loads every module of the front end afresh: stores, caches and
+// counters start empty, and no module stays bound to the mocks of the file before.
+watchLeftovers();
+vi.resetModules();
+const { setCacheOwner } = await import('../core/offline/response-cache');
 
 // A look-up waits for what it looks for as long as a slow or busy machine needs to draw it (the
 // default second is sized for a fast idle one); it still gives up well inside the test's bound,
@@ -38,4 +45,21 @@ beforeEach(() => setCacheOwner('test-account:'));
 afterEach(() => {
   cleanup();
   localStorage.clear();
+});
+
+// A file ends with nothing of its own left on the page: no timer or window listener still
+// waiting, real timers, empty storage, a blank document at the first address.
+const firstAddress = location.href;
+afterAll(() => {
+  vi.useRealTimers();
+  stopLeftovers();
+  localStorage.clear();
+  sessionStorage.clear();
+  // The elements stay: Testing Library's screen holds on to this body.
+  for (const element of [document.documentElement, document.head, document.body]) {
+    for (const name of element.getAttributeNames()) element.removeAttribute(name);
+  }
+  document.head.replaceChildren();
+  document.body.replaceChildren();
+  history.replaceState(null, '', firstAddress);
 });

@@ -3,7 +3,7 @@ import { randomInt } from 'node:crypto';
 import { createBranch, createBusiness, createUser } from '../accounts';
 import { badRequest, conflict, forbidden, unauthorized } from '../errors';
 import type { Routes } from '../http';
-import { hashPassword, temporaryPassword, verifyPassword } from '../passwords';
+import { temporaryPassword } from '../passwords';
 import { businessTypes } from '../records';
 import type { ServiceState } from '../state';
 import { BodyReader } from '../validate';
@@ -12,9 +12,6 @@ import { userView } from '../views';
 const resetCodeLifetimeMs = 10 * 60 * 1000;
 const resetCodeAttempts = 5;
 export const minimumPasswordLength = 8;
-
-// Compared against when the e-mail is unknown, so both cases take as long.
-const decoyHash = hashPassword('decoy password');
 
 function checkResetCode(state: ServiceState, email: string, otp: string): void {
   const reset = state.resets.get(email);
@@ -37,7 +34,7 @@ export const authRoutes: Routes = (app, state) => {
     const password = body.text('password', { required: true });
     body.done();
     const user = state.db.findUserByEmail(email);
-    const valid = verifyPassword(password, user?.passwordHash ?? decoyHash);
+    const valid = state.passwords.verify(password, user?.passwordHash);
     if (!user || !valid) throw unauthorized('Invalid email or password');
     if (user.status !== 'active') {
       throw forbidden('This account has been disabled. Ask the business owner to restore access.');
@@ -101,7 +98,7 @@ export const authRoutes: Routes = (app, state) => {
     const user = state.db.findUserByEmail(email);
     state.resets.delete(email);
     if (!user) throw badRequest('Invalid or expired code');
-    user.passwordHash = hashPassword(password);
+    user.passwordHash = state.passwords.hash(password);
     state.tokens.revokeUser(user._id);
     return { message: 'Password reset successful. You can now sign in.' };
   });
@@ -157,7 +154,7 @@ export const authRoutes: Routes = (app, state) => {
         role: 'BUSINESS_OWNER',
         branchId: null,
         customPermissions: {},
-        password,
+        passwordHash: state.passwords.hash(password),
       },
       at,
     );

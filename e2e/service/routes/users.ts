@@ -1,7 +1,7 @@
 import { createUser } from '../accounts';
 import { conflict, forbidden } from '../errors';
 import { actorOf, deleted, ownedOr404, type Actor, type IdParams, type Routes } from '../http';
-import { hashPassword, temporaryPassword } from '../passwords';
+import { temporaryPassword } from '../passwords';
 import { defaultPermissions, isExempt, requireOwner } from '../permissions';
 import type { UserRecord, UserRole } from '../records';
 import type { ServiceState } from '../state';
@@ -80,7 +80,7 @@ export const userRoutes: Routes = (app, state) => {
         role,
         branchId,
         customPermissions: defaultPermissions(role),
-        password: chosen,
+        passwordHash: state.passwords.hash(chosen),
       },
       state.nowIso(),
     );
@@ -116,7 +116,7 @@ export const userRoutes: Routes = (app, state) => {
     const password = body.text('password');
     Object.assign(member, changes);
     if (password) {
-      member.passwordHash = hashPassword(password);
+      member.passwordHash = state.passwords.hash(password);
       state.tokens.revokeUser(member._id);
     }
     return view(member);
@@ -147,7 +147,7 @@ export const userRoutes: Routes = (app, state) => {
     const body = BodyReader.of(request.body);
     const password = readPassword(body, 'newPassword', true);
     body.done();
-    member.passwordHash = hashPassword(password);
+    member.passwordHash = state.passwords.hash(password);
     state.tokens.revokeUser(member._id);
     return { message: 'Password reset' };
   });

@@ -1,27 +1,29 @@
-import { dismissToast, pushToast, toast, toastLifetimeMs, useToastStore } from './toast-store';
+import { dismissToast, toast, toastLifetimeMs, useToastStore } from './toast-store';
 
 const shown = () => useToastStore.getState().toasts;
 
-beforeEach(() => vi.useFakeTimers());
+beforeEach(() => {
+  vi.useFakeTimers();
+  useToastStore.setState(useToastStore.getInitialState(), true);
+});
 afterEach(() => vi.useRealTimers());
 
 describe('toasts', () => {
-  it('number toasts 1, 2, 3 in order of arrival with their type and text', () => {
-    expect(toast.success('Sale completed.')).toBe(1);
-    expect(toast.error('Failed to load sales.')).toBe(2);
-    expect(toast.info('Syncing…')).toBe(3);
-    expect(pushToast({ message: 'Plain' })).toBe(4);
+  it('number toasts 1, 2, 3 in order of arrival with their type and text', async () => {
+    // The numbers start with the page, whichever test ran before: a fresh module is a fresh page.
+    vi.resetModules();
+    const page = await import('./toast-store');
+    expect(page.toast.success('Sale completed.')).toBe(1);
+    expect(page.toast.error('Failed to load sales.')).toBe(2);
+    expect(page.toast.info('Syncing…')).toBe(3);
+    expect(page.pushToast({ message: 'Plain' })).toBe(4);
 
-    expect(shown()).toEqual([
+    expect(page.useToastStore.getState().toasts).toEqual([
       { id: 1, type: 'success', message: 'Sale completed.' },
       { id: 2, type: 'error', message: 'Failed to load sales.' },
       { id: 3, type: 'info', message: 'Syncing…' },
       { id: 4, type: 'info', message: 'Plain' },
     ]);
-    dismissToast(1);
-    dismissToast(2);
-    dismissToast(3);
-    dismissToast(4);
   });
 
   it('disappear 4,000 ms after each was pushed', () => {
