@@ -34,7 +34,6 @@ const sizes = [
  */
 const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
   wallet: { 800: 3 },
-  fashion_sales: { 1280: 10 },
 };
 
 /**
