@@ -4,7 +4,7 @@ import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
-import { apiHeaders, openFromRail, signInAsDemo } from './workspace';
+import { apiHeaders, openFromRail, requestsSettled, signInAsDemo } from './workspace';
 
 // Changes to one record made from screens that are out of date, or while older changes to it
 // still wait in the queue: the last change the user made is the one the service keeps, and no
@@ -221,6 +221,9 @@ test('a sale queued through a long outage is posted as soon as a list load gets 
   expect((await control.data('sales')).length).toBe(before);
   await expect(page.locator('.status-bar').getByText('Offline')).toBeVisible();
 
+  // A retry the fast-forward sent may still be on its way on a slow machine: it must end
+  // before the line comes back, or it would be the one that posts the sale.
+  await requestsSettled(page);
   await control.online();
   await control.clearRequests();
   // Opening the list again loads its branches at once; the clock stands still.

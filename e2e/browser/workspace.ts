@@ -52,6 +52,11 @@ export async function apiHeaders(request: APIRequestContext, apiUrl: string, acc
  */
 export async function requestsEnded(page: Page) {
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+  await requestsSettled(page);
+}
+
+/** Waits until every request the page has started has ended (also under a paused clock). */
+export async function requestsSettled(page: Page) {
   const started = await page.requests();
   await Promise.all(started.map(async (request) => (await request.response())?.finished()));
 }
