@@ -245,8 +245,24 @@ test("the catalog pages and filters the shop's items on this side, and adds one"
   await expect(panel(page).locator('tbody tr')).toHaveCount(
     stored.filter((item) => item.type === 'service').length,
   );
+  // A dialog opened while the page is still fading in covers the window, not just the page.
+  await page.evaluate(() => {
+    const shown = document.querySelector<HTMLElement>('[role="tabpanel"] .page')!;
+    shown.style.animation = 'none';
+    void shown.offsetWidth;
+    shown.style.animation = '';
+    for (const animation of shown.getAnimations()) animation.pause();
+  });
   await panel(page).getByRole('button', { name: '+ Add Item' }).click();
   const dialog = page.getByRole('dialog', { name: 'Add Catalog Item' });
+  const backdrop = await page.evaluate(() => {
+    const shade = document.querySelector('.modal-backdrop')!;
+    for (const animation of shade.getAnimations()) animation.finish();
+    const rect = shade.getBoundingClientRect();
+    for (const animation of document.getAnimations()) animation.finish();
+    return [rect.left, rect.top, rect.width, rect.height];
+  });
+  expect(backdrop).toEqual([0, 0, 1280, 800]);
   await dialog.getByLabel('Name').fill('Cold Room Storage');
   await dialog.getByRole('button', { name: 'Service' }).click();
   await dialog.getByLabel('Price').fill('3000');

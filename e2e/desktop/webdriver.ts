@@ -104,6 +104,9 @@ export async function startApp(
   }
   const id = created.sessionId;
   const s = `/session/${id}`;
+  // The recording wrapper notes this run's exit as the line after those already there.
+  const exitsBefore =
+    binary === appBinary && process.env.NORVANE_EXIT_LOG ? appExitStatuses().length : undefined;
   const session: AppSession = {
     id,
     executeAsync: (script, ...args) => send('POST', `${s}/execute/async`, { script, args }),
@@ -162,6 +165,13 @@ export async function startApp(
     },
     close: async () => {
       await send('DELETE', s).catch(() => undefined);
+      // The application may still be ending when the driver answers; a test that starts the
+      // next one or counts exits must not see this run's exit arrive late.
+      if (exitsBefore === undefined) return;
+      const deadline = Date.now() + 15_000;
+      while (appExitStatuses().length <= exitsBefore && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
     },
   };
   return session;
