@@ -5,8 +5,12 @@
 //   npx tsx bench/replay-bench.ts [sales counts] [change counts] [rounds]
 //   npx tsx bench/replay-bench.ts 100,1000 100,1000,2000 3      (the default)
 //   scripts/with-keyring --display scripts/with-webdriver npx tsx bench/replay-bench.ts … \
-//       --window=<build>/src/norvane-automation --port=<port its front end was built for>
+//       --window=<build>/src/norvane-automation --port=<port its front end was built for> \
+//       [--window=<another build's norvane-automation> …] [--window-only]
 //
+// Several --window options compare builds (a change against the code before it) in one run: the
+// rounds of each count go to every engine in turn, so that all see the same machine state.
+// --window-only leaves chromium out.
 // Builds the front end into a temporary folder pointed at the stand-in (on a free port, or on
 // --port for the window) and, for each count, in a fresh chromium context (in the window: a
 // fresh start of the host): stores that many queued sales (or stock adjustments)
@@ -36,7 +40,10 @@ const counts = (arg: string | undefined, fallback: number[]) =>
 const salesCounts = counts(positional[0], [100, 1_000]);
 const changeCounts = counts(positional[1], [100, 1_000, 2_000]);
 const rounds = Number(positional[2] ?? 3);
-const windowBinary = option('window');
+const windowBinaries = args
+  .filter((arg) => arg.startsWith('--window='))
+  .map((arg) => arg.slice('--window='.length));
+const windowOnly = windowBinaries.length > 0 && args.includes('--window-only');
 const servicePort = Number(option('port') ?? 0);
 
 type Kind = 'sales' | 'changes';
@@ -105,7 +112,10 @@ function chromiumEngine(site: BenchSite): Engine {
 
 function windowEngine(site: BenchSite, binary: string): Engine {
   return {
-    name: `the window (WebKitGTK ${webkitGtkVersion()})`,
+    name:
+      windowBinaries.length > 1
+        ? `the window (WebKitGTK ${webkitGtkVersion()}, ${binary})`
+        : `the window (WebKitGTK ${webkitGtkVersion()})`,
     async open(queue) {
       const app = await openBenchWindow(binary);
       // Left in storage as a restart finds it, at the sign-in card.
@@ -238,27 +248,29 @@ function reportFigures(engine: string, figures: Figure[]) {
 async function main() {
   const site = await startBenchSite({ servicePort });
   try {
-    const engines = [chromiumEngine(site)];
-    if (windowBinary) engines.push(windowEngine(site, windowBinary));
+    const engines = [
+      ...(windowOnly ? [] : [chromiumEngine(site)]),
+      ...windowBinaries.map((binary) => windowEngine(site, binary)),
+    ];
     const runs: [Kind, number][] = [
       ...salesCounts.map((count): [Kind, number] => ['sales', count]),
       ...changeCounts.map((count): [Kind, number] => ['changes', count]),
     ];
-    const results: [string, Figure[]][] = [];
-    for (const engine of engines) {
-      const figures: Figure[] = [];
-      for (const [kind, count] of runs) {
-        const samples: Figure[] = [];
-        for (let round = 0; round < rounds; round += 1) {
-          samples.push(await measure(site, engine, kind, count));
+    const figures = engines.map((): Figure[] => []);
+    for (const [kind, count] of runs) {
+      const samples = engines.map((): Figure[] => []);
+      for (let round = 0; round < rounds; round += 1) {
+        for (const [at, engine] of engines.entries()) {
+          samples[at]?.push(await measure(site, engine, kind, count));
         }
-        samples.sort((a, b) => a.wall - a.service - (b.wall - b.service));
-        const median = samples[Math.floor(samples.length / 2)];
-        if (median) figures.push(median);
       }
-      results.push([engine.name, figures]);
+      for (const [at, taken] of samples.entries()) {
+        taken.sort((a, b) => a.wall - a.service - (b.wall - b.service));
+        const median = taken[Math.floor(taken.length / 2)];
+        if (median) figures[at]?.push(median);
+      }
     }
-    for (const [engine, figures] of results) reportFigures(engine, figures);
+    for (const [at, engine] of engines.entries()) reportFigures(engine.name, figures[at] ?? []);
   } finally {
     await site.close();
   }
