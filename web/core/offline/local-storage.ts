@@ -25,6 +25,22 @@ export function saveItem(name: string, value: string): boolean {
   return false;
 }
 
+// Set-aside records written in this page so far: a reader of them knows when to look again
+// without listing every stored name (a replay leaves one sent mark per entry among them).
+let setAsideWrites = 0;
+
+/** How many set-aside records this page has written; it changes with each new one. */
+export function setAsideWriteCount(): number {
+  return setAsideWrites;
+}
+
+/** Writes a set-aside record (a refused entry, a stored copy kept aside). */
+export function saveSetAsideRecord(name: string, text: string): boolean {
+  const saved = saveItem(name, text);
+  if (saved) setAsideWrites += 1;
+  return saved;
+}
+
 export function readItem(name: string): string | null {
   try {
     return localStorage.getItem(name);
@@ -85,7 +101,7 @@ export function keepAside(name: string, text: string, why: string): string | nul
   const kept = storedNames(`${name}:kept-aside:`).find((aside) => readItem(aside) === text);
   if (kept) return kept;
   const aside = freeName(`${name}:kept-aside:${new Date().toISOString()}`);
-  if (!saveItem(aside, text)) {
+  if (!saveSetAsideRecord(aside, text)) {
     console.error(`[Storage] ${name} ${why}, and no copy of it could be kept.`);
     return null;
   }

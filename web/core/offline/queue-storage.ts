@@ -7,6 +7,7 @@ import {
   readStoredList,
   removeItem,
   saveItem,
+  saveSetAsideRecord,
   storedListText,
   storedNames,
 } from './local-storage';
@@ -64,7 +65,7 @@ export interface RefusedEntry<E> {
 /** Keeps an entry the service refused, with its answer, as "<key>:refused:<id>"; answers whether it was stored. */
 export function keepRefused<E>(key: string, id: string, entry: E, answer: ServiceAnswer): boolean {
   const record: RefusedEntry<E> = { entry, answer, refusedAt: new Date().toISOString() };
-  return saveItem(freeName(`${key}:refused:${id}`), JSON.stringify(record));
+  return saveSetAsideRecord(freeName(`${key}:refused:${id}`), JSON.stringify(record));
 }
 
 export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
