@@ -4,7 +4,7 @@
 //   npx tsx bench/pos-bench.ts [rounds] [--profile=<dir>]
 //   scripts/with-keyring --display scripts/with-webdriver npx tsx bench/pos-bench.ts [rounds] \
 //       --window=<build>/src/norvane-automation --port=<port its front end was built for> \
-//       [--window-only]
+//       [--window-only] [--ab-style=<css>]
 //
 // Builds the front end into a temporary folder pointed at the stand-in (on a free port, or on
 // --port for the window), signs in as the demo owner and measures, inside the page:
@@ -29,6 +29,10 @@
 // same scripts run in both engines; the window is driven through WebKitWebDriver, whose
 // keystrokes and clicks are real input events. A script, not a test: it prints figures and
 // asserts nothing.
+//
+// With --ab-style every other round runs with that style sheet added to the page, and each
+// stretch is reported for the rounds without it (A) and with it (B) apart: a change of the
+// counter's CSS compared in one run, on the same machine state.
 //
 // With --profile the front end is built unminified (readable function names) and each stretch
 // is recorded in chromium: a CPU profile and a timeline trace per stretch are written to <dir>
@@ -62,6 +66,7 @@ const windowBinary = option('window');
 const servicePort = Number(option('port') ?? 0);
 // While mending the window's figures, chromium's can wait.
 const windowOnly = windowBinary !== undefined && args.includes('--window-only');
+const abStyle = option('ab-style');
 const gridDelayMs = 300;
 const searchField = 'input[aria-label="Search products"]';
 
@@ -84,6 +89,8 @@ interface Sample {
   draw: number;
   /** The web process's CPU time over the stretch (the window only). */
   cpu?: CpuReading;
+  /** With --ab-style: whether the round ran with the style sheet added. */
+  withAbStyle?: boolean;
 }
 
 /** What a watch in the page reports: the input's time (and its event's time stamp), and when
@@ -234,6 +241,17 @@ const openCounter = `
 
 const pressButton = `document.querySelector(arguments[0]).click();`;
 
+/** Adds (`arguments[0]` a style sheet's text) or takes out (null) the B rounds' style sheet. */
+const setAbStyle = `
+  let sheet = document.getElementById('bench-ab-style');
+  if (arguments[0] === null) return void sheet?.remove();
+  if (!sheet) {
+    sheet = document.createElement('style');
+    sheet.id = 'bench-ab-style';
+    document.head.append(sheet);
+  }
+  sheet.textContent = arguments[0];`;
+
 const counterShown = `return document.querySelector('.pos-product-card') !== null;`;
 
 function sampleOf(
@@ -298,6 +316,15 @@ interface Figures {
   checkout: Sample[];
 }
 
+/** With --ab-style, adds the style sheet on odd rounds and takes it out on even ones; answers
+ * whether this round runs with it. */
+async function applyAbStyle(counter: Counter, round: number): Promise<boolean> {
+  if (abStyle === undefined) return false;
+  const withIt = round % 2 === 1;
+  await counter.run(setAbStyle, withIt ? abStyle : null);
+  return withIt;
+}
+
 /** The rounds of both stretches in one engine, on a signed-in workspace. */
 async function measureCounter(
   counter: Counter,
@@ -312,6 +339,7 @@ async function measureCounter(
   const searchSamples: Sample[] = [];
   const searchProfile = await profile?.();
   for (let round = 0; round < rounds + 2; round += 1) {
+    const withAbStyle = await applyAbStyle(counter, round);
     const prefix = `Bench Item ${round % 5}`;
     const key = String((round * 3) % 10);
     const answer = await expected(prefix + key);
@@ -334,7 +362,7 @@ async function measureCounter(
       timers,
       cpu,
     );
-    if (round >= 2) searchSamples.push(sample);
+    if (round >= 2) searchSamples.push({ ...sample, withAbStyle });
   }
   if (profileDir) await searchProfile?.stop(profileDir, 'search');
 
@@ -343,6 +371,7 @@ async function measureCounter(
   const checkoutSamples: Sample[] = [];
   const checkoutProfile = await profile?.();
   for (let round = 0; round < rounds + 2; round += 1) {
+    const withAbStyle = await applyAbStyle(counter, round);
     const card = `.pos-product-card:nth-child(${(round % 10) + 1})`;
     // Filling the cart is not measured: pressed from the page, wherever the card lies.
     await counter.run(pressButton, `${card} .pos-unit-btn:last-child`); // the piece
@@ -362,7 +391,7 @@ async function measureCounter(
       [],
       cpu,
     );
-    if (round >= 2) checkoutSamples.push(sample);
+    if (round >= 2) checkoutSamples.push({ ...sample, withAbStyle });
   }
   if (profileDir) await checkoutProfile?.stop(profileDir, 'checkout');
   return { engine: counter.engine, search: searchSamples, checkout: checkoutSamples };
@@ -467,7 +496,19 @@ async function main() {
     console.log(
       `Counter with ${counterItemCount.toLocaleString('en')} bench items (+ demo stock), ${rounds} rounds each`,
     );
-    for (const figure of figures) reportFigures(figure);
+    for (const figure of figures) {
+      if (abStyle === undefined) {
+        reportFigures(figure);
+        continue;
+      }
+      const part = (withIt: boolean, label: string): Figures => ({
+        engine: `${figure.engine}, ${label}`,
+        search: figure.search.filter((s) => s.withAbStyle === withIt),
+        checkout: figure.checkout.filter((s) => s.withAbStyle === withIt),
+      });
+      reportFigures(part(false, 'A: as built'));
+      reportFigures(part(true, `B: with ${abStyle}`));
+    }
   } finally {
     await site.close();
   }
