@@ -32,9 +32,7 @@ const sizes = [
  * Lists not yet at the target: the rows each shows today at 800 and at 1280 wide. A list
  * showing fewer than its floor is a fault; one showing more says so, to raise its floor.
  */
-const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {
-  wallet: { 800: 3 },
-};
+const notYetAtTarget: Record<string, { 800?: number; 1280?: number }> = {};
 
 /**
  * Faults known and not yet mended (controls under the quick-action button), matched against the

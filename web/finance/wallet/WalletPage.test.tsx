@@ -71,9 +71,7 @@ describe('WalletPage', () => {
     expect(within(card('Total Payouts')).getByText('₦3,000')).toBeInTheDocument();
     expect(within(card('Pending Requests')).getByText('1')).toBeInTheDocument();
     expect(within(card('Settled Referrals')).getByText('3')).toBeInTheDocument();
-    expect(
-      within(card('Bank Details')).getByText('Guaranty Trust Bank · ••••6789'),
-    ).toBeInTheDocument();
+    expect(card('Bank Details')).toHaveTextContent('Guaranty Trust Bank · ••••6789');
     expect(screen.getByRole('button', { name: 'Withdraw Funds' })).toBeEnabled();
     expect(screen.queryByRole('status')).toBeNull();
   });
@@ -161,7 +159,7 @@ describe('WalletPage', () => {
     };
     expect(useAuthStore.getState().user?.bankDetails).toEqual(saved);
     expect(toasts()).toContain('Bank details saved.');
-    expect(within(card('Bank Details')).getByText('Zenith Bank · ••••6789')).toBeInTheDocument();
+    expect(card('Bank Details')).toHaveTextContent('Zenith Bank · ••••6789');
 
     // The bank list is kept for the next opening.
     await user.click(screen.getByRole('button', { name: 'Edit bank details' }));

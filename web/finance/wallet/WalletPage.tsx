@@ -6,12 +6,12 @@ import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 import { FigureCard } from '../../shell/widgets/FigureCard';
 
+import { BankAccountText } from './BankAccountText';
 import { BankDetailsDialog } from './BankDetailsDialog';
 import { WalletTables } from './WalletTables';
 import { WithdrawDialog } from './WithdrawDialog';
 import { useBankList } from './use-bank-list';
 import { useWallet } from './use-wallet';
-import { maskAccountNumber } from './wallet-display';
 import { hasBankDetails, payoutTotals } from './withdrawal-checks';
 import './wallet.css';
 
@@ -32,9 +32,6 @@ export function WalletPage() {
   const { totalPayouts, pendingRequests } = payoutTotals(withdrawals);
   const hasBank = hasBankDetails(bankDetails);
   const payingReferrals = readAmount(balance.payingReferralCount);
-  const bankLine = hasBank
-    ? `${bankDetails.bankName ?? ''} · ${maskAccountNumber(bankDetails.accountNumber)}`
-    : 'Not set';
 
   const openBankDialog = () => {
     setBankOpen(true);
@@ -81,9 +78,15 @@ export function WalletPage() {
               <div className="wallet-card-caption">Releases upon referral payment</div>
             </FigureCard>
             <FigureCard label="Bank Details" tone="success">
-              <div className="wallet-bank-line" title={bankLine}>
-                {bankLine}
-              </div>
+              {hasBank ? (
+                <BankAccountText
+                  className="wallet-bank-line"
+                  bankName={bankDetails.bankName}
+                  accountNumber={bankDetails.accountNumber}
+                />
+              ) : (
+                <div className="wallet-bank-line">Not set</div>
+              )}
               <button type="button" className="wallet-link" onClick={openBankDialog}>
                 {hasBank ? 'Edit bank details' : 'Add bank details'}
               </button>

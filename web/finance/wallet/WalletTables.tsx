@@ -3,11 +3,11 @@ import { useState, type ReactNode } from 'react';
 import { amountText } from '../../core/money/amount-text';
 import { dateText } from '../../shell/format/display-text';
 
+import { BankAccountText } from './BankAccountText';
 import {
   beneficiaryOf,
   commissionCategory,
   executionId,
-  maskAccountNumber,
   walletStatusBadge,
 } from './wallet-display';
 import type { Commission, WalletEntryStatus, Withdrawal } from './wallet-records';
@@ -20,18 +20,20 @@ function StatusBadge({ status }: { status: WalletEntryStatus | undefined }) {
 
 /** A five-column history table; one cell across the row says when there is nothing yet. */
 function HistoryTable<T extends { _id: string }>({
+  className,
   headings,
   rows,
   empty,
   cells,
 }: {
+  className: string;
   headings: readonly string[];
   rows: readonly T[];
   empty: string;
   cells: (row: T) => ReactNode;
 }) {
   return (
-    <table className="data-table">
+    <table className={`data-table ${className}`}>
       <thead>
         <tr>
           {headings.map((heading) => (
@@ -84,6 +86,7 @@ export function WalletTables({
       <div className="wallet-table" role="tabpanel">
         {tab === 'earnings' ? (
           <HistoryTable
+            className="wallet-earnings"
             headings={['Beneficiary', 'Category', 'Amount', 'Status', 'Date']}
             rows={earnings}
             empty="No earning history yet."
@@ -103,6 +106,7 @@ export function WalletTables({
           />
         ) : (
           <HistoryTable
+            className="wallet-withdrawals"
             headings={['Execution ID', 'Bank / Acct', 'Amount', 'Status', 'Date']}
             rows={withdrawals}
             empty="No withdrawals yet."
@@ -111,7 +115,12 @@ export function WalletTables({
                 <td>
                   <strong>{executionId(entry._id)}</strong>
                 </td>
-                <td>{`${entry.bankDetails?.bankName ?? ''} · ${maskAccountNumber(entry.bankDetails?.accountNumber)}`}</td>
+                <td>
+                  <BankAccountText
+                    bankName={entry.bankDetails?.bankName}
+                    accountNumber={entry.bankDetails?.accountNumber}
+                  />
+                </td>
                 <td className="wallet-debit">{`-${amountText(entry.amount)}`}</td>
                 <td>
                   <StatusBadge status={entry.status} />

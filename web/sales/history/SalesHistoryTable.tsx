@@ -51,7 +51,7 @@ export function SalesHistoryTable({
         {pending.map((row) => (
           <tr key={row.tempId} className="sales-history-pending">
             <td className="list-strong sales-history-id">{row.tempId}</td>
-            <td className="sales-history-when">{dateTimeText(row.createdAt)}</td>
+            <td className="list-stacked sales-history-when">{dateTimeText(row.createdAt)}</td>
             <td className="sales-history-customer">{row.customerName}</td>
             <td>{row.itemCount} items</td>
             <td className="list-strong">{nairaText(row.amount)}</td>
@@ -74,7 +74,7 @@ export function SalesHistoryTable({
           return (
             <tr key={sale._id}>
               <td className="sales-list-accent sales-history-id">{saleInvoiceNo(sale)}</td>
-              <td className="sales-history-when">{dateTimeText(sale.createdAt)}</td>
+              <td className="list-stacked sales-history-when">{dateTimeText(sale.createdAt)}</td>
               <td className="sales-history-customer">{customerText(sale)}</td>
               <td>{Array.isArray(sale.items) ? `${sale.items.length} item(s)` : ''}</td>
               <td className="list-stacked">
