@@ -7,6 +7,35 @@ import { defineConfig } from '@playwright/test';
 // browser and a stand-in of its own, and more of them only crowd one another.
 const workers = Math.min(availableParallelism(), 4);
 
+// Features Playwright 1.66 turns off in the browser it launches. Chromium heeds only the last
+// --disable-features it is given, so the one below must repeat these.
+const playwrightDisabledFeatures = [
+  'AvoidUnnecessaryBeforeUnloadCheckSync',
+  'DestroyProfileOnBrowserClose',
+  'HttpsUpgrades',
+  'HttpsFirstBalancedModeAutoEnable',
+  'LensOverlay',
+  'MediaRouter',
+  'PaintHolding',
+  'SuppressFullscreenFromUnfocusedView',
+  'ThirdPartyStoragePartitioning',
+  'AvoidCorsURLLoaderRestartOnRedirect',
+  'TcpPortRandomizationWin',
+  'OptimizationHints',
+  'NetworkTimeServiceQuerying',
+  'AimEnabled',
+  'PreconnectToSearch',
+  'msForceBrowserSignIn',
+  'msEdgeUpdateLaunchServicesPreferredVersion',
+];
+// Every context gets a window of its own, and with it the address bar's two suggestion popups,
+// drawn by a renderer of their own in every test: a third of the CPU that the page itself takes.
+const disabledFeatures = [
+  ...playwrightDisabledFeatures,
+  'WebUIOmniboxPopup',
+  'WebUIOmniboxAimPopup',
+];
+
 // Browser tests of the built front end against the stand-in REST service, in Debian's chromium.
 export default defineConfig({
   testDir: 'e2e/browser',
@@ -31,6 +60,7 @@ export default defineConfig({
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
+        `--disable-features=${disabledFeatures.join(',')}`,
       ],
     },
     screenshot: 'only-on-failure',
