@@ -12,6 +12,13 @@ export interface BridgeCall {
   args: unknown;
 }
 
+/** What the service's sign-in answers, as the page stores it. */
+export interface SignedInSession {
+  accessToken: string;
+  refreshToken?: string | null;
+  user: unknown;
+}
+
 type BridgeReply = { ok: true; value: unknown } | { ok: false; error: string };
 
 const bindingName = '__norvaneFakeHost';
@@ -61,6 +68,16 @@ export class FakeBridge {
 
   succeed(command: string): void {
     this.failures.delete(command);
+  }
+
+  /**
+   * Keeps a session in the store as the page itself keeps one at sign-in, so that the next page
+   * load restores it as a restart with a stored session does.
+   */
+  storeSession(session: SignedInSession): void {
+    this.store.set('access_token', session.accessToken);
+    if (session.refreshToken) this.store.set('refresh_token', session.refreshToken);
+    this.store.set('user_json', JSON.stringify(session.user));
   }
 
   /** Puts the bridge into every page of the context, before the page's own scripts run. */

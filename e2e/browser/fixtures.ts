@@ -12,16 +12,20 @@
 //   fail with the store's error text. Any other command is refused with "Command <name> not
 //   found".
 // - `baseURL`: the served front end, so `page.goto('/')` opens the application.
+// - `storeSignedInSession(page, account)`: signs the account in straight through the stand-in and
+//   keeps the session in the page's host, so that the next page load opens the workspace as a
+//   restart with a stored session does, without the sign-in form.
 //
 // The front end names its service address at build time. Whatever it names, every request to a
 // path under /api/v1/ goes to this worker's stand-in instead, so one build serves every worker.
 
-import { test as base, expect, type BrowserContext, type Route } from '@playwright/test';
+import { test as base, expect, type BrowserContext, type Page, type Route } from '@playwright/test';
 
+import type { DemoAccount } from '../service/config';
 import { ServiceControl } from '../service/control-client';
 import { startService, type RunningService } from '../service/service';
 
-import { FakeBridge } from './fake-bridge';
+import { FakeBridge, type SignedInSession } from './fake-bridge';
 import { distDir, hasBuiltFrontEnd, noFrontEndReason } from './front-end';
 import { serveStatic } from './static-server';
 
@@ -57,6 +61,26 @@ async function routeApiTo(context: BrowserContext, serviceUrl: string): Promise<
       }
     },
   );
+}
+
+/** The fake host and the stand-in behind each test's browser context. */
+const hosts = new WeakMap<BrowserContext, { bridge: FakeBridge; apiUrl: string }>();
+
+export async function storeSignedInSession(
+  page: Page,
+  account: Pick<DemoAccount, 'email' | 'password'>,
+): Promise<void> {
+  const host = hosts.get(page.context());
+  if (!host) throw new Error('the page has no fake host: open it from the `page` fixture');
+  const response = await fetch(`${host.apiUrl}/auth/login`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({ email: account.email, password: account.password }),
+  });
+  if (!response.ok) {
+    throw new Error(`the stand-in refused to sign ${account.email} in: ${response.status}`);
+  }
+  host.bridge.storeSession(((await response.json()) as { data: SignedInSession }).data);
 }
 
 export const test = base.extend<TestFixtures, WorkerFixtures>({
@@ -107,6 +131,7 @@ export const test = base.extend<TestFixtures, WorkerFixtures>({
   context: async ({ context, service, bridge }, provide) => {
     await bridge.install(context);
     await routeApiTo(context, service.url);
+    hosts.set(context, { bridge, apiUrl: service.apiUrl });
     await provide(context);
   },
 });

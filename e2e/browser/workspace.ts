@@ -9,6 +9,8 @@ import { expect, type APIRequestContext, type Page } from '@playwright/test';
 import type { DemoAccount, DemoAccounts } from '../service/config';
 import type { ServiceControl } from '../service/control-client';
 
+import { storeSignedInSession } from './fixtures';
+
 export const workspace = (page: Page) => page.locator('.app-layout');
 export const rail = (page: Page) => page.getByRole('navigation', { name: 'Main navigation' });
 export const signInCard = (page: Page) => page.getByText('Sign in to your POS business');
@@ -27,15 +29,20 @@ export async function signIn(page: Page, account: Pick<DemoAccount, 'email' | 'p
   await expect(workspace(page)).toBeVisible();
 }
 
-/** Opens the application and signs in as one of the demo accounts, the shop's owner by default. */
+/**
+ * Opens the application signed in as one of the demo accounts, the shop's owner by default, from
+ * a session its host keeps, as after a restart: the sign-in form costs seconds of the page's time
+ * in every test. Tests about signing in, sessions and who may do what sign in with `signIn`.
+ */
 export async function signInAsDemo(
   page: Page,
   control: ServiceControl,
   who: keyof DemoAccounts = 'owner',
 ) {
   const accounts = await control.demo();
+  await storeSignedInSession(page, accounts[who]);
   await page.goto('/');
-  await signIn(page, accounts[who]);
+  await expect(workspace(page)).toBeVisible();
 }
 
 /** Headers that carry a token of `account`, signed in straight through the service. */
