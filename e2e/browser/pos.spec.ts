@@ -8,6 +8,7 @@ import { counterSale } from '../service/counter-sale';
 import { expect, test } from './fixtures';
 import {
   apiHeaders,
+  holdAnswers,
   openFromRail,
   requestsEnded,
   screenshotsInBothThemes,
@@ -479,6 +480,7 @@ test.describe('in the desktop window', () => {
   test('a checkout the service is slow to answer is one sale: the cart is locked meanwhile', async ({
     page,
     control,
+    service,
   }) => {
     const butter = await stockItem(control, 'Salted Butter 250g');
     const messages: string[] = [];
@@ -489,10 +491,13 @@ test.describe('in the desktop window', () => {
     await openCounter(page, control);
     await addFromGrid(page, 'Groundnut Paste', 'Piece: ₦1,600');
     await control.clearRequests();
-    await control.delay({ method: 'POST', path: '/api/v1/sales', ms: 2500, count: 1 });
+    // The service takes the sale at once; its answer reaches the page only once everything below
+    // has been tried meanwhile, however long that takes on a busy machine.
+    const answerSale = await holdAnswers(page, service.url, 'POST', '/api/v1/sales');
 
     await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
     await expect(page.getByRole('button', { name: 'PROCESSING…' })).toBeDisabled();
+    await expect.poll(async () => (await sales(control)).length).toBe(1);
     for (const name of ['Save as Draft', 'New Transaction', 'Drafts', /^Increase/, /^Remove/]) {
       await expect(cart(page).getByRole('button', { name })).toBeDisabled();
     }
@@ -501,6 +506,8 @@ test.describe('in the desktop window', () => {
     await page.getByRole('button', { name: 'New Sale' }).click();
     // A scan meanwhile waits for the sale and starts the next cart.
     await scan(page, butter.barcode ?? '');
+    await expect(receipt(page)).toHaveCount(0);
+    answerSale();
 
     await expect(receipt(page)).toBeVisible();
     await expect(receiptRow(page, 'TOTAL')).toContainText('₦1,600');

@@ -68,6 +68,32 @@ export async function requestsSettled(page: Page) {
   await Promise.all(started.map(async (request) => (await request.response())?.finished()));
 }
 
+/**
+ * Sends the page's `method` requests to `path` on to the stand-in at `serviceUrl` at once, and
+ * holds back their answers from the page until the returned release is called: a service that
+ * is slow to answer, for exactly as long as the test needs.
+ */
+export async function holdAnswers(page: Page, serviceUrl: string, method: string, path: string) {
+  let release = () => {};
+  const released = new Promise<void>((resolve) => (release = resolve));
+  await page.route(
+    (url) => url.pathname === path,
+    async (route) => {
+      if (route.request().method() !== method) {
+        await route.fallback();
+        return;
+      }
+      const sent = new URL(route.request().url());
+      const answer = await route.fetch({
+        url: new URL(sent.pathname + sent.search, serviceUrl).href,
+      });
+      await released;
+      await route.fulfill({ response: answer });
+    },
+  );
+  return release;
+}
+
 /** Waits for the download that `click` starts, and reads the saved file. */
 export async function download(page: Page, click: () => Promise<void>) {
   const [file] = await Promise.all([page.waitForEvent('download'), click()]);
