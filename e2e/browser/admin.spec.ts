@@ -162,7 +162,14 @@ test('an owner adds a branch and an attendant to it, who sees only what the gran
   ]) {
     await expect(log.getByRole('row').filter({ hasText: action })).toContainText(owner.email);
   }
+  // The rows change only when the search's answer arrives, which on a busy machine can take
+  // longer than a look-up waits: wait for that answer first.
+  const searched = page.waitForResponse((response) => {
+    const url = new URL(response.url());
+    return url.pathname.endsWith('/audit-logs') && url.searchParams.get('action') === 'password';
+  });
   await log.getByRole('searchbox', { name: 'Search by action' }).fill('password');
+  await searched;
   await expect(log.getByRole('row')).toHaveCount(2);
   await expect(log.getByRole('row').nth(1)).toContainText(
     'Reset the password of staff member Bola Ade',
