@@ -2,7 +2,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 
 import { describe, expect, it } from 'vitest';
 
-import { currentTheme, setTheme, themesFrom } from './screen-look';
+import { setTheme } from './screen-look';
 import { standInForTheWindow } from './stand-in';
 import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
 import { showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
@@ -268,13 +268,6 @@ async function typeRefused(app: AppSession, entry: RefusalCase): Promise<void> {
   }
 }
 
-/** Where the shots at one window size go; made on first use. */
-function folderOf(width: number, height: number): string {
-  const folder = `e2e/artifacts/desktop-refusals/${width}x${height}`;
-  mkdirSync(folder, { recursive: true });
-  return folder;
-}
-
 async function reopen(app: AppSession): Promise<void> {
   await app.navigate(await app.url());
   await app.waitFor('.nav-logout');
@@ -297,42 +290,33 @@ describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK)(
           }));
           await storeTabs(app, tabs);
           await signIn(app, accounts[account]);
-          // Each form is brought up once and looked at in every size, the window resized in
-          // place as a user would: bringing it up is most of a case's time.
-          for (const entry of chosen) {
-            const tab = tabs.find((candidate) => candidate.id === entry.tab)!;
-            expect(await showScreen(app, tab)).toBe('shown');
-            await waitForLoaded(app, tab);
-            try {
-              await typeRefused(app, entry);
-            } catch (error) {
-              const [width, height] = await app.execute<number[]>(
-                'return [innerWidth, innerHeight]',
-              );
-              writeFileSync(
-                `${folderOf(width!, height!)}/${entry.name}-failed.png`,
-                await app.screenshot(),
-              );
-              throw error;
-            }
-            for (const [width, height] of sizes) {
-              await resizeWindow(app, width, height);
-              for (const theme of themesFrom(await currentTheme(app))) {
+          for (const [width, height] of sizes) {
+            const folder = `e2e/artifacts/desktop-refusals/${width}x${height}`;
+            mkdirSync(folder, { recursive: true });
+            await resizeWindow(app, width, height);
+            for (const entry of chosen) {
+              const tab = tabs.find((candidate) => candidate.id === entry.tab)!;
+              expect(await showScreen(app, tab)).toBe('shown');
+              await waitForLoaded(app, tab);
+              try {
+                await typeRefused(app, entry);
+              } catch (error) {
+                writeFileSync(`${folder}/${entry.name}-failed.png`, await app.screenshot());
+                throw error;
+              }
+              for (const theme of ['light', 'dark'] as const) {
                 await setTheme(app, theme);
-                writeFileSync(
-                  `${folderOf(width, height)}/${entry.name}-${theme}.png`,
-                  await app.screenshot(),
-                );
+                writeFileSync(`${folder}/${entry.name}-${theme}.png`, await app.screenshot());
                 faults.push(
                   ...(await refusalFaults(app, entry.refusal)).map(
                     (fault) => `${entry.name} ${width}x${height} ${theme}: ${fault}`,
                   ),
                 );
               }
+              await setTheme(app, 'light');
+              // A fresh page for the next form: nothing typed here is kept.
+              await reopen(app);
             }
-            await setTheme(app, 'light');
-            // A fresh page for the next form: nothing typed here is kept.
-            await reopen(app);
           }
           await app.click(await app.findElement('.nav-logout'));
         }
