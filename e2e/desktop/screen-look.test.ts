@@ -2,7 +2,14 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 
 import { describe, expect, it } from 'vitest';
 
-import { contrastProblems, injectAxe, measureLayout, setTheme } from './screen-look';
+import {
+  contrastProblems,
+  currentTheme,
+  injectAxe,
+  measureLayout,
+  setTheme,
+  themesFrom,
+} from './screen-look';
 import { standInForTheWindow } from './stand-in';
 import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
 import {
@@ -93,21 +100,56 @@ const setUp: Record<string, (app: AppSession, panel: string) => Promise<void>> =
   },
 };
 
-/** Shows, shoots and measures each tab in both themes; answers the faults, one line each. */
-async function lookAtEveryScreen(
-  app: AppSession,
-  tabs: Tab[],
-  size: (typeof sizes)[number],
-): Promise<string[]> {
+type Size = (typeof sizes)[number];
+
+/** The faults of one screen at one size in both themes, one line each; it is shot in both. */
+async function lookAtScreen(app: AppSession, tab: Tab, size: Size): Promise<string[]> {
   const folder = `e2e/artifacts/desktop-look/${size.width}x${size.height}`;
   mkdirSync(folder, { recursive: true });
+  const name = tab.id.replace(/:.*/, '');
   const faults: string[] = [];
-  if (size.contrast) {
-    await injectAxe(app);
-    for (const theme of ['light', 'dark'] as const) {
-      await setTheme(app, theme);
-      faults.push(...(await contrastProblems(app)).map((fault) => `chrome ${theme}: ${fault}`));
+  for (const theme of themesFrom(await currentTheme(app))) {
+    await setTheme(app, theme);
+    writeFileSync(`${folder}/${name}-${theme}.png`, await app.screenshot());
+    const found = size.contrast ? await contrastProblems(app, [`#${panelId(tab)}`]) : [];
+    if (theme === 'light') {
+      const look = await measureLayout(app, panelId(tab), { listRows: listRows[tab.id] });
+      found.push(...look.problems);
+      if (
+        look.rows != null &&
+        look.rows >= size.rowsNeeded &&
+        notYetAtTarget[name]?.[size.width] !== undefined
+      ) {
+        console.log(`${name} at ${size.width}: ${look.rows} rows, at the target`);
+      } else if (look.rows != null && look.rows < size.rowsNeeded) {
+        const floor = notYetAtTarget[name]?.[size.width] ?? size.rowsNeeded;
+        if (look.rows < floor) found.push(`${look.rowsSeen}; needs ${floor}`);
+        else if (look.rows > floor) {
+          console.log(`${name} at ${size.width}: ${look.rows} rows, above its floor ${floor}`);
+        }
+      }
     }
+    faults.push(
+      ...found
+        .filter((fault) => !knownFaults.some((known) => known.test(`${name} ${theme}: ${fault}`)))
+        .map((fault) => `${name} ${size.width}x${size.height} ${theme}: ${fault}`),
+    );
+  }
+  return faults;
+}
+
+/**
+ * Shows each tab once and looks at it at every size, resizing the window in place as a user
+ * would: a screen is loaded and set up once, not once per size. Answers the faults, one line each.
+ */
+async function lookAtEveryScreen(app: AppSession, tabs: Tab[]): Promise<string[]> {
+  const faults: string[] = [];
+  const chromeSize = sizes.find((size) => size.contrast)!;
+  await resizeWindow(app, chromeSize.width, chromeSize.height);
+  await injectAxe(app);
+  for (const theme of themesFrom(await currentTheme(app))) {
+    await setTheme(app, theme);
+    faults.push(...(await contrastProblems(app)).map((fault) => `chrome ${theme}: ${fault}`));
   }
   for (const tab of tabs) {
     const state = await showScreen(app, tab);
@@ -116,64 +158,37 @@ async function lookAtEveryScreen(
       continue;
     }
     await waitForLoaded(app, tab);
-    const name = tab.id.replace(/:.*/, '');
-    await setUp[name]?.(app, panelId(tab));
-    for (const theme of ['light', 'dark'] as const) {
-      await setTheme(app, theme);
-      writeFileSync(`${folder}/${name}-${theme}.png`, await app.screenshot());
-      const found = size.contrast ? await contrastProblems(app, [`#${panelId(tab)}`]) : [];
-      if (theme === 'light') {
-        const look = await measureLayout(app, panelId(tab), { listRows: listRows[tab.id] });
-        found.push(...look.problems);
-        if (
-          look.rows != null &&
-          look.rows >= size.rowsNeeded &&
-          notYetAtTarget[name]?.[size.width] !== undefined
-        ) {
-          console.log(`${name} at ${size.width}: ${look.rows} rows, at the target`);
-        } else if (look.rows != null && look.rows < size.rowsNeeded) {
-          const floor = notYetAtTarget[name]?.[size.width] ?? size.rowsNeeded;
-          if (look.rows < floor) found.push(`${look.rowsSeen}; needs ${floor}`);
-          else if (look.rows > floor) {
-            console.log(`${name} at ${size.width}: ${look.rows} rows, above its floor ${floor}`);
-          }
-        }
-      }
-      faults.push(
-        ...found
-          .filter((fault) => !knownFaults.some((known) => known.test(`${name} ${theme}: ${fault}`)))
-          .map((fault) => `${name} ${theme}: ${fault}`),
-      );
+    await setUp[tab.id.replace(/:.*/, '')]?.(app, panelId(tab));
+    for (const size of sizes) {
+      await resizeWindow(app, size.width, size.height);
+      faults.push(...(await lookAtScreen(app, tab, size)));
     }
-    await setTheme(app, 'light');
   }
   return faults;
 }
 
 // NORVANE_SKIP_SCREEN_LOOK=1 leaves the walk-through out (the look is the same under sanitizers).
-describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK).each(sizes)(
-  'every screen in the real window at $width×$height',
-  (size) => {
-    it('shows whole lists and cards, readable in both themes', async () => {
-      const { owner, fashion } = await standIn.control.demo();
-      const app = await startApp();
-      const faults: string[] = [];
-      try {
-        await resizeWindow(app, size.width, size.height);
-        for (const [account, tabs] of [
-          [owner, chosen(await shopTabs(standIn.control, owner.email))],
-          [fashion, chosen(fashionTabs)],
-        ] as const) {
-          if (tabs.length === 0) continue;
-          await storeTabs(app, tabs);
-          await signIn(app, account);
-          faults.push(...(await lookAtEveryScreen(app, tabs, size)));
-          await app.click(await app.findElement('.nav-logout'));
-        }
-      } finally {
-        await app.close();
+describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK)('every screen in the real window', () => {
+  it(`shows whole lists and cards, readable in both themes, at ${sizes
+    .map((size) => `${size.width}×${size.height}`)
+    .join(' and ')}`, async () => {
+    const { owner, fashion } = await standIn.control.demo();
+    const app = await startApp();
+    const faults: string[] = [];
+    try {
+      for (const [account, tabs] of [
+        [owner, chosen(await shopTabs(standIn.control, owner.email))],
+        [fashion, chosen(fashionTabs)],
+      ] as const) {
+        if (tabs.length === 0) continue;
+        await storeTabs(app, tabs);
+        await signIn(app, account);
+        faults.push(...(await lookAtEveryScreen(app, tabs)));
+        await app.click(await app.findElement('.nav-logout'));
       }
-      expect(faults).toEqual([]);
-    }, 1_800_000);
-  },
-);
+    } finally {
+      await app.close();
+    }
+    expect(faults).toEqual([]);
+  }, 3_600_000);
+});

@@ -242,3 +242,21 @@ export async function setTheme(app: AppSession, theme: 'light' | 'dark'): Promis
     theme,
   );
 }
+
+export type Theme = 'light' | 'dark';
+
+/** The theme the page shows now. */
+export async function currentTheme(app: AppSession): Promise<Theme> {
+  const theme = await app.execute<string | null>(
+    `return document.documentElement.getAttribute('data-theme');`,
+  );
+  return theme === 'dark' ? 'dark' : 'light';
+}
+
+/**
+ * Both themes, the one the page shows first: each switch restyles the whole page, so a walk that
+ * looks at one screen in turn at several sizes switches once per size, not twice.
+ */
+export function themesFrom(current: Theme): Theme[] {
+  return current === 'light' ? ['light', 'dark'] : ['dark', 'light'];
+}

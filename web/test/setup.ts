@@ -30,6 +30,24 @@ const nodeFormData = (
 ).constructor as typeof FormData;
 Object.assign(globalThis, { Blob: NodeBlob, File: NodeFile, FormData: nodeFormData });
 
+// Vitest's jsdom environment puts a Request of its own in place of the Request it finds, and
+// that class checks instances against the one it found. When a busy machine has a worker set
+// the environment up a second time, the Request found is the first replacement, whose check then
+// calls itself without end: every `instanceof Request` overflowed the stack, and each fetch of
+// every later file in that worker failed as a network error. The replacements check against
+// Node's own Request, the first class up their chain without a check of its own.
+let nodeRequest: typeof Request = globalThis.Request;
+while (Object.hasOwn(nodeRequest, Symbol.hasInstance)) {
+  nodeRequest = Object.getPrototypeOf(nodeRequest) as typeof Request;
+}
+for (let replacement = globalThis.Request; replacement !== nodeRequest;) {
+  Object.defineProperty(replacement, Symbol.hasInstance, {
+    value: (instance: unknown) => instance instanceof nodeRequest,
+    configurable: true,
+  });
+  replacement = Object.getPrototypeOf(replacement) as typeof Request;
+}
+
 // jsdom has no layout; the charts only need the observer to exist.
 if (typeof globalThis.ResizeObserver === 'undefined') {
   globalThis.ResizeObserver = class {
