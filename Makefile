@@ -19,12 +19,12 @@ deps:
 
 # The type check, the bundle and the native build share nothing until the bundle is embedded, and
 # the type check and the configure step use one core each: they run side by side (a sub-make, so
-# that `make` alone runs them so; -Oline keeps each output line whole).
+# that `make` alone runs them so).
 web: deps
-	@$(MAKE) -j -Oline typecheck bundle
+	@$(MAKE) -j typecheck bundle
 
 host: deps
-	@$(MAKE) -j -Oline typecheck compile
+	@$(MAKE) -j typecheck compile
 
 typecheck:
 	npx tsc -p tsconfig.json --noEmit
