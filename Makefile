@@ -10,18 +10,32 @@ JOBS ?= $(shell nproc)
 SERVICE_URL ?= http://127.0.0.1:4100
 
 .PHONY: all deps web host run test sanitize lint test-web test-service test-host test-windows \
-        test-browser test-desktop bench clean
+        test-browser test-desktop bench clean typecheck bundle configure compile
 
 all: host
 
 deps:
 	@./scripts/install-deps
 
+# The type check, the bundle and the native build share nothing until the bundle is embedded, and
+# the type check and the configure step use one core each: they run side by side (a sub-make, so
+# that `make` alone runs them so).
 web: deps
-	VITE_SERVICE_URL=$(SERVICE_URL) npm run --silent build
+	@$(MAKE) -j typecheck bundle
 
-host: web
+host: deps
+	@$(MAKE) -j typecheck compile
+
+typecheck:
+	npx tsc -p tsconfig.json --noEmit
+
+bundle:
+	VITE_SERVICE_URL=$(SERVICE_URL) npx vite build
+
+configure:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+compile: bundle configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: host
