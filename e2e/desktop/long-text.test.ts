@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { counterSale } from '../service/counter-sale';
 
 import { serviceApiUrl, standInForTheWindow } from './stand-in';
-import { signIn, startApp, type AppSession } from './webdriver';
+import { sharedApp, signIn, type AppSession } from './webdriver';
 import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
 // Text that cannot wrap (5,000 characters without a space) in the real window's lists: it is cut
@@ -137,6 +137,8 @@ async function openReceiptOf(app: AppSession, panel: string) {
 }
 
 describe('a name of 5,000 characters without a space', () => {
+  const shared = sharedApp();
+
   it('is cut inside its column in each list, with the row controls in view', async () => {
     const { owner } = await standIn.control.demo();
     const users = await standIn.control.data<{ email: string; businessId: string }>('users');
@@ -193,33 +195,29 @@ describe('a name of 5,000 characters without a space', () => {
       'sales_history',
     ].map((id) => ({ id, title: id }));
 
-    const app = await startApp();
+    const app = await shared();
     const seen: Record<string, unknown> = {};
-    try {
-      await storeTabs(app, tabs);
-      await signIn(app, owner);
-      for (const tab of tabs) {
-        await showScreen(app, tab);
-        await waitForLoaded(app, tab);
-        seen[tab.id] = await app.execute(
-          `const __name = (f) => f; return (${measureLongRow.toString()})(arguments[0], arguments[1]);`,
-          panelId(tab),
-          (texts[tab.id] ?? long).slice(0, 100),
-        );
-      }
-      await openReceiptOf(app, panelId({ id: 'sales_history', title: '' }));
-      seen.receipt = await app.execute(
-        `const __name = (f) => f; return (${measureReceipt.toString()})();`,
+    await storeTabs(app, tabs);
+    await signIn(app, owner);
+    for (const tab of tabs) {
+      await showScreen(app, tab);
+      await waitForLoaded(app, tab);
+      seen[tab.id] = await app.execute(
+        `const __name = (f) => f; return (${measureLongRow.toString()})(arguments[0], arguments[1]);`,
+        panelId(tab),
+        (texts[tab.id] ?? long).slice(0, 100),
       );
-      await app.execute(
-        `[...document.querySelectorAll('.receipt-modal-content button')]
-           .find((b) => b.textContent === 'Close').click();`,
-      );
-      await app.click(await app.findElement('.nav-logout'));
-      await app.waitFor('#email');
-    } finally {
-      await app.close();
     }
+    await openReceiptOf(app, panelId({ id: 'sales_history', title: '' }));
+    seen.receipt = await app.execute(
+      `const __name = (f) => f; return (${measureReceipt.toString()})();`,
+    );
+    await app.execute(
+      `[...document.querySelectorAll('.receipt-modal-content button')]
+         .find((b) => b.textContent === 'Close').click();`,
+    );
+    await app.click(await app.findElement('.nav-logout'));
+    await app.waitFor('#email');
     for (const tab of tabs) {
       const row = seen[tab.id] as ReturnType<typeof measureLongRow>;
       expect(row, tab.id).not.toBeNull();
@@ -260,31 +258,27 @@ describe('a name of 5,000 characters without a space', () => {
       title: id,
     }));
 
-    const app = await startApp();
+    const app = await shared();
     const seen: Record<string, unknown> = {};
-    try {
-      await storeTabs(app, tabs);
-      await signIn(app, fashion);
-      for (const tab of tabs) {
-        await showScreen(app, tab);
-        await waitForLoaded(app, tab);
-        const measured =
-          tab.id === 'fashion_inventory'
-            ? measureLongRow.toString()
-            : `(panel, text) => (${measureLongCard.toString()})(panel, text, '${
-                tab.id === 'fashion_orders' ? '.fashion-order' : '.fashion-card'
-              }')`;
-        seen[tab.id] = await app.execute(
-          `const __name = (f) => f; return (${measured})(arguments[0], arguments[1]);`,
-          panelId(tab),
-          long.slice(0, 100),
-        );
-      }
-      await app.click(await app.findElement('.nav-logout'));
-      await app.waitFor('#email');
-    } finally {
-      await app.close();
+    await storeTabs(app, tabs);
+    await signIn(app, fashion);
+    for (const tab of tabs) {
+      await showScreen(app, tab);
+      await waitForLoaded(app, tab);
+      const measured =
+        tab.id === 'fashion_inventory'
+          ? measureLongRow.toString()
+          : `(panel, text) => (${measureLongCard.toString()})(panel, text, '${
+              tab.id === 'fashion_orders' ? '.fashion-order' : '.fashion-card'
+            }')`;
+      seen[tab.id] = await app.execute(
+        `const __name = (f) => f; return (${measured})(arguments[0], arguments[1]);`,
+        panelId(tab),
+        long.slice(0, 100),
+      );
     }
+    await app.click(await app.findElement('.nav-logout'));
+    await app.waitFor('#email');
     const row = seen.fashion_inventory as ReturnType<typeof measureLongRow>;
     expect(row, 'fashion_inventory').not.toBeNull();
     expect(row!.rowHeight, 'fashion_inventory: no taller than the others').toBeLessThanOrEqual(

@@ -3,7 +3,7 @@ import { writeFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 
 import { standInForTheWindow } from './stand-in';
-import { signIn, startApp, type AppSession } from './webdriver';
+import { sharedApp, signIn, type AppSession } from './webdriver';
 import { fashionTabs, shopTabs, showScreen, storeTabs, type Tab } from './workspace-tabs';
 
 // Every screen, opened in the real window: the browser tests run in Chromium, the product runs
@@ -29,29 +29,21 @@ async function expectEveryScreenShown(
 }
 
 describe('every screen in the desktop window', () => {
+  const app = sharedApp();
+
   it('opens each page of the shop and each detail page for the owner', async () => {
     const { owner } = await standIn.control.demo();
     const tabs = await shopTabs(standIn.control, owner.email);
-    const app = await startApp();
-    try {
-      await expectEveryScreenShown(app, owner, tabs, 'e2e/artifacts/desktop-screens.png');
-    } finally {
-      await app.close();
-    }
+    await expectEveryScreenShown(await app(), owner, tabs, 'e2e/artifacts/desktop-screens.png');
   });
 
   it('opens each page of the fashion menu for the fashion studio', async () => {
     const { fashion } = await standIn.control.demo();
-    const app = await startApp();
-    try {
-      await expectEveryScreenShown(
-        app,
-        fashion,
-        fashionTabs,
-        'e2e/artifacts/desktop-fashion-screens.png',
-      );
-    } finally {
-      await app.close();
-    }
+    await expectEveryScreenShown(
+      await app(),
+      fashion,
+      fashionTabs,
+      'e2e/artifacts/desktop-fashion-screens.png',
+    );
   });
 });

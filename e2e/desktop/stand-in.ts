@@ -7,6 +7,10 @@ import { startService, type RunningService } from '../service/service';
 const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
 /** Where the stand-in answers the REST calls, as the front end calls it. */
 export const serviceApiUrl = `http://127.0.0.1:${servicePort}/api/v1`;
+// Each file hashes the demo passwords and every sign-in checks one: scrypt at the service's own
+// cost is seconds of a small machine's run, and the window never sees it (the stand-in's own
+// tests check that cost).
+const passwordCost = 1024;
 
 /**
  * Starts the stand-in service before the file's tests and stops it after them; `control` is set
@@ -16,7 +20,7 @@ export function standInForTheWindow(): { readonly control: ServiceControl } {
   let service: RunningService | undefined;
   const standIn = {} as { control: ServiceControl };
   beforeAll(async () => {
-    service = await startService({ port: servicePort, controlPort: 0 });
+    service = await startService({ port: servicePort, controlPort: 0, passwordCost });
     standIn.control = new ServiceControl(service.controlUrl);
   });
   afterAll(async () => {

@@ -2,6 +2,8 @@
 
 import { existsSync, readFileSync } from 'node:fs';
 
+import { afterAll, afterEach } from 'vitest';
+
 const defaultDriverUrl = process.env.WEBDRIVER_URL ?? 'http://127.0.0.1:4444';
 /** The test variant of the executable, which lets the driver take its window. */
 const appBinary = process.env.NORVANE_APP_BINARY ?? 'build/src/norvane-automation';
@@ -153,7 +155,7 @@ export async function startApp(
           return await session.findElement(css);
         } catch (error) {
           if (Date.now() > deadline) throw error;
-          await new Promise((resolve) => setTimeout(resolve, 200));
+          await new Promise((resolve) => setTimeout(resolve, 50));
         }
       }
     },
@@ -177,17 +179,39 @@ export async function startApp(
   return session;
 }
 
+/**
+ * One application for the tests of a file that each need a window at the sign-in card and leave
+ * it there: started by the first test that asks, closed after the last. A test that fails may
+ * leave the window anywhere: the next one gets an application started afresh.
+ */
+export function sharedApp(): () => Promise<AppSession> {
+  let app: AppSession | undefined;
+  afterEach(async ({ task }) => {
+    if (task.result?.state !== 'fail') return;
+    await app?.close();
+    app = undefined;
+  });
+  afterAll(async () => {
+    await app?.close();
+  });
+  return async () => (app ??= await startApp());
+}
+
 /** Resizes the window and waits until the page has taken the new size. */
 export async function resizeWindow(app: AppSession, width: number, height: number) {
   await app.setWindowRect({ width, height });
-  const deadline = Date.now() + 15_000;
-  while (
-    (await app.execute<number[]>('return [innerWidth, innerHeight]')).join() !==
-    `${width},${height}`
-  ) {
-    if (Date.now() > deadline) throw new Error(`the window did not take ${width}x${height}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+  // Watched in the page, which sees the new size as soon as it lands, without a round trip per look.
+  const taken = await app.executeAsync<boolean>(
+    `const [width, height, done] = arguments;
+     const until = performance.now() + 15000;
+     const look = () =>
+       innerWidth === width && innerHeight === height ? done(true)
+         : performance.now() > until ? done(false) : setTimeout(look, 10);
+     look();`,
+    width,
+    height,
+  );
+  if (!taken) throw new Error(`the window did not take ${width}x${height}`);
 }
 
 /** How each run of the application ended, oldest first (run.sh has every run noted). */
