@@ -55,7 +55,7 @@ async function startDemo(port: number): Promise<{ demo: ChildProcess; started: S
   while (!(windowIsOpen() && !(await portIsFree(port)))) {
     if (Date.now() > deadline) throw new Error('the demo did not come up');
     for (const pid of descendants(demo.pid!)) started.add(pid);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await new Promise((resolve) => setTimeout(resolve, 200));
   }
   for (const pid of descendants(demo.pid!)) started.add(pid);
   return { demo, started };

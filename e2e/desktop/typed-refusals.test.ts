@@ -164,7 +164,7 @@ async function press(app: AppSession, text: RegExp): Promise<void> {
     );
     if (others === '') return;
     if (Date.now() > deadline) throw new Error(`no button ${text}, only: ${others}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
 
@@ -199,7 +199,7 @@ async function typeInto(
     );
     if (others === '') return;
     if (Date.now() > deadline) throw new Error(`no field ${field}, only: ${others}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
 

@@ -155,7 +155,7 @@ export async function startApp(
           return await session.findElement(css);
         } catch (error) {
           if (Date.now() > deadline) throw error;
-          await new Promise((resolve) => setTimeout(resolve, 50));
+          await new Promise((resolve) => setTimeout(resolve, 200));
         }
       }
     },
@@ -200,18 +200,14 @@ export function sharedApp(): () => Promise<AppSession> {
 /** Resizes the window and waits until the page has taken the new size. */
 export async function resizeWindow(app: AppSession, width: number, height: number) {
   await app.setWindowRect({ width, height });
-  // Watched in the page, which sees the new size as soon as it lands, without a round trip per look.
-  const taken = await app.executeAsync<boolean>(
-    `const [width, height, done] = arguments;
-     const until = performance.now() + 15000;
-     const look = () =>
-       innerWidth === width && innerHeight === height ? done(true)
-         : performance.now() > until ? done(false) : setTimeout(look, 10);
-     look();`,
-    width,
-    height,
-  );
-  if (!taken) throw new Error(`the window did not take ${width}x${height}`);
+  const deadline = Date.now() + 15_000;
+  while (
+    (await app.execute<number[]>('return [innerWidth, innerHeight]')).join() !==
+    `${width},${height}`
+  ) {
+    if (Date.now() > deadline) throw new Error(`the window did not take ${width}x${height}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 /** How each run of the application ended, oldest first (run.sh has every run noted). */

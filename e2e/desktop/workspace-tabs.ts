@@ -83,7 +83,7 @@ export async function showScreen(app: AppSession, tab: Tab): Promise<string> {
     );
     if (state !== 'loading' && state !== 'empty') return state;
     if (Date.now() > deadline) return state;
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
 
@@ -98,6 +98,6 @@ export async function waitForLoaded(app: AppSession, tab: Tab): Promise<void> {
     )
   ) {
     if (Date.now() > deadline) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
