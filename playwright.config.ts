@@ -1,3 +1,4 @@
+import { existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 
 import { defineConfig } from '@playwright/test';
@@ -36,6 +37,12 @@ const disabledFeatures = [
   'WebUIOmniboxAimPopup',
 ];
 
+// Debian's headless shell of the same Chromium: the same engine drawing the same pages, without
+// the browser's own window, tab strip and address bar that the full one draws for every context
+// (a new context and page cost it half the time). The full browser when the shell is missing.
+const headlessShell = '/usr/bin/chromium-headless-shell';
+const executablePath = existsSync(headlessShell) ? headlessShell : '/usr/bin/chromium';
+
 // Browser tests of the built front end against the stand-in REST service, in Debian's chromium.
 export default defineConfig({
   testDir: 'e2e/browser',
@@ -51,7 +58,7 @@ export default defineConfig({
   use: {
     browserName: 'chromium',
     launchOptions: {
-      executablePath: '/usr/bin/chromium',
+      executablePath,
       args: [
         '--no-sandbox',
         '--disable-gpu',
