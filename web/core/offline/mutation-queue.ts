@@ -11,6 +11,7 @@ import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { placeholderId } from './mutation-descriptors';
 import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { withoutKey } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
@@ -176,6 +177,8 @@ async function sendItemUpdate(mutation: MutationDescriptor, options?: RequestOpt
   return request({ ...mutation, payload }, options);
 }
 
+const localIdOf = (mutation: QueuedMutation) => mutation.localId;
+
 function isQueuedMutation(value: unknown): value is QueuedMutation {
   return (
     isRecord(value) &&
@@ -192,7 +195,7 @@ export function mutationQueueStorage(): QueueStorage<QueuedMutation> {
   return createQueueStorage<QueuedMutation>({
     key: mutationQueueStorageKey,
     field: 'mutations',
-    idOf: (mutation) => mutation.localId,
+    idOf: localIdOf,
     stampOf: (mutation) => String(mutation.createdAt ?? ''),
     isValid: isQueuedMutation,
   });
@@ -232,15 +235,16 @@ export function createMutationQueueState(
     const settle = (sent: QueuedMutation, body: unknown) => {
       const placeholderId = placeholderIdOf(sent);
       const realId = createdRecordId(body);
-      const rest = get().mutations.filter((m) => m.localId !== sent.localId);
+      const rest = withoutKey(get().mutations, localIdOf, sent.localId);
       let mutations = rest;
+      let retargeted = false;
       if (placeholderId && realId) {
         createdIds.set(placeholderId, realId);
         mutations = rest.map((m) => retargetMutation(m, placeholderId, realId));
+        retargeted = mutations.some((m, i) => m !== rest[i]);
       }
       // Changes waiting for the new record are rewritten together with the creation's removal, in
       // one write; otherwise a small mark is enough.
-      const retargeted = mutations.some((m, i) => m !== rest[i]);
       if (!retargeted || !deps.storage.save(mutations)) deps.storage.markSent(sent, mutations);
       set({ mutations });
     };
@@ -249,7 +253,7 @@ export function createMutationQueueState(
       ...deps,
       entries: () => get().mutations,
       setEntries: (mutations) => set({ mutations }),
-      keyOf: (mutation) => mutation.localId,
+      keyOf: localIdOf,
       setSyncing: (isSyncing) => set({ isSyncing }),
       settle,
       texts: {

@@ -8,6 +8,7 @@ import { saleAmounts, type Sale, type SaleItem, type SaleRequest } from '../reco
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { withoutKey } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
@@ -18,6 +19,8 @@ export interface PendingSale {
   payload: SaleRequest;
   createdAt: string;
 }
+
+const tempIdOf = (sale: PendingSale) => sale.tempId;
 
 export type SubmitSaleResult = { pending: false; sale: Sale } | { pending: true; sale: Sale };
 
@@ -71,7 +74,7 @@ export function offlineSalesStorage(): QueueStorage<PendingSale> {
   return createQueueStorage<PendingSale>({
     key: offlineSalesStorageKey,
     field: 'pendingSales',
-    idOf: (sale) => sale.tempId,
+    idOf: tempIdOf,
     stampOf: (sale) => String(sale.createdAt ?? ''),
     isValid: isPendingSale,
   });
@@ -132,7 +135,7 @@ export function createOfflineSalesQueueState(
       ...deps,
       entries: () => get().pendingSales,
       setEntries: (pendingSales) => set({ pendingSales }),
-      keyOf: (sale) => sale.tempId,
+      keyOf: tempIdOf,
       setSyncing: (isSyncing) => set({ isSyncing }),
       send: (sale, options) => {
         sendingTempId = sale.tempId;
@@ -141,7 +144,7 @@ export function createOfflineSalesQueueState(
         });
       },
       settle: (sale) => {
-        const rest = get().pendingSales.filter((s) => s.tempId !== sale.tempId);
+        const rest = withoutKey(get().pendingSales, tempIdOf, sale.tempId);
         deps.storage.markSent(sale, rest);
         set({ pendingSales: rest });
       },

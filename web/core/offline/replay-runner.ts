@@ -9,6 +9,7 @@ import {
   replayEntries,
   type ReplaySteps,
   type RetryTimers,
+  withoutKey,
 } from './replay';
 
 export interface ReplayOptions {
@@ -71,7 +72,7 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     console.warn(texts.refusedLog, key, answer.body);
     const keptAside = storage.setAside(entry, answer);
     // Never out of the queue before it is kept somewhere else.
-    if (keptAside) parts.setEntries(parts.entries().filter((e) => parts.keyOf(e) !== key));
+    if (keptAside) parts.setEntries(withoutKey(parts.entries(), parts.keyOf, key));
     toast.error(texts.refused(entry, refusalReason(error, answer), keptAside));
   };
 

@@ -6,6 +6,7 @@ import {
   longestRetryPauseMs,
   replayRule,
   type ReplayRule,
+  withoutKey,
 } from './replay';
 
 describe('replayRule', () => {
@@ -73,5 +74,23 @@ describe('the retry schedule', () => {
     schedule.after({ waiting: false, reached: true });
     vi.advanceTimersByTime(10 * longestRetryPauseMs);
     expect(retry).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('withoutKey', () => {
+  const entry = (id: string, n = 0) => ({ id, n });
+  it.each([
+    ['the head', [entry('a'), entry('b'), entry('c')], 'a', [entry('b'), entry('c')]],
+    ['one further on', [entry('a'), entry('b'), entry('c')], 'b', [entry('a'), entry('c')]],
+    ['the last', [entry('a'), entry('b')], 'b', [entry('a')]],
+    ['the only one', [entry('a')], 'a', []],
+    ['none of the queue', [entry('a'), entry('b')], 'x', [entry('a'), entry('b')]],
+    ['a key held twice', [entry('a', 1), entry('b'), entry('a', 2)], 'a', [entry('b')]],
+  ])('takes out %s, and leaves the queue it was given as it was', (_case, entries, key, left) => {
+    const given = structuredClone(entries);
+    const rest = withoutKey(entries, (e) => e.id, key);
+    expect(rest).toEqual(left);
+    expect(rest).not.toBe(entries);
+    expect(entries).toEqual(given);
   });
 });

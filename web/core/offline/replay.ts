@@ -83,6 +83,26 @@ export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOut
   return outcome;
 }
 
+/**
+ * The queue without the entries of one key. A replay settles entries from the head of the queue,
+ * so the one to take out is nearly always the first: it is found at once and the rest copied
+ * whole. Filtering the whole queue with a callback at every settled entry made a long replay's
+ * work grow with the square of its length.
+ */
+export function withoutKey<E>(
+  entries: readonly E[],
+  keyOf: (entry: E) => string,
+  key: string,
+): E[] {
+  const at = entries.findIndex((entry) => keyOf(entry) === key);
+  if (at < 0) return [...entries];
+  const rest = entries.toSpliced(at, 1);
+  // The same key twice (a queue stored by hand, or damaged): every entry of it goes.
+  return rest.some((entry) => keyOf(entry) === key)
+    ? rest.filter((entry) => keyOf(entry) !== key)
+    : rest;
+}
+
 export const firstRetryPauseMs = 2_000;
 export const longestRetryPauseMs = 60_000;
 
