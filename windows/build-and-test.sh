@@ -21,13 +21,29 @@ flags=(-std=c++23 -O1 -Wall -Wextra -Wpedantic -Werror -DUNICODE -D_UNICODE
   -I"$root/src" -I"$root/tests/commands" -isystem "$out/include" -isystem "$GTEST/include")
 
 echo "== building in $out"
-# GoogleTest does not change between runs: build it once per build directory.
+# GoogleTest does not change between runs: build it once per build directory, unoptimised (its
+# own code is not under test, and -O0 halves its compile time).
 if [ ! -f "$out/obj/gtest-all.o" ]; then
-  "$CXX" -std=c++23 -O1 -isystem "$GTEST/include" -I"$GTEST" \
+  "$CXX" -std=c++23 -O0 -isystem "$GTEST/include" -I"$GTEST" \
     -c "$GTEST/src/gtest-all.cc" -o "$out/obj/gtest-all.o" &
   "$CXX" -std=c++23 -O1 -isystem "$GTEST/include" \
     -c "$GTEST/src/gtest_main.cc" -o "$out/obj/gtest_main.o" &
 fi
+
+# The test files of commands_tests.exe compile as one unit: GoogleTest's and nlohmann-json's
+# templates made most of each file's compile time, instantiated again in every file. GCC warns of
+# a test fixture in an anonymous namespace once its file is included in another.
+tests=(
+  tests/commands/blocking_call_queue_test.cpp
+  tests/commands/command_dispatcher_test.cpp
+  tests/commands/credential_entry_test.cpp
+  tests/commands/credential_error_test.cpp
+  tests/commands/utf8_test.cpp
+  tests/commands/windows_credential_store_test.cpp
+)
+unity=$out/commands_tests_unity.cpp
+for source in "${tests[@]}"; do echo "#include \"$root/$source\""; done >"$unity"
+"$CXX" "${flags[@]}" -Wno-subobject-linkage -c "$unity" -o "$out/obj/commands_tests_unity.o" &
 
 sources=(
   src/lib/blocking_call_queue.cpp
@@ -37,12 +53,6 @@ sources=(
   src/lib/credentials/credential_error.cpp
   src/lib/credentials/utf8.cpp
   src/lib/credentials/windows_credential_store.cpp
-  tests/commands/blocking_call_queue_test.cpp
-  tests/commands/command_dispatcher_test.cpp
-  tests/commands/credential_entry_test.cpp
-  tests/commands/credential_error_test.cpp
-  tests/commands/utf8_test.cpp
-  tests/commands/windows_credential_store_test.cpp
   tests/commands/credential_probe.cpp
   windows/tests/resources_test.cpp
 )
@@ -82,13 +92,7 @@ link() { # executable objects...
 }
 store_objects=()
 for source in "${sources[@]:0:7}"; do store_objects+=("$(object "$source")"); done
-link commands_tests.exe "${store_objects[@]}" \
-  "$(object tests/commands/blocking_call_queue_test.cpp)" \
-  "$(object tests/commands/command_dispatcher_test.cpp)" \
-  "$(object tests/commands/credential_entry_test.cpp)" \
-  "$(object tests/commands/credential_error_test.cpp)" \
-  "$(object tests/commands/utf8_test.cpp)" \
-  "$(object tests/commands/windows_credential_store_test.cpp)" \
+link commands_tests.exe "${store_objects[@]}" "$out/obj/commands_tests_unity.o" \
   "$out/obj/gtest-all.o" "$out/obj/gtest_main.o"
 link credential_probe.exe "${store_objects[@]}" "$(object tests/commands/credential_probe.cpp)"
 link resources_test.exe "$(object windows/tests/resources_test.cpp)" \
@@ -97,10 +101,31 @@ link resources_test.exe "$(object windows/tests/resources_test.cpp)" \
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/norvane-wine.XXXXXX")
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   rm -rf "$prefix"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+# One wineserver for the whole stage: without it the server and wine's own helper processes
+# (services, explorer, ...) exit after each call and start again, seconds a call. They outlive
+# the call that started them, so no call's output is a pipe (a helper holding it open would leave
+# `$(...)` waiting forever): each call writes to a file, read once the call is done, and the
+# timeout bounds every call. The exit trap stops the server with every wine process and removes
+# the prefix.
+wineserver -p >/dev/null 2>&1 </dev/null
+timeout 300 wineboot -i >/dev/null 2>&1 </dev/null || true
+wine_output=$prefix/output.txt
+run_wine() { # stderr-too|stdout-only command arguments... (prints the output, returns its status)
+  local status=0 mode=$1; shift
+  if [ "$mode" = stderr-too ]; then
+    timeout 120 wine "$@" </dev/null >"$wine_output" 2>&1 || status=$?
+  else
+    timeout 120 wine "$@" </dev/null >"$wine_output" 2>/dev/null || status=$?
+  fi
+  tr -d '\r' <"$wine_output"
+  return "$status"
+}
 
 passed=0
 failed=0
@@ -108,7 +133,7 @@ run_gtest() { # executable
   local output count
   echo "== $1"
   # Brief output: the details of failures and the summary only.
-  output=$(wine "$out/$1" --gtest_brief=1 --gtest_color=no 2>&1 | tr -d '\r') || true
+  output=$(run_wine stderr-too "$out/$1" --gtest_brief=1 --gtest_color=no) || true
   grep -v -E '^(Running main|wine: )' <<<"$output" || true
   count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' <<<"$output")
   passed=$((passed + ${count:-0}))
@@ -121,7 +146,7 @@ run_gtest() { # executable
 }
 probe_step() { # name expected command arguments
   local actual
-  actual=$(wine "$out/credential_probe.exe" "$3" "$4" 2>/dev/null | tr -d '\r') || true
+  actual=$(run_wine stdout-only "$out/credential_probe.exe" "$3" "$4") || true
   if [ "$actual" = "$2" ]; then
     echo "[       OK ] $1"
     passed=$((passed + 1))
