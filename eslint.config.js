@@ -29,7 +29,9 @@ export default tseslint.config(
     },
     rules: {
       ...reactHooks.configs.recommended.rules,
-      'import-x/no-cycle': 'error',
+      // A package never imports one of our files, so no cycle runs through one: not following
+      // the packages' own imports finds every cycle and spares most of the rule's time.
+      'import-x/no-cycle': ['error', { ignoreExternal: true }],
       'import-x/order': ['warn', { 'newlines-between': 'always', alphabetize: { order: 'asc' } }],
       '@typescript-eslint/no-unused-vars': [
         'error',
