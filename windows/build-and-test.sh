@@ -130,16 +130,18 @@ run_wine() { # stderr-too|stdout-only command arguments... (prints the output, r
 passed=0
 failed=0
 run_gtest() { # executable
-  local output count
+  local output count status=0
   echo "== $1"
-  # Brief output: the details of failures and the summary only.
-  output=$(run_wine stderr-too "$out/$1" --gtest_brief=1 --gtest_color=no) || true
+  # Brief output: the details of failures and the summary only. Brief output has no "N tests,
+  # listed below" summary: each failed test is its own "[  FAILED  ] Suite.Name (N ms)" line.
+  output=$(run_wine stderr-too "$out/$1" --gtest_brief=1 --gtest_color=no) || status=$?
   grep -v -E '^(Running main|wine: )' <<<"$output" || true
   count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' <<<"$output")
   passed=$((passed + ${count:-0}))
-  count=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' <<<"$output")
-  failed=$((failed + ${count:-0}))
-  if ! grep -q '^\[  PASSED  \]' <<<"$output"; then
+  count=$(grep -c -E '^\[  FAILED  \] [^ ]+ \([0-9]+ ms\)$' <<<"$output") || true
+  failed=$((failed + count))
+  # No summary, or a failed exit that no test line accounts for (a crash after the tests).
+  if ! grep -q '^\[  PASSED  \]' <<<"$output" || { [ "$status" -ne 0 ] && [ "$count" -eq 0 ]; }; then
     echo "$output" | tail -20
     failed=$((failed + 1))
   fi
