@@ -85,9 +85,8 @@ export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOut
 
 /**
  * The queue without the entries of one key. A replay settles entries from the head of the queue,
- * so the one to take out is nearly always the first: it is found at once and the rest copied
- * whole. Filtering the whole queue with a callback at every settled entry made a long replay's
- * work grow with the square of its length.
+ * so the one to take out is nearly always the first: it is found at once and the rest copied in
+ * one go, far cheaper on a long queue than filtering it through a callback at every settled entry.
  */
 export function withoutKey<E>(
   entries: readonly E[],
