@@ -230,12 +230,15 @@ describe('the draft panel', () => {
 
   it('follows the counter as it parks and resumes carts, without a reload', async () => {
     await renderDashboard();
+    // The panel is first drawn when the figures arrive, outside act, and it starts watching the
+    // store in an effect that React may run a task later (a busy machine makes it yield first):
+    // a change made before then shows only once that effect has run.
     act(() => {
       useDraftStore.getState().saveDraft({ ...buildSaleDraft({ label: 'Chidi — 1 item' }) });
     });
-    expect(draftsPanel().getByText('Chidi — 1 item')).toBeInTheDocument();
+    expect(await draftsPanel().findByText('Chidi — 1 item')).toBeInTheDocument();
     act(() => useDraftStore.getState().clearAllDrafts());
-    expect(draftsPanel().getByText('No saved drafts.')).toBeInTheDocument();
+    expect(await draftsPanel().findByText('No saved drafts.')).toBeInTheDocument();
     expect(await log.all()).toHaveLength(1);
   });
 
