@@ -216,13 +216,18 @@ test('a sale queued through a long outage is posted as soon as a list load gets 
   const receipt = page.getByRole('dialog', { name: 'Receipt' });
   await expect(receipt.getByText(/^PENDING-\d+$/)).toBeVisible();
   await receipt.getByRole('button', { name: 'Close' }).click();
+  // The fast-forward fires the retry that is due, once. On a slow machine its request may start
+  // only after the fast-forward returns: it must have failed before the line comes back, or it
+  // would be the one that posts the sale.
+  const retryFailed = page.waitForEvent(
+    'requestfailed',
+    (request) => request.method() === 'POST' && new URL(request.url()).pathname === '/api/v1/sales',
+  );
   // A long outage: the retries have grown to their longest pause.
   await page.clock.fastForward('05:00');
+  await retryFailed;
   expect((await control.data('sales')).length).toBe(before);
   await expect(page.locator('.status-bar').getByText('Offline')).toBeVisible();
-
-  // A retry the fast-forward sent may still be on its way on a slow machine: it must end
-  // before the line comes back, or it would be the one that posts the sale.
   await requestsSettled(page);
   await control.online();
   await control.clearRequests();
