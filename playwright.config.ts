@@ -1,4 +1,3 @@
-import { existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 
 import { defineConfig } from '@playwright/test';
@@ -8,42 +7,12 @@ import { defineConfig } from '@playwright/test';
 // browser and a stand-in of its own, and more of them only crowd one another.
 const workers = Math.min(availableParallelism(), 4);
 
-// Features Playwright 1.66 turns off in the browser it launches. Chromium heeds only the last
-// --disable-features it is given, so the one below must repeat these.
-const playwrightDisabledFeatures = [
-  'AvoidUnnecessaryBeforeUnloadCheckSync',
-  'DestroyProfileOnBrowserClose',
-  'HttpsUpgrades',
-  'HttpsFirstBalancedModeAutoEnable',
-  'LensOverlay',
-  'MediaRouter',
-  'PaintHolding',
-  'SuppressFullscreenFromUnfocusedView',
-  'ThirdPartyStoragePartitioning',
-  'AvoidCorsURLLoaderRestartOnRedirect',
-  'TcpPortRandomizationWin',
-  'OptimizationHints',
-  'NetworkTimeServiceQuerying',
-  'AimEnabled',
-  'PreconnectToSearch',
-  'msForceBrowserSignIn',
-  'msEdgeUpdateLaunchServicesPreferredVersion',
-];
-// Every context gets a window of its own, and with it the address bar's two suggestion popups,
-// drawn by a renderer of their own in every test: a third of the CPU that the page itself takes.
-const disabledFeatures = [
-  ...playwrightDisabledFeatures,
-  'WebUIOmniboxPopup',
-  'WebUIOmniboxAimPopup',
-];
-
 // Debian's headless shell of the same Chromium: the same engine drawing the same pages, without
-// the browser's own window, tab strip and address bar that the full one draws for every context
-// (a new context and page cost it half the time). The full browser when the shell is missing.
-const headlessShell = '/usr/bin/chromium-headless-shell';
-const executablePath = existsSync(headlessShell) ? headlessShell : '/usr/bin/chromium';
+// the full browser's own window, tab strip and address bar, drawn for every context (a new
+// context and page cost it half the time). `make test` installs it.
+const executablePath = '/usr/bin/chromium-headless-shell';
 
-// Browser tests of the built front end against the stand-in REST service, in Debian's chromium.
+// Browser tests of the built front end against the stand-in REST service, in Debian's Chromium.
 export default defineConfig({
   testDir: 'e2e/browser',
   outputDir: 'e2e/artifacts/test-results',
@@ -67,7 +36,6 @@ export default defineConfig({
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
-        `--disable-features=${disabledFeatures.join(',')}`,
       ],
     },
     screenshot: 'only-on-failure',
