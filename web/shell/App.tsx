@@ -1,4 +1,4 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useLayoutEffect, useRef } from 'react';
 
 import { isCurrentSession, sessionStamp } from '../core/api/api-client';
 import { useAuthStore } from '../core/auth/auth-store';
@@ -57,17 +57,19 @@ export function App() {
   const replaysListening = useRef(false);
   const sessionStarted = useRef(false);
 
-  useEffect(() => {
+  // The theme and the session read start as soon as the first display is in the document, not
+  // after it is painted: the read is the longest wait before the first screen.
+  useLayoutEffect(() => {
     document.documentElement.setAttribute('data-theme', theme ? 'dark' : 'light');
   }, [theme]);
 
-  useEffect(() => refuseBlankRequiredFields(), []);
-
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (authStarted.current) return;
     authStarted.current = true;
     initAuth().catch(logFailure('Session restore'));
   }, [initAuth]);
+
+  useEffect(() => refuseBlankRequiredFields(), []);
 
   // Wait for the restore, so that the immediate replay of the collection queue carries the
   // restored token instead of failing with 401.

@@ -603,9 +603,19 @@ class WebKitWindow final : public Window {
   WebKitWebView* view_ = nullptr;
 };
 
+// The page draws without the GPU (leave_out_unused_engine_parts), so the UI process never shows a
+// GPU buffer: WebKit's check for the DMA-BUF renderer, which opens an EGL display and loads the GL
+// driver (a software one with LLVM where there is no GPU), only delays the window, and GTK's own
+// GL probe of the display likewise. Set before GTK and WebKit start, while no other thread runs.
+void draw_without_the_gpu() {
+  g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", TRUE);
+  g_setenv("GDK_GL", "disable", TRUE);
+}
+
 class WebKitGtkPlatform final : public Platform {
  public:
   std::expected<void, std::string> create_event_loop(const std::string& identifier) override {
+    draw_without_the_gpu();
     if (!gtk_init_check(nullptr, nullptr)) return std::unexpected("cannot open the display");
     g_set_prgname(identifier.c_str());
 
