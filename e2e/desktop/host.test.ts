@@ -1,6 +1,16 @@
-import { writeFileSync } from 'node:fs';
+import {
+  chmodSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
@@ -218,6 +228,56 @@ describe('the desktop window', () => {
          .then((value) => done({ ok: true, value }), (e) => done({ ok: false, error: e.message }));`,
     );
     expect(answer).toEqual({ ok: false, error: text });
+  });
+
+  it('opens a web address with the system handler, which inherits none of the window engine settings', async () => {
+    // A stand-in browser, the system's handler of https addresses for this run, notes what it got.
+    const scratch = mkdtempSync(join(tmpdir(), 'norvane-handler-'));
+    const applications = join(process.env.XDG_DATA_HOME!, 'applications');
+    const desktopFile = join(applications, 'norvane-test-browser.desktop');
+    const defaults = join(process.env.XDG_CONFIG_HOME!, 'mimeapps.list');
+    const handler = join(scratch, 'browser');
+    writeFileSync(
+      handler,
+      `#!/bin/sh\nenv > '${scratch}/env.part'\nprintf '%s' "$1" > '${scratch}/address'\n` +
+        `mv '${scratch}/env.part' '${scratch}/env'\n`,
+    );
+    chmodSync(handler, 0o755);
+    mkdirSync(applications, { recursive: true });
+    writeFileSync(
+      desktopFile,
+      `[Desktop Entry]\nType=Application\nName=Test browser\nNoDisplay=true\n` +
+        `Exec=${handler} %u\nMimeType=x-scheme-handler/https;\n`,
+    );
+    writeFileSync(
+      defaults,
+      '[Default Applications]\nx-scheme-handler/https=norvane-test-browser.desktop\n',
+    );
+    try {
+      const address = 'https://example.com/receipts?sale=1';
+      expect(await invokeInPage(app, 'plugin:shell|open', { path: address })).toEqual({
+        ok: true,
+        value: null,
+      });
+      const deadline = Date.now() + 15_000;
+      while (!existsSync(join(scratch, 'env')) && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      expect(readFileSync(join(scratch, 'address'), 'utf8')).toBe(address);
+      const inherited = readFileSync(join(scratch, 'env'), 'utf8')
+        .split('\n')
+        .map((line) => line.split('=')[0]);
+      // What the window sets for its own engine stays with it (a value set before it started
+      // would be the user's, and passes on).
+      for (const name of ['WEBKIT_DISABLE_DMABUF_RENDERER', 'GDK_GL']) {
+        if (process.env[name] === undefined) expect(inherited).not.toContain(name);
+      }
+      expect(inherited).toContain('XDG_DATA_HOME');
+    } finally {
+      rmSync(desktopFile, { force: true });
+      rmSync(defaults, { force: true });
+      rmSync(scratch, { recursive: true, force: true });
+    }
   });
 
   it('serves each asset with its type in the headers that fetch and XHR read', async () => {

@@ -18,6 +18,7 @@
 #include "framework/backends/glib_ptr.hpp"
 #include "framework/backends/jsc_json.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
+#include "framework/engine_environment.hpp"
 #include "framework/fatal.hpp"
 #include "framework/platform.hpp"
 #include "framework/scheme.hpp"
@@ -608,8 +609,8 @@ class WebKitWindow final : public Window {
 // driver (a software one with LLVM where there is no GPU), only delays the window, and GTK's own
 // GL probe of the display likewise. Set before GTK and WebKit start, while no other thread runs.
 void draw_without_the_gpu() {
-  g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", TRUE);
-  g_setenv("GDK_GL", "disable", TRUE);
+  set_engine_variable("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
+  set_engine_variable("GDK_GL", "disable");
 }
 
 class WebKitGtkPlatform final : public Platform {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/backends/glib_ptr.hpp"
+#include "framework/engine_environment.hpp"
 
 namespace norvane::framework {
 namespace {
@@ -92,8 +93,12 @@ void launch(const std::string& address, const Responder& responder) {
     std::string address;
     Responder responder;
   };
+  glib::object_ptr<GAppLaunchContext> context(g_app_launch_context_new());
+  for (const auto& name : engine_only_variables()) {
+    g_app_launch_context_unsetenv(context.get(), name.c_str());
+  }
   g_app_info_launch_default_for_uri_async(
-      address.c_str(), nullptr, nullptr,
+      address.c_str(), context.get(), nullptr,
       [](GObject*, GAsyncResult* result, gpointer data) {
         std::unique_ptr<Launch> done(static_cast<Launch*>(data));
         GError* raw_error = nullptr;
