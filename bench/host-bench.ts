@@ -29,6 +29,8 @@ const [hostBinary, distDir, servicePort] = process.argv.slice(2) as [string, str
 const loadAtStart = readFileSync('/proc/loadavg', 'utf8').trim();
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const runs = Number(process.env.BENCH_RUNS ?? 5);
+// BENCH_WALKS=card leaves out the counter's runs: more starts to the sign-in card in the same time.
+const walks = (process.env.BENCH_WALKS ?? 'card,counter').split(',');
 const beaconPort = 47123;
 const settleMs = 1500; // memory settles after the load event, or after the counter shows
 const types: Record<string, string> = {
@@ -153,6 +155,8 @@ interface Run {
   peakPssMiB: number;
   /** The last sample: what the tree holds once it has settled. */
   endPssMiB: number;
+  /** Whether the page reported the walk's screen: else the samples are of whatever it showed. */
+  shown: boolean;
 }
 
 async function measure(command: string, args: string[], env: NodeJS.ProcessEnv): Promise<Run> {
@@ -197,6 +201,7 @@ async function measure(command: string, args: string[], env: NodeJS.ProcessEnv):
     peakRssMiB: peak.rssKiB / 1024,
     peakPssMiB: peak.pssKiB / 1024,
     endPssMiB: shown ? last.pssKiB / 1024 : NaN,
+    shown,
   };
 }
 
@@ -209,7 +214,7 @@ const siteUrl = `http://127.0.0.1:${(site.address() as { port: number }).port}/`
 
 const host: Record<Walk, Run[]> = { card: [], counter: [] };
 const mini: Record<Walk, Run[]> = { card: [], counter: [] };
-for (const phase of ['card', 'counter'] as const) {
+for (const phase of (['card', 'counter'] as const).filter((walk) => walks.includes(walk))) {
   currentPhase = phase;
   for (let i = 0; i < runs; i++) {
     // A fresh data directory each run: both start cold.
@@ -231,7 +236,8 @@ execFileSync('strip', [stripped]);
 
 const ms = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(0));
 const mib = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(1));
-const of = (list: Run[], figure: keyof Run) => median(list.map((run) => run[figure]));
+type Figure = Exclude<keyof Run, 'shown'>;
+const of = (list: Run[], figure: Figure) => median(list.map((run) => run[figure]));
 console.log(
   `Machine: ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cores (nproc); load at the start: ${loadAtStart}\n`,
 );
@@ -266,24 +272,31 @@ for (const [name, list] of [
 console.log(
   `\nnorvane's card drawn / MiniBrowser's load event: ${(of(host.card, 'cardMs') / of(mini.card, 'loadMs')).toFixed(2)}`,
 );
-console.log(
-  `\nSigned in, the counter open on ${counterItemCount.toLocaleString('en')} items, ${settleMs} ms after its first frame:\n`,
-);
-console.log(
-  '| program | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) | PSS at the end (MiB) |',
-);
-console.log('|---|---|---|---|');
-for (const [name, list] of [
-  ['norvane (embedded assets)', host.counter],
-  ['MiniBrowser (same page over http)', mini.counter],
-] as const) {
+const unshown = [...host.counter, ...mini.counter].filter((run) => !run.shown).length;
+if (unshown > 0) {
+  // The page never got past the sign-in card (a service it cannot reach, say): no counter figures.
+  console.log(`\nThe counter never showed in ${unshown} of the counter's runs: no figures for it.`);
+  process.exitCode = 1;
+} else if (host.counter.length > 0) {
   console.log(
-    `| ${name} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} | ${mib(of(list, 'endPssMiB'))} |`,
+    `\nSigned in, the counter open on ${counterItemCount.toLocaleString('en')} items, ${settleMs} ms after its first frame:\n`,
+  );
+  console.log(
+    '| program | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) | PSS at the end (MiB) |',
+  );
+  console.log('|---|---|---|---|');
+  for (const [name, list] of [
+    ['norvane (embedded assets)', host.counter],
+    ['MiniBrowser (same page over http)', mini.counter],
+  ] as const) {
+    console.log(
+      `| ${name} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} | ${mib(of(list, 'endPssMiB'))} |`,
+    );
+  }
+  console.log(
+    `\nnorvane's peak PSS / MiniBrowser's, counter open: ${(of(host.counter, 'peakPssMiB') / of(mini.counter, 'peakPssMiB')).toFixed(2)}`,
   );
 }
-console.log(
-  `\nnorvane's peak PSS / MiniBrowser's, counter open: ${(of(host.counter, 'peakPssMiB') / of(mini.counter, 'peakPssMiB')).toFixed(2)}`,
-);
 console.log(`\nStripped executable: ${(statSync(stripped).size / 1024).toFixed(0)} KiB\n`);
 console.log('| file | stored bytes | decompressed bytes |');
 console.log('|---|---|---|');
