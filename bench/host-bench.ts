@@ -237,6 +237,12 @@ execFileSync('strip', [stripped]);
 const ms = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(0));
 const mib = (value: number) => (Number.isNaN(value) ? '—' : value.toFixed(1));
 type Figure = Exclude<keyof Run, 'shown'>;
+/** Each program's name as the tables give it, with its runs of `walk`. */
+const programRows = (walk: Walk) =>
+  [
+    ['norvane (embedded assets)', host[walk]],
+    ['MiniBrowser (same page over http)', mini[walk]],
+  ] as const;
 const of = (list: Run[], figure: Figure) => median(list.map((run) => run[figure]));
 console.log(
   `Machine: ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cores (nproc); load at the start: ${loadAtStart}\n`,
@@ -247,10 +253,7 @@ console.log(
   '| program | exec → load event (ms) | exec → sign-in card drawn (ms) | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) |',
 );
 console.log('|---|---|---|---|---|');
-for (const [name, list] of [
-  ['norvane (embedded assets)', host.card],
-  ['MiniBrowser (same page over http)', mini.card],
-] as const) {
+for (const [name, list] of programRows('card')) {
   console.log(
     `| ${name} | ${ms(of(list, 'loadMs'))} | ${ms(of(list, 'cardMs'))} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} |`,
   );
@@ -285,10 +288,7 @@ if (unshown > 0) {
     '| program | peak RSS of the process tree (MiB) | peak PSS of the process tree (MiB) | PSS at the end (MiB) |',
   );
   console.log('|---|---|---|---|');
-  for (const [name, list] of [
-    ['norvane (embedded assets)', host.counter],
-    ['MiniBrowser (same page over http)', mini.counter],
-  ] as const) {
+  for (const [name, list] of programRows('counter')) {
     console.log(
       `| ${name} | ${mib(of(list, 'peakRssMiB'))} | ${mib(of(list, 'peakPssMiB'))} | ${mib(of(list, 'endPssMiB'))} |`,
     );
