@@ -1,6 +1,7 @@
 import type { Page } from '@playwright/test';
 
 import { readWorkbook } from '../../web/test/xlsx-rows';
+import { BusinessCalendar } from '../service/dates';
 
 import { expect, test } from './fixtures';
 import { download, openFromRail, signInAsDemo, windowSizes } from './workspace';
@@ -136,6 +137,7 @@ test('a parked cart shows on the dashboard at what the counter would charge', as
 test('a report is narrowed to a branch, tabled and exported as a workbook of values', async ({
   page,
   control,
+  service,
 }) => {
   await signInAsDemo(page, control);
   await openFromRail(page, 'Reports');
@@ -158,9 +160,11 @@ test('a report is narrowed to a branch, tabled and exported as a workbook of val
       rows.map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent ?? '')),
     );
   expect(shown.length).toBeGreaterThan(0);
-  // Oldest first: the last row is today.
+  // Oldest first: the last row is the shop's today, in its own time zone (an hour ahead of UTC
+  // in Lagos); the export is named by the UTC date, as every export is.
+  const shopToday = new BusinessCalendar(service.state.settings.timeZone).dayOf(Date.now());
+  expect(shown.at(-1)?.[0]).toBe(shopToday);
   const today = new Date().toISOString().slice(0, 10);
-  expect(shown.at(-1)?.[0]).toBe(today);
 
   const report = await download(page, () =>
     page.getByRole('button', { name: 'Export Report' }).click(),
