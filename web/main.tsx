@@ -1,3 +1,6 @@
+// First, before React: see the module.
+import './shell/start-session-read';
+
 import { StrictMode } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';

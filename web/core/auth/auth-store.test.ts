@@ -18,6 +18,7 @@ import { useToastStore } from '../toast/toast-store';
 
 import { onSessionExpiry, sessionKeys, useAuthStore, type LoginAnswer } from './auth-store';
 import { fallbackKey } from './secure-storage';
+import { startSessionRead } from './stored-session';
 
 vi.mock('../offline/sync-down', () => ({ syncDown: vi.fn(() => Promise.resolve()) }));
 
@@ -142,6 +143,32 @@ describe('restoring the session at start-up', () => {
     useAuthStore.getState().logout();
     await flush();
     expect(localStorage.length).toBe(0);
+  });
+
+  it('takes the read started before the page was built once, and reads anew after it', async () => {
+    bridge.entries = new Map([
+      ['access_token', 'a1'],
+      ['user_json', JSON.stringify(storedUser)],
+    ]);
+    startSessionRead();
+    startSessionRead();
+    // Whatever the store holds by the time the root asks, the read already under way answers.
+    bridge.entries.clear();
+    await useAuthStore.getState().initAuth();
+    expect(session()).toMatchObject({ accessToken: 'a1', isAuthenticated: true });
+
+    useAuthStore.setState(useAuthStore.getInitialState(), true);
+    await useAuthStore.getState().initAuth();
+    expect(session()).toEqual(signedOut);
+    expect(bridge.calls.filter(({ command }) => command === 'secure_get')).toHaveLength(6);
+  });
+
+  it('starts signed out when the read started early found no host bridge', async () => {
+    removeFakeNativeBridge();
+    startSessionRead();
+    installFakeNativeBridge({ access_token: 'a1', user_json: JSON.stringify(storedUser) });
+    await useAuthStore.getState().initAuth();
+    expect(session()).toEqual(signedOut);
   });
 
   it('starts signed out when the page has no host bridge', async () => {

@@ -7,14 +7,10 @@ import type { BusinessProfile } from '../records/business-profile';
 import { isRecord, unwrapData } from '../records/readers';
 import type { User } from '../records/user';
 
-import { secureGetItem, secureRemoveItem, secureSetItem } from './secure-storage';
+import { secureRemoveItem, secureSetItem } from './secure-storage';
+import { sessionKeys, takeSessionRead } from './stored-session';
 
-/** The credential-store entries that keep the session across restarts. */
-export const sessionKeys = {
-  accessToken: 'access_token',
-  refreshToken: 'refresh_token',
-  user: 'user_json',
-} as const;
+export { sessionKeys };
 
 /** What the sign-in request answers, unwrapped. */
 export interface LoginAnswer {
@@ -97,11 +93,7 @@ export const createAuthStoreState: StateCreator<AuthStoreState> = (set) => {
 
     initAuth: async () => {
       try {
-        const [accessToken, refreshToken, userJson] = await Promise.all([
-          secureGetItem(sessionKeys.accessToken),
-          secureGetItem(sessionKeys.refreshToken),
-          secureGetItem(sessionKeys.user),
-        ]);
+        const { accessToken, refreshToken, userJson } = await takeSessionRead();
         if (accessToken && userJson) {
           const user: unknown = JSON.parse(userJson);
           if (!isRecord(user)) throw new Error('the stored user record is not an object');
