@@ -11,8 +11,9 @@
 //   - search: from the keystroke in "Search products…" to the frame that shows the answer;
 //   - checkout: from the click on "CHECKOUT & PRINT" to the frame that shows the receipt.
 // Each stretch is split by the page's own clock (performance.now) into stages:
-//   - input handled: the keystroke's listener → the grid's 300 ms wait armed (React renders
-//     the typed text; the counter's state changes);
+//   - input handled: the keystroke's listener → the grid's 300 ms wait starts (the engine puts
+//     the letter into the field and the page takes the change; the counter stamps the change
+//     and counts the wait from it, so React's render of the typed text runs inside the wait);
 //   - the wait's lateness: how much later than 300 ms its timer ran (the page's thread was busy,
 //     or waited for a core);
 //   - → request sent: the timer (or, for the checkout, the click) → the fetch called;
@@ -74,7 +75,7 @@ interface Sample {
   total: number;
   /** The input event's own time stamp → its listener ran (not the page's work). */
   delivery: number;
-  /** The listener → the grid's wait armed (0 for the checkout: in `toRequest`). */
+  /** The listener → the grid's wait starts (0 for the checkout: in `toRequest`). */
   handled: number;
   /** How much later than asked the wait's timer ran (0 for the checkout). */
   timerLate: number;
@@ -164,7 +165,8 @@ const timerProbe = `
     window.__benchTimers = [];
     const set = window.setTimeout;
     window.setTimeout = function (run, delay, ...rest) {
-      if (delay === ${gridDelayMs} && typeof run === 'function') {
+      // The grid's wait: 300 ms less whatever of it has passed since the change it waits on.
+      if (delay > ${gridDelayMs / 2} && delay <= ${gridDelayMs} && typeof run === 'function') {
         const timing = { delay, setAt: performance.now(), firedAt: 0 };
         window.__benchTimers.push(timing);
         return set.call(this, (...args) => {
@@ -272,7 +274,8 @@ function sampleOf(
   return {
     total: watched.shownAt - watched.inputAt,
     delivery: watched.inputAt - watched.inputStamp,
-    handled: timer ? timer.setAt - watched.inputAt : 0,
+    // Where the 300 ms began: the timer is armed with what is left of them.
+    handled: timer ? timer.setAt + timer.delay - gridDelayMs - watched.inputAt : 0,
     timerLate: timer ? timer.firedAt - timer.setAt - timer.delay : 0,
     toRequest: sentAt - (timer ? timer.firedAt : watched.inputAt),
     service: wanted.reduce((sum, r) => sum + (r.end - r.start), 0),
@@ -417,7 +420,7 @@ function reportFigures({ engine, search, checkout }: Figures) {
       search.map((s) => s.total - s.service - gridDelayMs),
     ],
     ["the front end's share", search.map(shareOf)],
-    ['  input handled → wait armed', search.map((s) => s.handled)],
+    ['  input handled → wait starts', search.map((s) => s.handled)],
     ['  wait ran → request sent', search.map((s) => s.toRequest)],
     ['  answer → grid in the document', search.map((s) => s.script)],
     ['  → the next frame starts', search.map((s) => s.toFrame)],

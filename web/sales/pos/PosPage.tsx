@@ -48,6 +48,7 @@ import {
 } from './payment-checks';
 import { createSerialQueue } from './scan-queue';
 import { sellableUnits, type SellableUnit } from './sellable-units';
+import { useGridFilters } from './use-inventory-grid';
 import './pos.css';
 
 /** The counter: pick or scan items, sell them in their units, take the payment, print. */
@@ -58,13 +59,11 @@ export function PosPage() {
   const removeDraft = useDraftStore((state) => state.removeDraft);
 
   const [counter, dispatch] = useReducer(counterReducer, emptyCounter);
-  const [branchId, setBranchId] = useState('');
+  const { filters, setBranchId, setSearch, setCategory } = useGridFilters();
+  const { branchId, search, category } = filters;
   // A failed lookup (toasted by the API client) leaves its list empty.
   const branches = useBranches();
   const categories = useCategories();
-  const [search, setSearch] = useState('');
-  const [category, setCategory] = useState('');
-  const filters = useMemo(() => ({ branchId, search, category }), [branchId, search, category]);
   const [gridReloads, setGridReloads] = useState(0);
 
   const [receiptSale, setReceiptSale] = useState<Sale | null>(null);
@@ -107,7 +106,7 @@ export function PosPage() {
       live = false;
       mounted.current = false;
     };
-  }, []);
+  }, [setBranchId]);
 
   const park = useCallback(
     (state: CounterState, branch: string, inMemoryWhenFull = false) =>
@@ -140,31 +139,34 @@ export function PosPage() {
     return true;
   });
 
-  const lookUpBarcode = useCallback(async (code: string) => {
-    try {
-      const item: InventoryItem = await InventoryApi.findByBarcode(code);
-      const units = sellableUnits(item);
-      const [only] = units;
-      if (units.length === 1 && only) {
-        // A scan during a checkout joins the cart once that sale is answered.
-        await checkoutSettled.current;
-        dispatch({ type: 'addUnit', item, unit: only });
-        toast.success(`Added ${item.name}`);
-      } else if (units.length > 1) {
-        setSearch(item.name);
-        toast.info(`${item.name} has multiple units — pick one below.`);
-      } else {
-        toast.error(`${item.name} has no sellable price/stock configured.`);
+  const lookUpBarcode = useCallback(
+    async (code: string) => {
+      try {
+        const item: InventoryItem = await InventoryApi.findByBarcode(code);
+        const units = sellableUnits(item);
+        const [only] = units;
+        if (units.length === 1 && only) {
+          // A scan during a checkout joins the cart once that sale is answered.
+          await checkoutSettled.current;
+          dispatch({ type: 'addUnit', item, unit: only });
+          toast.success(`Added ${item.name}`);
+        } else if (units.length > 1) {
+          setSearch(item.name);
+          toast.info(`${item.name} has multiple units — pick one below.`);
+        } else {
+          toast.error(`${item.name} has no sellable price/stock configured.`);
+        }
+      } catch (error) {
+        toast.error(
+          serviceAnswerOf(error)?.status === 404
+            ? `No item found for barcode "${code}".`
+            : 'Barcode lookup failed.',
+        );
       }
-    } catch (error) {
-      toast.error(
-        serviceAnswerOf(error)?.status === 404
-          ? `No item found for barcode "${code}".`
-          : 'Barcode lookup failed.',
-      );
-    }
-    barcodeRef.current?.focus();
-  }, []);
+      barcodeRef.current?.focus();
+    },
+    [setSearch],
+  );
   const scanQueue = useRef<((code: string) => Promise<void>) | null>(null);
   const enqueueScan = (code: string) => {
     scanQueue.current ??= createSerialQueue(lookUpBarcode);
