@@ -48,7 +48,7 @@ export function useGridFilters() {
   return { filters, ...setters };
 }
 
-export function gridQuery({ branchId, search, category }: GridFilters) {
+export function gridQuery({ branchId, search, category }: Omit<GridFilters, 'changedAt'>) {
   return {
     ...(branchId ? { branchId } : {}),
     ...(search ? { search } : {}),
@@ -59,9 +59,9 @@ export function gridQuery({ branchId, search, category }: GridFilters) {
 
 /**
  * The counter's product grid: loads 300 ms after the last filter change (or the opening), shows
- * only the answer to
- * the newest query, and keeps the items it has when a load fails. Each new `reloadToken`
- * reloads the current filters at once, keeping the grid on screen meanwhile (after a sale).
+ * only the answer to the newest query, and keeps the items it has when a load fails. Each new
+ * `reloadToken` reloads the current filters at once, keeping the grid on screen meanwhile
+ * (after a sale).
  */
 export function useInventoryGrid(filters: GridFilters, reloadToken = 0) {
   const [items, setItems] = useState<InventoryItem[]>([]);
