@@ -40,7 +40,8 @@ const ProductCard = memo(function ProductCard({ item, disabled, onAdd }: Product
             title={unit.packageType === 'piece' ? undefined : `${unit.availableQty} available`}
             onClick={() => onAdd(item, unit)}
           >
-            {unit.label}: {nairaText(unit.price)}
+            {/* One text node, not three: a new answer rewrites, lays out and paints less. */}
+            {`${unit.label}: ${nairaText(unit.price)}`}
           </button>
         ))
       )}
