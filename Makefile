@@ -48,12 +48,13 @@ test: host
 	$(if $(NORVANE_TEST_SERVICE_PORT),NORVANE_TEST_SERVICE_PORT=$(NORVANE_TEST_SERVICE_PORT) )./scripts/run-tests $(BUILD_DIR)
 
 # The host and its tests built with AddressSanitizer and UndefinedBehaviorSanitizer in a build
-# directory of their own; the host tests and the desktop tests run under them and must be clean.
+# directory of their own; the host tests and the desktop tests run under them and must be clean
+# (the desktop tests' stand-in on SERVICE_URL's port, as in `make test`).
 SANITIZE_DIR ?= build-sanitize
 sanitize: web
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
-	./scripts/run-sanitized $(SANITIZE_DIR)
+	$(if $(NORVANE_TEST_SERVICE_PORT),NORVANE_TEST_SERVICE_PORT=$(NORVANE_TEST_SERVICE_PORT) )./scripts/run-sanitized $(SANITIZE_DIR)
 
 bench: host
 	./bench/host-bench $(BUILD_DIR)
