@@ -11,8 +11,9 @@ import './styles/index.css';
 const root = document.getElementById('root');
 if (root) {
   const reactRoot = createRoot(root);
-  // The first display is rendered now, not in a later task: the session read it starts is the
-  // longest wait before the first screen, and the page's first layout already holds it.
+  // The first display is rendered now, not in a later task: its first frame is drawn while the
+  // page waits for the session read's answer, and that frame's one-time work (the fonts, the
+  // painter) is then done before the first screen's.
   flushSync(() =>
     reactRoot.render(
       <StrictMode>

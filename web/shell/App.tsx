@@ -57,8 +57,9 @@ export function App() {
   const replaysListening = useRef(false);
   const sessionStarted = useRef(false);
 
-  // The theme and the session read start as soon as the first display is in the document, not
-  // after it is painted: the read is the longest wait before the first screen.
+  // The theme and the restore start as soon as the first display is in the document, not after
+  // it is painted: the first frame has the user's theme, and the restore takes the read the
+  // page's first module started as soon as its answer is there.
   useLayoutEffect(() => {
     document.documentElement.setAttribute('data-theme', theme ? 'dark' : 'light');
   }, [theme]);
