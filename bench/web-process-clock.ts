@@ -3,9 +3,9 @@
 // other work, the wall clock counts the time the page waited for a core; the CPU time counts only
 // the work, so it moves much less with the load.
 
-import { readdirSync, readFileSync, realpathSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 
-import { descendants } from '../e2e/desktop/process-tree';
+import { descendants, processesOf } from '../e2e/desktop/process-tree';
 
 function read(path: string): string | null {
   try {
@@ -42,17 +42,7 @@ export interface WebProcessClock {
  * Answers null when there is none, or more than one (another run of the same build).
  */
 export function webProcessClock(binary: string): WebProcessClock | null {
-  const executable = realpathSync(binary);
-  const hosts = readdirSync('/proc')
-    .filter((name) => /^\d+$/.test(name))
-    .map(Number)
-    .filter((pid) => {
-      try {
-        return realpathSync(`/proc/${pid}/exe`) === executable;
-      } catch {
-        return false;
-      }
-    });
+  const hosts = processesOf(binary);
   const found = hosts
     .flatMap((host) => descendants(host))
     .filter((pid) => read(`/proc/${pid}/comm`)?.startsWith('WebKitWebProces'));

@@ -14,8 +14,21 @@ import { join } from 'node:path';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
+import { processesOf } from './process-tree';
 import { appExitStatuses, enterFrame, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
+
+/** The executable the driver starts (through the recording wrapper). */
+const underTest = process.env.NORVANE_APP_UNDER_TEST ?? 'build/src/norvane-automation';
+
+function environmentOf(pid: number): Record<string, string> {
+  return Object.fromEntries(
+    readFileSync(`/proc/${pid}/environ`, 'utf8')
+      .split('\0')
+      .filter(Boolean)
+      .map((entry) => [entry.slice(0, entry.indexOf('=')), entry.slice(entry.indexOf('=') + 1)]),
+  );
+}
 
 async function waitForPage(app: AppSession): Promise<void> {
   await app.waitFor('#root');
@@ -50,6 +63,21 @@ describe('the desktop window', () => {
     expect(await app.url()).toMatch(/^norvane:\/\/localhost\/(index\.html)?$/);
     expect(await app.title()).toBe('Norvane');
     writeFileSync('e2e/artifacts/desktop-window.png', await app.screenshot());
+  });
+
+  it('draws the page with no GL driver loaded into its own process', async () => {
+    // The window draws without the GPU: a GL driver here (the software one brings LLVM) would only
+    // have held up the page's start. The other suite's window runs beside this one, on a display
+    // of its own.
+    const own = processesOf(underTest).filter(
+      (pid) => environmentOf(pid).DISPLAY === process.env.DISPLAY,
+    );
+    expect(own).toHaveLength(1);
+    const libraries = readFileSync(`/proc/${own[0]}/maps`, 'utf8')
+      .split('\n')
+      .map((line) => line.split(/\s+/)[5] ?? '')
+      .filter((path) => /libEGL_mesa|_dri\.so|libLLVM/.test(path));
+    expect([...new Set(libraries)]).toEqual([]);
   });
 
   it('writes amounts with digit grouping, also on a machine with no locale set', async () => {
@@ -269,7 +297,11 @@ describe('the desktop window', () => {
         .map((line) => line.split('=')[0]);
       // What the window sets for its own engine stays with it (a value set before it started
       // would be the user's, and passes on).
-      for (const name of ['WEBKIT_DISABLE_DMABUF_RENDERER', 'GDK_GL']) {
+      for (const name of [
+        'WEBKIT_DISABLE_DMABUF_RENDERER',
+        'GDK_GL',
+        'WEBKIT_WEB_RENDER_DEVICE_FILE',
+      ]) {
         if (process.env[name] === undefined) expect(inherited).not.toContain(name);
       }
       expect(inherited).toContain('XDG_DATA_HOME');

@@ -1,6 +1,6 @@
 // The processes below a process, from the parent links in /proc: a window's web and network
 // processes, or everything a script started.
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, realpathSync } from 'node:fs';
 
 /** Every process below `root` now (children, their children, …), `root` itself left out. */
 export function descendants(root: number): number[] {
@@ -24,4 +24,19 @@ export function descendants(root: number): number[] {
     }
   }
   return found;
+}
+
+/** Every process now running the executable `binary` (the file, wherever it was started from). */
+export function processesOf(binary: string): number[] {
+  const executable = realpathSync(binary);
+  return readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .map(Number)
+    .filter((pid) => {
+      try {
+        return realpathSync(`/proc/${pid}/exe`) === executable;
+      } catch {
+        return false; // gone meanwhile, or not ours to read
+      }
+    });
 }

@@ -17,6 +17,7 @@
 #include "framework/backends/glib_main_thread.hpp"
 #include "framework/backends/glib_ptr.hpp"
 #include "framework/backends/jsc_json.hpp"
+#include "framework/backends/render_node.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
 #include "framework/engine_environment.hpp"
 #include "framework/fatal.hpp"
@@ -611,6 +612,13 @@ class WebKitWindow final : public Window {
 void draw_without_the_gpu() {
   set_engine_variable("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
   set_engine_variable("GDK_GL", "disable");
+  // Launching the web process, WebKit looks for the render node to hand it (used only for GPU
+  // buffers, which this window never draws into) by opening an EGL display here unless it is
+  // named: the GL driver loaded on the main thread while the page waits to start (some 150 ms
+  // and 50 MiB with the software driver). Named from the device directory instead; a machine
+  // without one gets a path that is no device, so that the web process, like the EGL display
+  // would have, finds none.
+  set_engine_variable("WEBKIT_WEB_RENDER_DEVICE_FILE", first_render_node().value_or("/dev/null"));
 }
 
 class WebKitGtkPlatform final : public Platform {
