@@ -2,34 +2,22 @@
 
 #include <brotli/decode.h>
 
-#include <memory>
-
 namespace norvane::framework {
 
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream) {
-  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
-  if (!decoder) return std::nullopt;
-
-  std::vector<std::uint8_t> out;
-  std::uint8_t chunk[64 * 1024];
-  size_t available_in = stream.size();
-  const std::uint8_t* next_in = stream.data();
-  for (;;) {
-    size_t available_out = sizeof chunk;
-    std::uint8_t* next_out = chunk;
-    const auto result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
-                                                      &available_out, &next_out, nullptr);
-    out.insert(out.end(), chunk, next_out);
-    if (result == BROTLI_DECODER_RESULT_SUCCESS) return out;
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) continue;
-    return std::nullopt;  // error, or the stream ended early
-  }
+std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream,
+                                                           std::size_t size) {
+  // Straight into a buffer of the file's size: growing one as the stream decodes took the main
+  // script more than twice as long, most of it in copies and fresh pages.
+  std::vector<std::uint8_t> out(size);
+  std::size_t decoded = size;
+  const auto result = BrotliDecoderDecompress(stream.size(), stream.data(), &decoded, out.data());
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != size) return std::nullopt;
+  return out;
 }
 
 std::optional<std::vector<std::uint8_t>> AssetProvider::get(std::string_view key) const {
   for (const auto& asset : table_.assets) {
-    if (asset.key == key) return brotli_decompress(asset.stored);
+    if (asset.key == key) return brotli_decompress(asset.stored, asset.size);
   }
   return std::nullopt;
 }

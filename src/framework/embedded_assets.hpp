@@ -12,10 +12,12 @@
 
 namespace norvane::framework {
 
-/// One stored file: its "/"-path key and its brotli stream (read-only data of the executable).
+/// One stored file: its "/"-path key, its brotli stream (read-only data of the executable) and
+/// its own size, which the stream decompresses to.
 struct EmbeddedAsset {
   std::string_view key;
   std::span<const std::uint8_t> stored;
+  std::size_t size;
 };
 
 /// The asset table: files in their stored order, the hash source of the main script
@@ -45,7 +47,9 @@ class AssetProvider {
   EmbeddedAssets table_;
 };
 
-/// Decompresses one brotli stream; nothing when the stream is damaged.
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream);
+/// Decompresses one brotli stream of a file of `size` bytes; nothing when the stream is damaged
+/// or holds a file of another size.
+std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream,
+                                                           std::size_t size);
 
 }  // namespace norvane::framework

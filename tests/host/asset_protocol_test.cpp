@@ -21,20 +21,32 @@ std::vector<std::uint8_t> compress(std::string_view text) {
 
 std::string text_of(const std::vector<std::uint8_t>& body) { return {body.begin(), body.end()}; }
 
+std::optional<std::vector<std::uint8_t>> text_bytes(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
 const std::string png_bytes = std::string("\x89PNG\r\n\x1a\n", 8) + "rest";
 
 // A small table with a page, a nested page and a PNG under a name without extension.
 struct Fixture {
-  std::vector<std::vector<std::uint8_t>> streams{compress("<html>page</html>"),
-                                                 compress("console.log(1)"),
-                                                 compress("body{}"),
-                                                 compress("<svg/>"),
-                                                 compress(png_bytes),
-                                                 compress("<html>docs</html>")};
-  std::vector<EmbeddedAsset> table{
-      {"/index.html", streams[0]},     {"/assets/app.js", streams[1]},
-      {"/assets/app.css", streams[2]}, {"/icons.svg", streams[3]},
-      {"/logo", streams[4]},           {"/docs/index.html", streams[5]}};
+  std::vector<std::pair<std::string_view, std::string>> files{
+      {"/index.html", "<html>page</html>"},
+      {"/assets/app.js", "console.log(1)"},
+      {"/assets/app.css", "body{}"},
+      {"/icons.svg", "<svg/>"},
+      {"/logo", png_bytes},
+      {"/docs/index.html", "<html>docs</html>"}};
+  std::vector<std::vector<std::uint8_t>> streams = [&] {
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const auto& file : files) out.push_back(compress(file.second));
+    return out;
+  }();
+  std::vector<EmbeddedAsset> table = [&] {
+    std::vector<EmbeddedAsset> out;
+    for (size_t i = 0; i < files.size(); ++i)
+      out.push_back({files[i].first, streams[i], files[i].second.size()});
+    return out;
+  }();
   AssetProvider provider{EmbeddedAssets{table, {"'sha256-x'"}, {}}};
 };
 
@@ -76,7 +88,7 @@ TEST(AssetProtocol, ResolvesRequestPathsToTableEntries) {
 
 TEST(AssetProtocol, AnswersAMissWith500WhenThereIsNoPage) {
   const auto stream = compress("x");
-  const EmbeddedAsset only[] = {{"/a.js", stream}};
+  const EmbeddedAsset only[] = {{"/a.js", stream, 1}};
   const AssetProvider provider{EmbeddedAssets{only, {}, {}}};
   const AssetResponse answer = serve_asset(provider, "/sales", "norvane://localhost");
   EXPECT_EQ(answer.status, 500);
@@ -108,7 +120,15 @@ TEST(AssetProvider, DecompressesAnewAndWalksEntriesInStoredOrder) {
   EXPECT_EQ(fixture.provider.csp_hashes("/index.html"), std::vector<std::string>{"'sha256-x'"});
 }
 
-TEST(AssetProvider, RefusesADamagedStream) {
+TEST(AssetProvider, RefusesAStreamThatIsNotTheFileItNamesWhole) {
   const std::uint8_t junk[] = {1, 2, 3, 4, 5};
-  EXPECT_FALSE(brotli_decompress(junk).has_value());
+  EXPECT_FALSE(brotli_decompress(junk, 5).has_value());
+  // A size that is not the file's, shorter or longer, is a damaged table too: never a cut or a
+  // padded file served as the script.
+  const auto stream = compress("console.log(1)");
+  for (const std::size_t size : {0, 13, 15, 1000}) {
+    EXPECT_FALSE(brotli_decompress(stream, size).has_value()) << size;
+  }
+  EXPECT_EQ(brotli_decompress(stream, 14), text_bytes("console.log(1)"));
+  EXPECT_EQ(brotli_decompress(compress(""), 0), text_bytes(""));
 }

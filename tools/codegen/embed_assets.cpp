@@ -103,8 +103,10 @@ int main(int argc, char** argv) try {
          "namespace norvane {\nnamespace {\n\n";
   const std::string main_script = main_script_key(dist);
   std::string script_hash;
+  std::vector<size_t> sizes;
   for (size_t i = 0; i < keys.size(); ++i) {
     const auto bytes = read_file(dist / keys[i].substr(1));
+    sizes.push_back(bytes.size());
     if (keys[i] == main_script) script_hash = "'sha256-" + sha256_base64(bytes) + "'";
     const auto stored = compress(bytes);
     out << "// " << keys[i] << ": " << stored.size() << " stored, " << bytes.size()
@@ -117,7 +119,7 @@ int main(int argc, char** argv) try {
 
   out << "constexpr framework::EmbeddedAsset asset_table[] = {\n";
   for (size_t i = 0; i < keys.size(); ++i) {
-    out << "    {" << quoted(keys[i]) << ", asset_" << i << "},\n";
+    out << "    {" << quoted(keys[i]) << ", asset_" << i << ", " << sizes[i] << "},\n";
   }
   out << "};\n\n}  // namespace\n\n"
          "framework::EmbeddedAssets embedded_assets() {\n"

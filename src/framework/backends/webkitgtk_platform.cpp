@@ -6,7 +6,6 @@
 #include <webkit2/webkit2.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -269,11 +268,14 @@ void answer_scheme_request(WebKitURISchemeRequest* request, gpointer user_data) 
   const char* path = webkit_uri_scheme_request_get_path(request);
   AssetResponse answer = serve_asset(*shared->assets, path ? path : "/", application_origin);
 
+  // The stream takes the decompressed bytes over as they are: no copy of the main script.
   const gsize size = answer.body.size();
-  gpointer bytes = g_malloc(size ? size : 1);
-  if (size) std::memcpy(bytes, answer.body.data(), size);
-  glib::object_ptr<GInputStream> stream(
-      g_memory_input_stream_new_from_data(bytes, static_cast<gssize>(size), g_free));
+  auto* body = new std::vector<std::uint8_t>(std::move(answer.body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), size,
+      [](gpointer owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, body);
+  glib::object_ptr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+  g_bytes_unref(bytes);  // the stream holds it now
   glib::object_ptr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
