@@ -80,6 +80,20 @@ describe('the desktop window', () => {
     expect([...new Set(libraries)]).toEqual([]);
   });
 
+  it('sets its text in Inter, served from its own files', async () => {
+    // The machine has no Inter installed: only the window's own file can supply it, and the
+    // engine otherwise falls back to the system faces without a word.
+    const faces = await app.executeAsync<{ family: string; status: string }[]>(
+      `const done = arguments[0];
+       document.fonts.ready.then(() => done([...document.fonts].map((face) =>
+         ({ family: face.family.replace(/["']/g, ''), status: face.status }))));`,
+    );
+    expect(faces.filter((face) => face.family === 'Inter' && face.status === 'loaded')).not.toEqual(
+      [],
+    );
+    expect(faces.filter((face) => face.status === 'error')).toEqual([]);
+  });
+
   it('writes amounts with digit grouping, also on a machine with no locale set', async () => {
     // With no locale set (as on most test machines) WebKit alone would write "19500".
     const written = await app.execute<string[]>(

@@ -40,15 +40,16 @@ std::string main_script(const framework::EmbeddedAssets& table) {
   return match.size() > 1 ? match[1].str() : std::string();
 }
 
-// The kind of a file as the table orders them: page icon, style sheets, images, page, scripts,
-// sprite.
+// The kind of a file as the table orders them: page icon, style sheets, their fonts, images,
+// page, scripts, sprite.
 int kind_rank(std::string_view key) {
   if (key == "/favicon.svg") return 0;
   if (key.ends_with(".css")) return 1;
-  if (key.ends_with(".png")) return 2;
-  if (key == "/index.html") return 3;
-  if (key.ends_with(".js")) return 4;
-  return 5;
+  if (key.ends_with(".woff2")) return 2;
+  if (key.ends_with(".png")) return 3;
+  if (key == "/index.html") return 4;
+  if (key.ends_with(".js")) return 5;
+  return 6;
 }
 
 }  // namespace
@@ -74,6 +75,12 @@ TEST(EmbeddedTable, HoldsTheBuiltFrontEndInStoredOrder) {
   EXPECT_TRUE(std::regex_match(js, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.js")));
   EXPECT_TRUE(std::regex_match(css, std::regex("/assets/index-[A-Za-z0-9_-]{8}\\.css")));
   EXPECT_TRUE(table.page_hashes.empty());
+  // The style sheet's face of Inter, which the window serves itself.
+  const std::string latin = key_ending(table, "/assets/inter-latin-wght-normal-", ".woff2");
+  ASSERT_FALSE(latin.empty());
+  const framework::AssetProvider provider(table);
+  EXPECT_EQ(framework::serve_asset(provider, latin, "norvane://localhost").content_type,
+            "font/woff2");
 }
 
 TEST(EmbeddedTable, DecompressesToTheFilesOfDist) {

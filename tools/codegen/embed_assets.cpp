@@ -41,16 +41,17 @@ std::string sha256_base64(const std::vector<std::uint8_t>& data) {
   return text;
 }
 
-// The table keeps a fixed order: page icon, style sheets, images, page, scripts, sprite; files
-// of one kind (the chunks of the screens among them) follow in path order.
+// The table keeps a fixed order: page icon, style sheets, their fonts, images, page, scripts,
+// sprite; files of one kind (the chunks of the screens among them) follow in path order.
 int rank(const std::string& key) {
   if (key == "/favicon.svg") return 0;
   if (key.ends_with(".css")) return 1;
-  if (key.ends_with(".png")) return 2;
-  if (key == "/index.html") return 3;
-  if (key.ends_with(".js")) return 4;
-  if (key == "/icons.svg") return 5;
-  return 6;
+  if (key.ends_with(".woff2")) return 2;
+  if (key.ends_with(".png")) return 3;
+  if (key == "/index.html") return 4;
+  if (key.ends_with(".js")) return 5;
+  if (key == "/icons.svg") return 6;
+  return 7;
 }
 
 // The page names its entry script; every other script is a chunk that the entry loads later.
