@@ -47,10 +47,12 @@ export function lineKobo(price: unknown, quantity: unknown, discount: unknown = 
 }
 
 // One formatter for the run: building one per call (what toLocaleString does) cost the counter's
-// grid most of its render time.
-const nairaFormat = new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 });
+// grid most of its render time. It is built on first use, not as the page starts: the engine's
+// first use of its locale data costs the first screen some 15 ms.
+let nairaFormat: Intl.NumberFormat | undefined;
 
 /** "₦" and the amount in the web view's locale, to the kobo at most. */
 export function nairaText(amount: number): string {
+  nairaFormat ??= new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 });
   return `₦${nairaFormat.format(roundToKobo(amount))}`;
 }

@@ -113,6 +113,18 @@ describe('shell state', () => {
     expect(store.getState().syncStatus.lastSync).toMatch(/^(14|02).05/);
     vi.useRealTimers();
   });
+
+  it('starts with the time the page loaded, however much later it is first shown', () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(2025, 4, 6, 14, 5, 30));
+    const store = createWorkspaceStore();
+    vi.setSystemTime(new Date(2025, 4, 6, 16, 40, 0));
+    expect(store.getState().syncStatus).toEqual({
+      connected: true,
+      lastSync: expect.stringMatching(/^(14|02).05/),
+    });
+    vi.useRealTimers();
+  });
 });
 
 describe('persistence', () => {

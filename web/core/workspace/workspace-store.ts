@@ -66,12 +66,28 @@ export function clockTime(date: Date = new Date()): string {
   return date.toLocaleTimeString([], { hour: '2-digit', minute: '2-digit' });
 }
 
+/**
+ * The status as the page loaded: the time is taken now but written out when first read (the
+ * status bar, once signed in), as the engine's first use of its locale data would otherwise cost
+ * the sign-in card some 15 ms.
+ */
+function loadTimeStatus(): WorkspaceStoreState['syncStatus'] {
+  const loadedAt = new Date();
+  let written: string | undefined;
+  return {
+    connected: true,
+    get lastSync() {
+      return (written ??= clockTime(loadedAt));
+    },
+  };
+}
+
 export const createWorkspaceStoreState: StateCreator<WorkspaceStoreState> = (set, get) => ({
   openTabs: [{ id: 'dashboard', title: 'Dashboard' }],
   activeTabId: 'dashboard',
   expandedNavGroups: ['sales'],
   theme: false,
-  syncStatus: { connected: true, lastSync: clockTime() },
+  syncStatus: loadTimeStatus(),
   version: '3.0.0',
   notifications: [],
   showNotifications: false,
