@@ -191,6 +191,17 @@ function measure(panelId: string, options: LookOptions): Look {
       problems.push(`${describe(card)} ends ${px(r.right - right)} past the page`);
   }
 
+  // A figure (an amount, a count) shows whole: cut, even with an ellipsis, it is misread.
+  for (const value of panel.querySelectorAll('.finance-card-value, .stat-card-value')) {
+    if (!visible(value)) continue;
+    const card = value.closest('.finance-card, .stat-card') ?? value;
+    const cut = Math.max(
+      value.scrollWidth - value.clientWidth,
+      card.scrollWidth - card.clientWidth,
+    );
+    if (cut > 1) problems.push(`${describe(value)} is cut by ${px(cut)}`);
+  }
+
   // Nothing at rest under the quick-action button.
   const fab = document.querySelector('.fab-btn');
   if (fab) {
