@@ -202,6 +202,22 @@ function measure(panelId: string, options: LookOptions): Look {
     if (cut > 1) problems.push(`${describe(value)} is cut by ${px(cut)}`);
   }
 
+  // The toolbar's search box shows its whole placeholder: it is all that says what the box is.
+  const search = document.querySelector<HTMLInputElement>('.toolbar-search-input');
+  if (search && visible(search)) {
+    const style = getComputedStyle(search);
+    const context = document.createElement('canvas').getContext('2d')!;
+    context.font = style.font;
+    const room =
+      search.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const needed = context.measureText(search.placeholder).width;
+    if (needed > room + 0.5) {
+      problems.push(
+        `the toolbar's placeholder «${search.placeholder}» is cut by ${px(needed - room)}`,
+      );
+    }
+  }
+
   // Nothing at rest under the quick-action button.
   const fab = document.querySelector('.fab-btn');
   if (fab) {
