@@ -187,6 +187,24 @@ describe('the grid', () => {
   });
 });
 
+describe('while the grid loads', () => {
+  it('shows its note, and a unit of the cards under the note adds nothing', async () => {
+    const user = await renderPos();
+    const answer = deferred<ListResponse<InventoryItem>>();
+    vi.mocked(InventoryApi.getItems).mockReturnValueOnce(answer.promise);
+    await user.type(screen.getByRole('searchbox', { name: 'Search products' }), 'r');
+    await screen.findByText('Loading inventory…');
+
+    await addFromGrid(user, 'Piece: ₦300');
+    expect(cartLines()).toEqual([]);
+
+    await act(async () => answer.resolve(listOf([milk])));
+    expect(screen.queryByText('Loading inventory…')).toBeNull();
+    await addFromGrid(user, 'Piece: ₦300');
+    expect(cartLines()).toEqual([['Quantity of Peak Milk (piece)', '1']]);
+  });
+});
+
 describe('discounts', () => {
   it('refuses a negative whole-sale discount instead of raising the total', async () => {
     const user = await renderPos();

@@ -1,4 +1,4 @@
-import { memo } from 'react';
+import { memo, useCallback, useLayoutEffect, useRef } from 'react';
 
 import { nairaText } from '../../core/money/money';
 import type { InventoryItem } from '../../core/records/inventory-item';
@@ -52,8 +52,8 @@ const ProductCard = memo(function ProductCard({ item, disabled, onAdd }: Product
 /**
  * The product cards. The grid loads its own items, so that a search answer renders the grid
  * alone. Cards are keyed by their place in the grid: a new answer rewrites the cards in place
- * instead of rebuilding every one of them, and they stay mounted (hidden) while the loading
- * text shows.
+ * instead of rebuilding every one of them. While a load runs they stay as they are under the
+ * loading note, which covers the grid's view.
  */
 export const ProductGrid = memo(function ProductGrid({
   filters,
@@ -62,16 +62,31 @@ export const ProductGrid = memo(function ProductGrid({
   onAdd,
 }: ProductGridProps) {
   const { items, loading } = useInventoryGrid(filters, reloadToken);
+  // The note covers the cards from the pointer; a unit reached from the keyboard under it adds
+  // nothing either. Read through a ref, so that the cards are not rendered again for it.
+  const loadingNow = useRef(loading);
+  useLayoutEffect(() => {
+    loadingNow.current = loading;
+  }, [loading]);
+  const add = useCallback<ProductGridProps['onAdd']>(
+    (item, unit) => {
+      if (!loadingNow.current) onAdd(item, unit);
+    },
+    [onAdd],
+  );
   return (
-    <div className={loading ? 'pos-products loading' : 'pos-products'} aria-busy={loading}>
+    <div className="pos-products-frame">
+      <div className="pos-products" aria-busy={loading}>
+        {!loading && items.length === 0 ? (
+          <div className="pos-products-note">No items match the current filters.</div>
+        ) : null}
+        {items.map((item, place) => (
+          <ProductCard key={place} item={item} disabled={disabled} onAdd={add} />
+        ))}
+      </div>
       {loading ? (
-        <div className="pos-products-note">Loading inventory…</div>
-      ) : items.length === 0 ? (
-        <div className="pos-products-note">No items match the current filters.</div>
+        <div className="pos-products-note pos-products-loading">Loading inventory…</div>
       ) : null}
-      {items.map((item, place) => (
-        <ProductCard key={place} item={item} disabled={disabled} onAdd={onAdd} />
-      ))}
     </div>
   );
 });
