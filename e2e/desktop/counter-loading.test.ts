@@ -50,6 +50,5 @@ describe('the counter while its grid loads', () => {
     expect(seen).toEqual({ reachesNote: true, note: 'Loading inventory…' });
     const searches = await standIn.control.requests({ method: 'GET', path: '/inventory' });
     expect(searches.map((request) => request.query.search)).toContain('r');
-    await standIn.control.clearFaults();
   });
 });
