@@ -2,13 +2,22 @@ import { describe, expect, it } from 'vitest';
 
 import { counterSale } from '../service/counter-sale';
 
+import { measureLayout } from './screen-look';
 import { serviceApiUrl, standInForTheWindow } from './stand-in';
-import { sharedApp, signIn, type AppSession } from './webdriver';
-import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
+import { resizeWindow, sharedApp, signIn, type AppSession } from './webdriver';
+import {
+  panelId,
+  shopTabs,
+  showScreen,
+  storeTabs,
+  waitForLoaded,
+  type Tab,
+} from './workspace-tabs';
 
 // Text that cannot wrap (5,000 characters without a space) in the real window's lists: it is cut
 // inside its own column, and every other column, the row's controls above all, stays in view;
-// on the receipt it is cut to its lines, on screen and on the 80 mm roll.
+// on the receipt it is cut to its lines, on screen and on the 80 mm roll. On every screen of the
+// shop, the long-named records' detail pages among them, nothing runs past the page.
 
 const standIn = standInForTheWindow();
 const long = 'W'.repeat(5000);
@@ -301,4 +310,85 @@ describe('a name of 5,000 characters without a space', () => {
       expect(card!.controlsInView, `${id}: its controls in view`).toBe(true);
     }
   });
+
+  it('keeps every screen of the shop inside its page', async () => {
+    const { owner } = await standIn.control.demo();
+    const post = await asOwner(owner);
+    const branch = await post('/branches', {
+      branchName: long,
+      location: long,
+      address: long,
+      email: '',
+      phone: '',
+    });
+    const category = await post('/categories/business', { name: long, description: long });
+    const customer = await post('/customers', { name: long, phone: '08000000001', address: long });
+    await post('/suppliers', { name: long, phone: '08000000002' });
+    await post('/expenses', {
+      title: long,
+      amount: 100,
+      category: 'utility',
+      date: '2026-12-01',
+      branchId: branch._id,
+    });
+    for (const type of ['PAYABLE', 'RECEIVABLE']) {
+      await post('/debts', {
+        type,
+        partyName: long,
+        amount: 100,
+        dateIncurred: '2026-12-01',
+        dueDate: '2027-01-01',
+      });
+    }
+    await post('/catalog', { name: longFirst, price: 100, type: 'product' });
+    const item = await post('/inventory', {
+      name: longFirst,
+      branchId: branch._id,
+      category: category._id,
+      quantityInPiece: 10,
+      sellingPricePerPiece: 100,
+      batchNumber: long,
+      expiryDate: '2027-01-01',
+    });
+    await post(
+      '/sales',
+      counterSale({
+        items: [
+          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
+        ],
+        branchId: branch._id,
+        customerName: long,
+      }),
+    );
+    const tabs: Tab[] = [
+      ...(await shopTabs(standIn.control, owner.email)),
+      { id: `branch_detail:${branch._id}`, title: 'Branch', params: { branchId: branch._id } },
+      {
+        id: `customer_detail:${customer._id}`,
+        title: 'Customer',
+        params: { customerId: customer._id },
+      },
+      { id: `item_detail:${item._id}`, title: 'Item', params: { itemId: item._id } },
+    ];
+
+    const app = await shared();
+    const faults: string[] = [];
+    await storeTabs(app, tabs);
+    await signIn(app, owner);
+    for (const tab of tabs) {
+      await showScreen(app, tab);
+      await waitForLoaded(app, tab);
+      for (const [width, height] of [
+        [800, 600],
+        [1280, 800],
+      ] as const) {
+        await resizeWindow(app, width, height);
+        const look = await measureLayout(app, panelId(tab), {});
+        faults.push(...look.problems.map((fault) => `${tab.id} ${width}x${height}: ${fault}`));
+      }
+    }
+    await app.click(await app.findElement('.nav-logout'));
+    await app.waitFor('#email');
+    expect(faults).toEqual([]);
+  }, 1_200_000);
 });

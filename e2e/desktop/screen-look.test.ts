@@ -29,10 +29,11 @@ import {
 const standIn = standInForTheWindow();
 
 // Colours do not change with the window's size: contrast is checked at the window's own size.
-// The target: every list shows `rowsNeeded` whole rows (or has room for them when shorter).
+// The target: every list shows `rowsNeeded` whole rows (or has room for them when shorter); at
+// 1280 wide every column shows without scrolling sideways.
 const sizes = [
-  { width: 800, height: 600, rowsNeeded: 6, contrast: true },
-  { width: 1280, height: 800, rowsNeeded: 12, contrast: false },
+  { width: 800, height: 600, rowsNeeded: 6, contrast: true, columnsInView: false },
+  { width: 1280, height: 800, rowsNeeded: 12, contrast: false, columnsInView: true },
 ] as const;
 
 /**
@@ -83,13 +84,28 @@ const listRows: Record<string, string> = {
 };
 
 /**
- * Screens looked at beyond their first state: the fashion counter with lines in its cart, and
- * the clients' second tab with the first client's measurements.
+ * Screens looked at beyond their first state: both counters with lines in their carts, and the
+ * clients' second tab with the first client's measurements.
  */
 const setUp: Record<string, (app: AppSession, panel: string) => Promise<void>> = {
   fashion_measurements: async (app, panel) => {
     await app.click(await app.findElement(`#${panel} .fashion-list > li:first-child button`));
     await app.waitFor(`#${panel} .fashion-tile`);
+  },
+  // Two lines in the cart, paid in part: the tallest payment block under them.
+  pos: async (app, panel) => {
+    for (const n of [1, 2]) {
+      await app.click(
+        await app.findElement(`#${panel} .pos-product-card:nth-child(${n}) .pos-unit-btn`),
+      );
+    }
+    await app.waitFor(`#${panel} .pos-cart-item:nth-child(2)`);
+    await app.click(
+      await app.findElement(`#${panel} [aria-label="Payment mode"] button:nth-child(4)`),
+    );
+    await app.waitFor(
+      `#${panel} [aria-label="Payment mode"] button[aria-pressed="true"]:nth-child(4)`,
+    );
   },
   fashion_pos: async (app, panel) => {
     // Two items of the grid's first row and one with a name of two lines.
@@ -113,7 +129,10 @@ async function lookAtScreen(app: AppSession, tab: Tab, size: Size): Promise<stri
     writeFileSync(`${folder}/${name}-${theme}.png`, await app.screenshot());
     const found = size.contrast ? await contrastProblems(app, [`#${panelId(tab)}`]) : [];
     if (theme === 'light') {
-      const look = await measureLayout(app, panelId(tab), { listRows: listRows[tab.id] });
+      const look = await measureLayout(app, panelId(tab), {
+        listRows: listRows[tab.id],
+        columnsInView: size.columnsInView,
+      });
       found.push(...look.problems);
       if (
         look.rows != null &&

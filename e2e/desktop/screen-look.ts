@@ -1,7 +1,8 @@
 // What a person would see wrong in one screen of the real window, measured in the page: lists
-// that show too few rows, cards whose content does not fit their box, rows of cards that run
-// off the page, anything at rest under the quick-action button, and text below the contrast
-// threshold (axe-core's colour-contrast rule).
+// that show too few rows, columns out of view or under the sticky one, cards whose content does
+// not fit their box, rows of cards that run off the page or wrap, anything wider than the page,
+// a counter without room for its cards or its checkout, anything at rest under the quick-action
+// button, and text below the contrast threshold (axe-core's colour-contrast rule).
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -11,6 +12,8 @@ import type { AppSession } from './webdriver';
 export interface LookOptions {
   /** The rows of the screen's list, when it is a list screen. */
   listRows?: string;
+  /** Every column of every table in view at rest, with no sideways scrolling. */
+  columnsInView?: boolean;
 }
 
 const axeSource = readFileSync(
@@ -115,6 +118,151 @@ function measure(panelId: string, options: LookOptions): Look {
     problems.push(
       `${describe(el)} hides ${px(el.scrollWidth - el.clientWidth)} past its right edge`,
     );
+  }
+
+  // Nothing runs past the page's right edge, unless a box of its own scrolls or clips it (that
+  // box is measured above).
+  const pageRight = panel.getBoundingClientRect().right;
+  const clippedBelow = (el: Element) => {
+    for (let p = el.parentElement; p && p !== panel; p = p.parentElement) {
+      if (getComputedStyle(p).overflowX !== 'visible') return true;
+    }
+    return false;
+  };
+  for (const el of panel.querySelectorAll('*')) {
+    if (!visible(el) || getComputedStyle(el).position === 'fixed') continue;
+    const r = el.getBoundingClientRect();
+    if (r.right <= pageRight + 0.5 || clippedBelow(el)) continue;
+    problems.push(`${describe(el)} ends ${px(r.right - pageRight)} past the page`);
+    break;
+  }
+
+  // Tables: every column in view at rest where the window is wide enough (`columnsInView`), and
+  // at any size none left under the sticky column once the table is scrolled to its end.
+  const headingText = (th: HTMLTableCellElement) =>
+    (th.textContent ?? '').trim() || `column ${th.cellIndex}`;
+  for (const table of panel.querySelectorAll<HTMLTableElement>('table')) {
+    if (!visible(table) || !table.tHead?.rows[0]) continue;
+    let pane: Element = table;
+    while (pane !== panel && pane.parentElement && getComputedStyle(pane).overflowX === 'visible') {
+      pane = pane.parentElement;
+    }
+    const headings = [...table.tHead.rows[0].cells];
+    // Sticky sideways: every heading sticks to the top.
+    const sticky = headings.filter((th) => {
+      const style = getComputedStyle(th);
+      return style.position === 'sticky' && (style.right !== 'auto' || style.left !== 'auto');
+    });
+    const covered = () =>
+      headings.flatMap((th) => {
+        if (sticky.includes(th)) return [];
+        const r = th.getBoundingClientRect();
+        const over = sticky.find((s) => {
+          const o = s.getBoundingClientRect();
+          return Math.min(r.right, o.right) - Math.max(r.left, o.left) > 1;
+        });
+        return over ? [`«${headingText(th)}» under the sticky «${headingText(over)}»`] : [];
+      });
+    if (options.columnsInView) {
+      const box = pane.getBoundingClientRect();
+      const left = box.left + pane.clientLeft;
+      const right = left + pane.clientWidth;
+      const out = headings
+        .filter((th) => {
+          const r = th.getBoundingClientRect();
+          return r.left < left - 0.5 || r.right > right + 0.5;
+        })
+        .map((th) => `«${headingText(th)}»`);
+      const wider = `the table is ${px(table.getBoundingClientRect().width - pane.clientWidth)} too wide`;
+      if (out.length > 0)
+        problems.push(`columns out of view at rest (${wider}): ${out.join(', ')}`);
+      const under = covered();
+      if (under.length > 0) problems.push(`columns at rest (${wider}): ${under.join(', ')}`);
+    }
+    const before = pane.scrollLeft;
+    pane.scrollLeft = pane.scrollWidth;
+    const under = covered();
+    pane.scrollLeft = before;
+    if (under.length > 0) problems.push(`columns scrolled to the end: ${under.join(', ')}`);
+  }
+
+  // A badge shows its whole text inside its cell.
+  for (const badge of panel.querySelectorAll('.badge')) {
+    if (!visible(badge)) continue;
+    const r = badge.getBoundingClientRect();
+    const cell = badge.closest('td, th')?.getBoundingClientRect();
+    const cut = Math.max(
+      badge.scrollWidth - badge.clientWidth,
+      cell ? r.right - cell.right : 0,
+      cell ? cell.left - r.left : 0,
+    );
+    if (cut > 1) problems.push(`${describe(badge)} is cut by ${px(cut)}`);
+  }
+
+  // The report's summary: its cards in one row.
+  for (const row of panel.querySelectorAll('.report-cards')) {
+    if (!visible(row)) continue;
+    const tops = new Set(
+      [...row.children].map((card) => Math.round(card.getBoundingClientRect().top)),
+    );
+    if (tops.size > 1) problems.push(`the report's cards lie in ${tops.size} rows`);
+  }
+
+  // The counter: its header across the page over the grid and the cart, its controls whole, at
+  // least two whole cards in the grid's view, and the cart's footer whole in view.
+  const counter = panel.querySelector('.pos-page');
+  if (counter && visible(counter)) {
+    const page = panel.getBoundingClientRect();
+    const bottom = Math.min(page.bottom, workspace.getBoundingClientRect().bottom);
+    const header = counter.querySelector('.pos-header');
+    const cart = counter.querySelector('.pos-cart');
+    const grid = counter.querySelector('.pos-products');
+    const h = header?.getBoundingClientRect();
+    const g = grid?.getBoundingClientRect();
+    const c = cart?.getBoundingClientRect();
+    if (
+      !h ||
+      !g ||
+      !c ||
+      h.bottom > Math.min(g.top, c.top) + 0.5 ||
+      h.left > g.left + 0.5 ||
+      h.right < c.right - 0.5
+    ) {
+      problems.push("the counter's header does not lie across the page over the grid and the cart");
+    }
+    const whole = (
+      el: Element,
+      box: { left: number; right: number; top: number; bottom: number },
+    ) => {
+      const r = el.getBoundingClientRect();
+      return (
+        r.left >= box.left - 0.5 &&
+        r.right <= box.right + 0.5 &&
+        r.top >= box.top - 0.5 &&
+        r.bottom <= box.bottom + 0.5
+      );
+    };
+    const inPage = { left: page.left, right: page.right, top: page.top, bottom };
+    for (const control of header?.querySelectorAll('input, select, .pos-header-branch') ?? []) {
+      if (!visible(control) || !whole(control, inPage)) {
+        problems.push(`the counter's ${describe(control)} is not whole in view`);
+      }
+    }
+    if (grid && g) {
+      const view = { left: g.left, right: g.right, top: g.top, bottom: Math.min(g.bottom, bottom) };
+      const cards = [...grid.querySelectorAll('.pos-product-card')].filter((card) =>
+        whole(card, view),
+      ).length;
+      if (cards < 2) problems.push(`the counter's grid shows ${cards} whole cards; needs 2`);
+    }
+    if (cart && c) {
+      const view = { left: c.left, right: c.right, top: c.top, bottom: Math.min(c.bottom, bottom) };
+      for (const part of cart.querySelectorAll('.pos-cart-footer button, .pos-cart-total')) {
+        if (!visible(part) || !whole(part, view)) {
+          problems.push(`the cart's ${describe(part)} is not whole in view`);
+        }
+      }
+    }
   }
 
   // Lists: whole rows in view, or room for them when the list is shorter.

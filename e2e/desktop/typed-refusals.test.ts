@@ -98,6 +98,16 @@ const cases: RefusalCase[] = [
     refusal: 'Type a price in digits, such as 1,500.50.',
   },
   {
+    // The refusal of the item's total, under the total in the form's footer.
+    name: 'item-total-stock',
+    account: 'owner',
+    tab: 'inventory_main',
+    open: [/^Edit$/],
+    field: 'Loose Pieces',
+    typed: '1000000000000',
+    refusal: 'The total stock cannot be above 1,000,000,000,000 pieces.',
+  },
+  {
     name: 'stock-reset',
     account: 'owner',
     tab: 'inventory_main',
@@ -245,6 +255,18 @@ function refusalFaults(app: AppSession, refusal: string): Promise<string[]> {
      }
      if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') {
        faults.push('cut off inside its box');
+     }
+     // Text before it in the same box must end on a line above it, not run into it.
+     const first = el.getClientRects()[0];
+     for (const node of el.parentElement.childNodes) {
+       if (node === el) break;
+       const range = document.createRange();
+       range.selectNodeContents(node);
+       for (const rect of range.getClientRects()) {
+         if (rect.width > 0 && Math.min(rect.bottom, first.bottom) - Math.max(rect.top, first.top) > 2) {
+           faults.push('runs into «' + (node.textContent ?? '').trim().slice(-30) + '» on its line');
+         }
+       }
      }
      return faults;`,
     refusal,

@@ -27,7 +27,7 @@ export function ReportSummaryCards({ summary }: { summary: ReportSummary }) {
       {cards.map((card) => (
         <div key={card.label} className="finance-card" role="group" aria-label={card.label}>
           <div className="finance-card-label">{card.label}</div>
-          <div className="finance-card-value" style={{ fontSize: 24, color: card.color }}>
+          <div className="finance-card-value" style={{ color: card.color }}>
             {card.value(summary)}
           </div>
         </div>

@@ -107,7 +107,7 @@ export function ExpiryManagementPage() {
   };
 
   return (
-    <div className="page">
+    <div className="page expiry-page">
       <ListHeader
         title="Expiry Management"
         searchPlaceholder="Search name/batch/barcode…"

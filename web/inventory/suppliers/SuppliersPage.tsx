@@ -156,7 +156,7 @@ export function SuppliersPage() {
               <tr key={supplier._id}>
                 <td className="list-strong">{supplier.name}</td>
                 <td>{supplier.contactPerson || '—'}</td>
-                <td>
+                <td className="contact-list-reach">
                   {supplier.phone || '—'}
                   {supplier.email ? ` · ${supplier.email}` : ''}
                 </td>

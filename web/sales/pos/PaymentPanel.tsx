@@ -103,13 +103,13 @@ export function PaymentPanel({ counter, total, dispatch }: PaymentPanelProps) {
             counter={counter}
             dispatch={dispatch}
           />
-          <div style={{ fontSize: 12, color: 'var(--warning)' }}>
+          <div style={{ fontSize: 12, color: 'var(--warning-text)' }}>
             Balance owed: {nairaText(balanceOwed(total, counter.amountReceived))}
           </div>
         </>
       )}
       {mode === 'DEBT' && (
-        <div style={{ fontSize: 12, color: 'var(--danger)' }}>
+        <div style={{ fontSize: 12, color: 'var(--danger-text)' }}>
           Full amount ({nairaText(total)}) will be recorded as customer debt.
         </div>
       )}
