@@ -1,3 +1,5 @@
+import { mkdirSync, writeFileSync } from 'node:fs';
+
 import { describe, expect, it } from 'vitest';
 
 import { counterSale } from '../service/counter-sale';
@@ -17,7 +19,8 @@ import {
 // Text that cannot wrap (5,000 characters without a space) in the real window's lists: it is cut
 // inside its own column, and every other column, the row's controls above all, stays in view;
 // on the receipt it is cut to its lines, on screen and on the 80 mm roll. On every screen of the
-// shop, the long-named records' detail pages among them, nothing runs past the page.
+// shop, the long-named records' detail pages among them, nothing runs past the page (each is shot
+// under e2e/artifacts/desktop-long-text/).
 
 const standIn = standInForTheWindow();
 const long = 'W'.repeat(5000);
@@ -312,20 +315,23 @@ describe('a name of 5,000 characters without a space', () => {
   });
 
   it('keeps every screen of the shop inside its page', async () => {
+    // Names of their own: the records of the tests above may stand beside them.
+    const wide = 'M'.repeat(5000);
+    const wideFirst = 'B'.repeat(5000);
     const { owner } = await standIn.control.demo();
     const post = await asOwner(owner);
     const branch = await post('/branches', {
-      branchName: long,
-      location: long,
-      address: long,
+      branchName: wide,
+      location: wide,
+      address: wide,
       email: '',
       phone: '',
     });
-    const category = await post('/categories/business', { name: long, description: long });
-    const customer = await post('/customers', { name: long, phone: '08000000001', address: long });
-    await post('/suppliers', { name: long, phone: '08000000002' });
+    const category = await post('/categories/business', { name: wide, description: wide });
+    const customer = await post('/customers', { name: wide, phone: '08000000011', address: wide });
+    await post('/suppliers', { name: wide, phone: '08000000012' });
     await post('/expenses', {
-      title: long,
+      title: wide,
       amount: 100,
       category: 'utility',
       date: '2026-12-01',
@@ -334,20 +340,20 @@ describe('a name of 5,000 characters without a space', () => {
     for (const type of ['PAYABLE', 'RECEIVABLE']) {
       await post('/debts', {
         type,
-        partyName: long,
+        partyName: wide,
         amount: 100,
         dateIncurred: '2026-12-01',
         dueDate: '2027-01-01',
       });
     }
-    await post('/catalog', { name: longFirst, price: 100, type: 'product' });
+    await post('/catalog', { name: wideFirst, price: 100, type: 'product' });
     const item = await post('/inventory', {
-      name: longFirst,
+      name: wideFirst,
       branchId: branch._id,
       category: category._id,
       quantityInPiece: 10,
       sellingPricePerPiece: 100,
-      batchNumber: long,
+      batchNumber: wide,
       expiryDate: '2027-01-01',
     });
     await post(
@@ -357,7 +363,7 @@ describe('a name of 5,000 characters without a space', () => {
           { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
         ],
         branchId: branch._id,
-        customerName: long,
+        customerName: wide,
       }),
     );
     const tabs: Tab[] = [
@@ -383,6 +389,9 @@ describe('a name of 5,000 characters without a space', () => {
         [1280, 800],
       ] as const) {
         await resizeWindow(app, width, height);
+        const folder = `e2e/artifacts/desktop-long-text/${width}x${height}`;
+        mkdirSync(folder, { recursive: true });
+        writeFileSync(`${folder}/${tab.id.replace(/:/g, '-')}.png`, await app.screenshot());
         const look = await measureLayout(app, panelId(tab), {});
         faults.push(...look.problems.map((fault) => `${tab.id} ${width}x${height}: ${fault}`));
       }

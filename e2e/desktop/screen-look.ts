@@ -312,7 +312,8 @@ function measure(panelId: string, options: LookOptions): Look {
         );
         break;
       }
-      const lineHeight = parseFloat(getComputedStyle(part).lineHeight) || 16;
+      // WebKitGTK lays lines at whole pixels: a name cut to two lines of 16.9 px is 32 px high.
+      const lineHeight = Math.floor(parseFloat(getComputedStyle(part).lineHeight) || 16);
       if (
         part.scrollHeight > part.clientHeight + 1 &&
         part.clientHeight < Math.min(part.scrollHeight, 2 * lineHeight) - 1
