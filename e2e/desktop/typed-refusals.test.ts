@@ -262,11 +262,9 @@ function refusalFaults(app: AppSession, refusal: string): Promise<string[]> {
        if (node === el) break;
        const range = document.createRange();
        range.selectNodeContents(node);
-       for (const rect of range.getClientRects()) {
-         if (rect.width > 0 && Math.min(rect.bottom, first.bottom) - Math.max(rect.top, first.top) > 2) {
-           faults.push('runs into «' + (node.textContent ?? '').trim().slice(-30) + '» on its line');
-         }
-       }
+       const shared = [...range.getClientRects()].some((rect) =>
+         rect.width > 0 && Math.min(rect.bottom, first.bottom) - Math.max(rect.top, first.top) > 2);
+       if (shared) faults.push('runs into «' + (node.textContent ?? '').trim().slice(-30) + '» on its line');
      }
      return faults;`,
     refusal,
