@@ -46,6 +46,70 @@ async function asOwner(account: { email: string; password: string }) {
   };
 }
 
+type Post = Awaited<ReturnType<typeof asOwner>>;
+
+interface NamedRecords {
+  /** The name of every record but the catalog's and the stock item's. */
+  name: string;
+  /** The catalog's and the stock item's name, first in lists sorted by name. */
+  first: string;
+  branchId: string;
+  /** The customer's and the supplier's phone numbers, unique in the shop. */
+  phones: [string, string];
+  debtTypes: string[];
+  customer?: Record<string, unknown>;
+  item?: Record<string, unknown>;
+}
+
+/**
+ * A customer, a supplier, an expense, debts, a catalog entry and a stock item named so, and a
+ * sale of the item to the customer's name: the newest row of the history.
+ */
+async function postNamedRecords(post: Post, records: NamedRecords) {
+  const { name, first, branchId } = records;
+  const customer = await post('/customers', {
+    name,
+    phone: records.phones[0],
+    ...records.customer,
+  });
+  await post('/suppliers', { name, phone: records.phones[1] });
+  await post('/expenses', {
+    title: name,
+    amount: 100,
+    category: 'utility',
+    date: '2026-12-01',
+    branchId,
+  });
+  for (const type of records.debtTypes) {
+    await post('/debts', {
+      type,
+      partyName: name,
+      amount: 100,
+      dateIncurred: '2026-12-01',
+      dueDate: '2027-01-01',
+    });
+  }
+  await post('/catalog', { name: first, price: 100, type: 'product' });
+  const item = await post('/inventory', {
+    name: first,
+    branchId,
+    quantityInPiece: 10,
+    sellingPricePerPiece: 100,
+    ...records.item,
+  });
+  await post(
+    '/sales',
+    counterSale({
+      items: [
+        { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
+      ],
+      branchId,
+      customerName: name,
+    }),
+  );
+  return { customer, item };
+}
+
 /** Where the row holding the long text lies against its list's pane. */
 function measureLongRow(panel: string, text: string) {
   const root = document.getElementById(panel)!;
@@ -159,40 +223,13 @@ describe('a name of 5,000 characters without a space', () => {
       await standIn.control.data<{ _id: string; businessId: string }>('branches')
     ).find((b) => b.businessId === businessId)!;
     const post = await asOwner(owner);
-    await post('/customers', { name: long, phone: '08000000001' });
-    await post('/suppliers', { name: long, phone: '08000000002' });
-    await post('/expenses', {
-      title: long,
-      amount: 100,
-      category: 'utility',
-      date: '2026-12-01',
+    await postNamedRecords(post, {
+      name: long,
+      first: longFirst,
       branchId: branch._id,
+      phones: ['08000000001', '08000000002'],
+      debtTypes: ['PAYABLE'],
     });
-    await post('/debts', {
-      type: 'PAYABLE',
-      partyName: long,
-      amount: 100,
-      dateIncurred: '2026-12-01',
-      dueDate: '2027-01-01',
-    });
-    await post('/catalog', { name: longFirst, price: 100, type: 'product' });
-    const item = await post('/inventory', {
-      name: longFirst,
-      branchId: branch._id,
-      quantityInPiece: 10,
-      sellingPricePerPiece: 100,
-    });
-    // A sale of the long-named item to a long-named customer: the newest row of the history.
-    await post(
-      '/sales',
-      counterSale({
-        items: [
-          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
-        ],
-        branchId: branch._id,
-        customerName: long,
-      }),
-    );
     const texts: Record<string, string> = {
       catalog_management: longFirst,
       inventory_main: longFirst,
@@ -328,44 +365,15 @@ describe('a name of 5,000 characters without a space', () => {
       phone: '',
     });
     const category = await post('/categories/business', { name: wide, description: wide });
-    const customer = await post('/customers', { name: wide, phone: '08000000011', address: wide });
-    await post('/suppliers', { name: wide, phone: '08000000012' });
-    await post('/expenses', {
-      title: wide,
-      amount: 100,
-      category: 'utility',
-      date: '2026-12-01',
+    const { customer, item } = await postNamedRecords(post, {
+      name: wide,
+      first: wideFirst,
       branchId: branch._id,
+      phones: ['08000000011', '08000000012'],
+      debtTypes: ['PAYABLE', 'RECEIVABLE'],
+      customer: { address: wide },
+      item: { category: category._id, batchNumber: wide, expiryDate: '2027-01-01' },
     });
-    for (const type of ['PAYABLE', 'RECEIVABLE']) {
-      await post('/debts', {
-        type,
-        partyName: wide,
-        amount: 100,
-        dateIncurred: '2026-12-01',
-        dueDate: '2027-01-01',
-      });
-    }
-    await post('/catalog', { name: wideFirst, price: 100, type: 'product' });
-    const item = await post('/inventory', {
-      name: wideFirst,
-      branchId: branch._id,
-      category: category._id,
-      quantityInPiece: 10,
-      sellingPricePerPiece: 100,
-      batchNumber: wide,
-      expiryDate: '2027-01-01',
-    });
-    await post(
-      '/sales',
-      counterSale({
-        items: [
-          { itemId: item._id, quantity: 1, packageType: 'piece', sellingPrice: 100, discount: 0 },
-        ],
-        branchId: branch._id,
-        customerName: wide,
-      }),
-    );
     const tabs: Tab[] = [
       ...(await shopTabs(standIn.control, owner.email)),
       { id: `branch_detail:${branch._id}`, title: 'Branch', params: { branchId: branch._id } },
