@@ -9,9 +9,9 @@ import { invokeInPage, signIn, startApp, type AppSession } from './webdriver';
 const standIn = standInForTheWindow();
 
 // How long the host waits on a store that does not answer.
-const storeBound = 5_000;
+const storeBound = 6_000;
 const storeSilent =
-  "Couldn't access platform secure storage: The credential store did not answer within 5 seconds";
+  "Couldn't access platform secure storage: The credential store did not answer within 6 seconds";
 
 async function withApp(run: (app: AppSession) => Promise<void>): Promise<void> {
   const app = await startApp();

@@ -266,10 +266,12 @@ std::vector<TimedAnswer> dispatch_together(const std::vector<std::pair<std::stri
 
 TEST(SilentServiceTest, ReadsShareOneBoundAndLaterCallsAreAnsweredAtOnceUntilItAnswers) {
   ASSERT_TRUE(dispatch("secure_set", {{"key", "access_token"}, {"value", "kept"}}).resolved);
+  // The bound, then the question that asks whether the service answers at all.
+  const auto bound =
+      norvane::credentials::kServiceAnswerBound + norvane::credentials::kServiceAliveCheck;
   const json silent =
-      "Couldn't access platform secure storage: The credential store did not "
-      "answer within " +
-      std::to_string(norvane::credentials::kServiceAnswerBound.count()) + " seconds";
+      "Couldn't access platform secure storage: The credential store did not answer within " +
+      std::to_string(bound.count()) + " seconds";
   StoppedKeyring keyring;
 
   const auto reads = dispatch_together({{"secure_get", {{"key", "access_token"}}},
@@ -280,8 +282,8 @@ TEST(SilentServiceTest, ReadsShareOneBoundAndLaterCallsAreAnsweredAtOnceUntilItA
     EXPECT_FALSE(read.resolved);
     EXPECT_EQ(read.payload, silent);
     // The first waited the whole bound on the stopped daemon; the others none beyond it.
-    EXPECT_GE(read.after, norvane::credentials::kServiceAnswerBound - 100ms);
-    EXPECT_LT(read.after, norvane::credentials::kServiceAnswerBound + 2s);
+    EXPECT_GE(read.after, bound - 100ms);
+    EXPECT_LT(read.after, bound + 2s);
   }
 
   for (const auto& [command, arguments] : std::vector<std::pair<std::string, json>>{

@@ -22,25 +22,31 @@ Silence& silence() {
 }
 
 SecretServiceFailure silent_service() {
-  return {
-      CredentialError::no_storage_access("The credential store did not answer within " +
-                                         std::to_string(kServiceAnswerBound.count()) + " seconds"),
-      false};
+  return {CredentialError::no_storage_access(
+              "The credential store did not answer within " +
+              std::to_string((kServiceAnswerBound + kServiceAliveCheck).count()) + " seconds"),
+          false};
 }
 
-/// Asks the service one question that needs neither an unlock nor a session, and waits as long as
-/// it takes: any answer, an error too, means the next call may try it again.
-void watch_for_answer() {
+/// Asks the service one question that needs neither an unlock nor a session; true when any
+/// answer came within `timeout_ms` (an error too: the service, or the bus for it, spoke).
+bool service_answers(int timeout_ms) {
   glib::ErrorSlot error;
   glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
-  if (bus) {
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
-        "org.freedesktop.DBus.Properties", "Get",
-        g_variant_new("(ss)", "org.freedesktop.Secret.Service", "Collections"), nullptr,
-        G_DBUS_CALL_FLAGS_NO_AUTO_START, G_MAXINT, nullptr, nullptr);
-    if (reply != nullptr) g_variant_unref(reply);
-  }
+  if (!bus) return true;
+  glib::ErrorSlot call_error;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
+      "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", "org.freedesktop.Secret.Service", "Collections"), nullptr,
+      G_DBUS_CALL_FLAGS_NO_AUTO_START, timeout_ms, nullptr, call_error.out());
+  if (reply != nullptr) g_variant_unref(reply);
+  return !(call_error && g_error_matches(call_error.get(), G_IO_ERROR, G_IO_ERROR_TIMED_OUT));
+}
+
+/// Waits as long as it takes for the service to answer again; then the next call may try it.
+void watch_for_answer() {
+  service_answers(G_MAXINT);
   Silence& state = silence();
   const std::lock_guard lock(state.mutex);
   state.silent = false;
@@ -91,6 +97,15 @@ void AnswerDeadline::run(const std::stop_token& stop) {
     const Clock::time_point deadline = deadline_;
     changed_.wait_until(lock, stop, deadline, [&] { return paused_ || deadline_ != deadline; });
     if (stop.stop_requested() || paused_ || Clock::now() < deadline_) continue;
+    lock.unlock();
+    const bool answers =
+        service_answers(static_cast<int>(std::chrono::milliseconds(kServiceAliveCheck).count()));
+    lock.lock();
+    if (stop.stop_requested() || paused_ || deadline_ != deadline) continue;
+    if (answers) {
+      deadline_ = Clock::now() + kServiceAnswerBound;
+      continue;
+    }
     passed_ = true;
     g_cancellable_cancel(cancellable_);
     return;

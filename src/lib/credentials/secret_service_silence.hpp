@@ -15,13 +15,19 @@
 
 namespace norvane::credentials {
 
-/// How long one call's requests may wait on the service before the call gives up on it. A working
-/// service answers in milliseconds, one that the bus starts first within a second or two; the wait
-/// for an unlock prompt, where a person types, does not count (see AnswerDeadline::pause).
-inline constexpr std::chrono::seconds kServiceAnswerBound{5};
+/// How long one call's requests may wait on the service before it is asked whether it still
+/// answers at all. A working service answers in milliseconds, one that the bus starts first within
+/// a second or two; the wait for an unlock prompt, where a person types, does not count (see
+/// AnswerDeadline::pause).
+inline constexpr std::chrono::seconds kServiceAnswerBound{4};
+/// How long that question may wait for its answer. A service that is only slow (a busy machine)
+/// answers it, and the call goes on waiting; one that does not is given up on.
+inline constexpr std::chrono::seconds kServiceAliveCheck{2};
 
-/// The clock of one call's requests: cancels `cancellable` once they have waited
-/// kServiceAnswerBound for the service. Runs a timer thread of its own for the call's lifetime.
+/// The clock of one call's requests: once they have waited kServiceAnswerBound, asks the service
+/// a question of its own, and cancels `cancellable` when that gets no answer either. Cancelling
+/// only a service that answers nothing keeps libsecret out of its cancellation paths while the
+/// service is still at work on the call. Runs a timer thread of its own for the call's lifetime.
 class AnswerDeadline {
  public:
   explicit AnswerDeadline(GCancellable* cancellable);
