@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
+import { keyringDaemon } from './keyring-daemon';
 import { appExitStatuses, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
@@ -17,27 +18,6 @@ const storeTimedOut =
 const promptStillOpen =
   noAccess +
   'The credential store is locked and its unlock prompt is still waiting for the password';
-
-/** The bus name of the keyring daemon now serving the Secret Service; empty when none does. */
-function keyringDaemon(): string {
-  try {
-    const reply = execFileSync(
-      'dbus-send',
-      [
-        '--session',
-        '--print-reply',
-        '--dest=org.freedesktop.DBus',
-        '/org/freedesktop/DBus',
-        'org.freedesktop.DBus.GetNameOwner',
-        'string:org.freedesktop.secrets',
-      ],
-      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] },
-    );
-    return /string "([^"]+)"/.exec(reply)?.[1] ?? '';
-  } catch {
-    return '';
-  }
-}
 
 /** The keyring's unlock prompt, as the prompter draws it on the display. */
 const unlockPrompts = () => topLevelWindows().filter((w) => /unlock/i.test(w.title));

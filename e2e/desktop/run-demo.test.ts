@@ -1,8 +1,9 @@
 // `make run` starts the demo: the stand-in service and the application. Ending it, by closing the
-// window or with Ctrl+C, must leave no process of it behind and its port free for the next run.
+// window, with Ctrl+C, SIGTERM or SIGHUP, must leave no process of it behind and its port free for
+// the next run; a port already taken stops it with a plain message.
 import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { createServer, type Server } from 'node:net';
 
 import { describe, expect, it } from 'vitest';
 
@@ -81,6 +82,9 @@ describe('the demo script', () => {
   it.each([
     ['closing the window', () => execFileSync(closeWindow, ['Norvane'])],
     ['Ctrl+C', (demo: ChildProcess) => process.kill(-demo.pid!, 'SIGINT')],
+    // As a service manager or a closed terminal ends it: the script alone gets the signal.
+    ['SIGTERM', (demo: ChildProcess) => process.kill(demo.pid!, 'SIGTERM')],
+    ['SIGHUP', (demo: ChildProcess) => process.kill(demo.pid!, 'SIGHUP')],
   ])('leaves no process and a free port after %s, ready for the next run', async (_, end) => {
     const port = await freePort();
     for (let run = 0; run < 2; run++) {
@@ -91,4 +95,56 @@ describe('the demo script', () => {
       await expectNothingLeft(started, port);
     }
   });
+});
+
+/** Holds `port` as an earlier run's service would, until `release`. */
+async function holdPort(port: number): Promise<Server> {
+  const server = createServer();
+  await new Promise<void>((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  return server;
+}
+
+/** Runs a program to its end; its exit code and what it wrote to standard error. */
+function runToEnd(
+  command: string,
+  args: string[],
+  env: NodeJS.ProcessEnv,
+): Promise<{ code: number | null; stderr: string }> {
+  return new Promise((resolve, reject) => {
+    const child = spawn(command, args, { env: { ...process.env, ...env }, stdio: 'pipe' });
+    let stderr = '';
+    child.stderr.on('data', (chunk: Buffer) => (stderr += chunk.toString()));
+    child.once('error', reject);
+    child.once('exit', (code) => resolve({ code, stderr }));
+  });
+}
+
+describe('a port already taken', () => {
+  it.each([
+    ['the demo script', 'scripts/run-demo', [product], 'NORVANE_SERVICE_PORT'],
+    ['the stand-in service', 'npx', ['tsx', 'e2e/service/main.ts'], 'NORVANE_SERVICE_PORT'],
+  ])(
+    'stops %s with a plain message, leaving the holder alone',
+    async (_, command, args, variable) => {
+      const port = await freePort();
+      const holder = await holdPort(port);
+      try {
+        const { code, stderr } = await runToEnd(command, args, {
+          [variable]: String(port),
+          NORVANE_SERVICE_CONTROL_PORT: '0',
+        });
+        expect(code).toBe(1);
+        expect(stderr).toContain(`${port} is already in use`);
+        expect(stderr).not.toMatch(/^\s+at /m);
+        expect(windowIsOpen()).toBe(false);
+        expect(holder.listening).toBe(true);
+        expect(await portIsFree(port)).toBe(false);
+      } finally {
+        await new Promise((resolve) => holder.close(resolve));
+      }
+    },
+  );
 });

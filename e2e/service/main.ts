@@ -4,7 +4,17 @@ import { loadSettings } from './config';
 import { resolveSettings, startService } from './service';
 
 const settings = loadSettings();
-const service = await startService(resolveSettings({}, settings));
+const service = await startService(resolveSettings({}, settings)).catch((error: unknown) => {
+  // A port held by another program (an earlier run, most often) is the user's to free, not a fault.
+  const { code, address, port } = error as { code?: string; address?: string; port?: number };
+  if (code !== 'EADDRINUSE') throw error;
+  console.error(
+    `Norvane stand-in service: ${address ?? 'the address'}:${port ?? '?'} is already in use; ` +
+      'stop the program that holds it, or choose other ports with NORVANE_SERVICE_PORT and ' +
+      'NORVANE_SERVICE_CONTROL_PORT.',
+  );
+  process.exit(1);
+});
 const { demo } = service.state.settings;
 
 console.log(`Norvane stand-in service: ${service.url} (API at ${service.apiUrl}/)`);

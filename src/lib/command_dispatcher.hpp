@@ -19,7 +19,9 @@ namespace norvane {
 /// a thread of its own, one call at a time in the order they came, and the answer arrives through
 /// the responder from that thread; a store that has not answered within the bound (a locked
 /// keyring whose prompt stays open, a service that hangs) is answered as storage that cannot be
-/// accessed.
+/// accessed. A service that hangs is given a far shorter bound than a prompt, and once a call has
+/// given up on it, the calls after it are answered at once until it answers again: the page's
+/// reads at start-up wait one bound together, not one each.
 bool command_dispatcher(framework::Invocation& call);
 
 }  // namespace norvane

@@ -19,6 +19,7 @@ else()
   target_sources(norvane_commands PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_errors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_prompt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_silence.cpp
     ${CMAKE_CURRENT_LIST_DIR}/credentials/secret_service_store.cpp)
   target_link_libraries(norvane_commands PRIVATE PkgConfig::NORVANE_SECRET)
 endif()

@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -16,9 +24,11 @@
 #include "keyring_unlock.hpp"
 #include "lib/credentials/credential_entry.hpp"
 #include "lib/credentials/glib_handles.hpp"
+#include "lib/credentials/secret_service_silence.hpp"
 
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 using norvane::testing::dispatch;
 using norvane::testing::EnvironmentChanges;
@@ -177,6 +187,126 @@ TEST(SessionTest, CallsStoppedAtTheirBoundKeepTheSharedSession) {
     ASSERT_TRUE(dispatch("secure_get", {{"key", "spare"}}).resolved);
   }
   EXPECT_EQ(open_sessions(bus.get()), before);
+}
+
+/// The keyring daemon, stopped as a hung one would be (SIGSTOP) until `resume` or the scope's end.
+class StoppedKeyring {
+ public:
+  StoppedKeyring() {
+    const auto bus = session_bus();
+    glib::ErrorSlot error;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "GetConnectionUnixProcessID", g_variant_new("(s)", "org.freedesktop.secrets"),
+        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
+    EXPECT_NE(reply, nullptr) << error.get()->message;
+    if (reply == nullptr) return;
+    guint32 pid = 0;
+    g_variant_get(reply, "(u)", &pid);
+    g_variant_unref(reply);
+    pid_ = static_cast<pid_t>(pid);
+    EXPECT_EQ(::kill(pid_, SIGSTOP), 0);
+  }
+  ~StoppedKeyring() { resume(); }
+  StoppedKeyring(const StoppedKeyring&) = delete;
+  StoppedKeyring& operator=(const StoppedKeyring&) = delete;
+
+  void resume() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+struct TimedAnswer {
+  bool resolved = false;
+  json payload;
+  std::chrono::milliseconds after{};
+};
+
+/// Hands every call to the dispatcher at once, as the page's start does with its three reads,
+/// and waits (at most `limit`) for their answers, each with how long it took.
+std::vector<TimedAnswer> dispatch_together(const std::vector<std::pair<std::string, json>>& calls,
+                                           std::chrono::seconds limit) {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::vector<std::optional<TimedAnswer>> answers;
+  };
+  const auto shared = std::make_shared<Shared>();
+  shared->answers.resize(calls.size());
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    norvane::framework::Invocation call;
+    call.command = calls[i].first;
+    call.arguments = calls[i].second;
+    call.window_label = "main";
+    call.responder =
+        norvane::framework::Responder([shared, i, start](bool ok, const json& payload) {
+          const std::lock_guard lock(shared->mutex);
+          shared->answers[i] = TimedAnswer{ok, payload,
+                                           std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - start)};
+          shared->answered.notify_all();
+        });
+    EXPECT_TRUE(norvane::command_dispatcher(call));
+  }
+  std::unique_lock lock(shared->mutex);
+  shared->answered.wait_for(lock, limit, [&] {
+    return std::ranges::all_of(shared->answers, [](const auto& a) { return a.has_value(); });
+  });
+  std::vector<TimedAnswer> answers;
+  for (const auto& answer : shared->answers) {
+    answers.push_back(answer.value_or(TimedAnswer{false, "unanswered", limit}));
+  }
+  return answers;
+}
+
+TEST(SilentServiceTest, ReadsShareOneBoundAndLaterCallsAreAnsweredAtOnceUntilItAnswers) {
+  ASSERT_TRUE(dispatch("secure_set", {{"key", "access_token"}, {"value", "kept"}}).resolved);
+  // The bound, then the question that asks whether the service answers at all.
+  const auto bound =
+      norvane::credentials::kServiceAnswerBound + norvane::credentials::kServiceAliveCheck;
+  const json silent =
+      "Couldn't access platform secure storage: The credential store did not answer within " +
+      std::to_string(bound.count()) + " seconds";
+  StoppedKeyring keyring;
+
+  const auto reads = dispatch_together({{"secure_get", {{"key", "access_token"}}},
+                                        {"secure_get", {{"key", "refresh_token"}}},
+                                        {"secure_get", {{"key", "user_json"}}}},
+                                       60s);
+  for (const auto& read : reads) {
+    EXPECT_FALSE(read.resolved);
+    EXPECT_EQ(read.payload, silent);
+    // The first waited the whole bound on the stopped daemon; the others none beyond it.
+    EXPECT_GE(read.after, bound - 100ms);
+    EXPECT_LT(read.after, bound + 2s);
+  }
+
+  for (const auto& [command, arguments] : std::vector<std::pair<std::string, json>>{
+           {"secure_get", {{"key", "access_token"}}},
+           {"secure_set", {{"key", "access_token"}, {"value", "lost"}}},
+           {"secure_delete", {{"key", "access_token"}}}}) {
+    const auto later = dispatch_together({{command, arguments}}, 10s).front();
+    EXPECT_FALSE(later.resolved) << command;
+    EXPECT_EQ(later.payload, silent) << command;
+    EXPECT_LT(later.after, 500ms) << command;
+  }
+
+  // Once the daemon answers again, so does the store, with the value as it was.
+  keyring.resume();
+  auto outcome = dispatch("secure_get", {{"key", "access_token"}});
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!outcome.resolved && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(100ms);
+    outcome = dispatch("secure_get", {{"key", "access_token"}});
+  }
+  EXPECT_TRUE(outcome.resolved) << outcome.payload;
+  EXPECT_EQ(outcome.payload, "kept");
+  EXPECT_TRUE(dispatch("secure_delete", {{"key", "access_token"}}).resolved);
 }
 
 TEST(PersistenceTest, ValueWrittenByOneProcessIsReadByTheNext) {

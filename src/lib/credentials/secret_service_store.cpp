@@ -1,7 +1,9 @@
 // Credential store backend for Linux: the freedesktop Secret Service (gnome-keyring, KWallet,
 // KeePassXC) through libsecret. Runs on the calling thread, blocking; every call uses the one
 // connection and session of the process. A stop request cancels whatever the call waits for on
-// the bus, except an unlock prompt, which stays open for the user (secret_service_prompt.hpp).
+// the bus, except an unlock prompt, which stays open for the user (secret_service_prompt.hpp). A
+// service that leaves a call unanswered past its bound fails that call and, until it answers
+// again, every call after it at once (secret_service_silence.hpp).
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "lib/credentials/glib_handles.hpp"
 #include "lib/credentials/secret_service_errors.hpp"
 #include "lib/credentials/secret_service_prompt.hpp"
+#include "lib/credentials/secret_service_silence.hpp"
 #include "lib/credentials/utf8.hpp"
 
 namespace norvane::credentials {
@@ -36,7 +39,8 @@ const SecretSchema& credential_schema() {
 }
 
 /// One call's hold on the Secret Service: the process's shared connection, and the cancellable
-/// that ends the call's requests when the caller asks to stop.
+/// that ends the call's requests when the caller asks to stop or the service leaves them
+/// unanswered past their bound.
 ///
 /// The connection and its session are opened once and shared by every call. A session per call
 /// would have to be opened and closed each time, and the service keeps memory of each one even
@@ -54,6 +58,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   Result<void> open() {
+    if (auto silent = service_still_silent()) return failure(std::move(*silent));
     ErrorSlot error;
     service_.reset(
         secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable(), error.out()));
@@ -65,6 +70,7 @@ class Session {
   [[nodiscard]] SecretService* service() const { return service_.get(); }
   [[nodiscard]] GCancellable* cancellable() const { return cancellable_.get(); }
   [[nodiscard]] const std::stop_token& stop_token() const { return stop_; }
+  [[nodiscard]] AnswerDeadline& deadline() { return deadline_; }
 
   /// The failure, noting whether the next call must connect anew.
   std::unexpected<CredentialError> failure(SecretServiceFailure read) {
@@ -72,6 +78,8 @@ class Session {
     return std::unexpected(std::move(read.error));
   }
   std::unexpected<CredentialError> failure(const ErrorSlot& error) {
+    // Past the bound the error is only our own cancellation; what failed is the service.
+    if (deadline_.passed()) return failure(gave_up_on_silent_service());
     return failure(from_gerror(*error.get()));
   }
 
@@ -93,6 +101,7 @@ class Session {
   std::stop_token stop_;
   ObjectPtr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
+  AnswerDeadline deadline_{cancellable_.get()};
   ObjectPtr<SecretService> service_;
   bool connect_anew_ = false;
 };
@@ -132,7 +141,9 @@ std::vector<std::string> describe(const std::vector<Item>& items) {
 /// Asks the service to unlock `object`, which may show the desktop's unlock prompt. A dismissed
 /// prompt is no error here: the locked object's own refusal reports it.
 Result<bool> unlock(Session& session, gpointer object) {
+  session.deadline().pause();
   auto unlocked = unlock_with_prompt(session.service(), G_DBUS_PROXY(object), session.stop_token());
+  session.deadline().resume();
   if (!unlocked) return session.failure(std::move(unlocked.error()));
   return *unlocked;
 }
