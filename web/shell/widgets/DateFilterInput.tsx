@@ -58,6 +58,14 @@ export function DateFilterInput({
     if (waiting.current) clearTimeout(waiting.current.timer);
     waiting.current = null;
   };
+  // A value set from outside also drops what was waiting to go.
+  useEffect(() => {
+    const pending = waiting.current;
+    if (pending && pending.text !== value) {
+      clearTimeout(pending.timer);
+      waiting.current = null;
+    }
+  }, [value]);
   // A field that goes (another date mode chosen) still hands on the value it was waiting with.
   useEffect(
     () => () => {
