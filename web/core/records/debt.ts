@@ -1,3 +1,5 @@
+import { todayIsoDate } from '../dates/calendar-day';
+
 export type DebtType = 'RECEIVABLE' | 'PAYABLE';
 
 export type DebtStatus = 'UNPAID' | 'PARTIALLY_PAID' | 'PAID';
@@ -34,16 +36,11 @@ export interface DebtEntryInput {
   note?: string;
 }
 
-function localDateText(day: Date): string {
-  const pad = (n: number) => String(n).padStart(2, '0');
-  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
-}
-
 /** A debt not yet paid whose due date lies before today. */
 export function isDebtOverdue(
   debt: Pick<Debt, 'status' | 'dueDate'>,
   today: Date = new Date(),
 ): boolean {
   if (debt.status === 'PAID' || !debt.dueDate) return false;
-  return debt.dueDate.slice(0, 10) < localDateText(today);
+  return debt.dueDate.slice(0, 10) < todayIsoDate(today);
 }

@@ -3,16 +3,17 @@ import userEvent from '@testing-library/user-event';
 import { http, HttpResponse } from 'msw';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { todayIsoDate } from '../../core/dates/calendar-day';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { readCache, writeCache } from '../../core/offline/response-cache';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
-import { todayIsoDate } from '../../shell/format/display-text';
 import { buildDebt, buildUser } from '../../test/msw/builders';
 import { debtsHandlers } from '../../test/msw/handlers/debts';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { inTimeZone, lagosHalfPastMidnight } from '../../test/time-zone';
 import { amountRefusal } from '../ledger/form-checks';
 
 import { CreditorsPage, DebtorsPage } from './DebtsPage';
@@ -265,6 +266,28 @@ describe('changes made without a connection', () => {
     expect(service.records).toMatchObject([
       { partyName: 'Chidi Eze', amount: 7000, type: 'RECEIVABLE', dateIncurred: todayIsoDate() },
     ]);
+  });
+});
+
+describe("the dialogs propose the shop's day", () => {
+  inTimeZone('Africa/Lagos');
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it('on the clock of this machine, not the UTC date', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(lagosHalfPastMidnight);
+    const { user } = await showDebtors([buildDebt({ _id: 'd1', partyName: 'Ngozi Eze' })]);
+
+    await user.click(screen.getByRole('button', { name: '+ Add Debtor' }));
+    expect(screen.getByLabelText('Date Incurred')).toHaveValue('2026-03-10');
+    await user.click(screen.getByRole('button', { name: 'Cancel' }));
+    for (const action of ['Log Repayment', 'Add More']) {
+      await user.click(within(rowOf('Ngozi Eze')).getByRole('button', { name: action }));
+      expect(within(screen.getByRole('dialog')).getByLabelText('Date')).toHaveValue('2026-03-10');
+      await user.click(screen.getByRole('button', { name: 'Cancel' }));
+    }
   });
 });
 

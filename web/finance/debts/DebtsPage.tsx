@@ -1,13 +1,13 @@
 import { useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
+import { todayIsoDate } from '../../core/dates/calendar-day';
 import { DebtsApi } from '../../core/domain/debts-api';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { debtsQueryKey } from '../../core/offline/query-keys';
 import type { Debt, DebtStatus, DebtType } from '../../core/records/debt';
 import { toast } from '../../core/toast/toast-store';
-import { todayIsoDate } from '../../shell/format/display-text';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { LedgerHeader } from '../ledger/LedgerHeader';
 import { LedgerListView } from '../ledger/LedgerListView';

@@ -11,6 +11,7 @@ import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
 import { expensesHandlers } from '../../test/msw/handlers/expenses';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { inTimeZone } from '../../test/time-zone';
 import { amountRefusal } from '../ledger/form-checks';
 
 import { ExpensesPage } from './ExpensesPage';
@@ -92,10 +93,13 @@ describe('the expenses list', () => {
   });
 });
 
-describe('recording an expense', () => {
-  it("proposes today's UTC date and the user's branch, and sends the form", async () => {
+describe("an expense proposes the shop's day", () => {
+  inTimeZone('Africa/Lagos');
+
+  it('on the clock of this machine, and keeps it while the form stays open past midnight', async () => {
     vi.useFakeTimers({ toFake: ['Date'] });
-    vi.setSystemTime(new Date('2026-03-10T23:59:30Z'));
+    // 23:59:30 in Lagos on 10 March.
+    vi.setSystemTime(new Date('2026-03-10T22:59:30Z'));
     const { user, service } = await showExpenses([]);
 
     await user.click(screen.getByRole('button', { name: '+ Add Expense' }));
@@ -103,7 +107,8 @@ describe('recording an expense', () => {
     expect(within(dialog).getByLabelText('Date')).toHaveValue('2026-03-10');
     await waitFor(() => expect(within(dialog).getByLabelText('Branch')).toHaveValue('b2'));
     expect(within(dialog).getByLabelText('Category')).toHaveValue('operations');
-    vi.setSystemTime(new Date('2026-03-11T00:00:30Z'));
+    // 00:00:30 in Lagos on 11 March, still 10 March in UTC.
+    vi.setSystemTime(new Date('2026-03-10T23:00:30Z'));
     await user.type(within(dialog).getByLabelText('Expense Title'), 'Generator repair');
     await user.type(within(dialog).getByLabelText('Amount (₦)'), '15000.75');
     await user.selectOptions(within(dialog).getByLabelText('Category'), 'maintenance');
@@ -122,11 +127,13 @@ describe('recording an expense', () => {
     ]);
     expect(await screen.findByText('Generator repair')).toBeInTheDocument();
 
-    // Opened after midnight UTC, the form proposes the new day.
+    // Opened after midnight in Lagos, the form proposes the new day.
     await user.click(screen.getByRole('button', { name: '+ Add Expense' }));
     expect(screen.getByLabelText('Date')).toHaveValue('2026-03-11');
   });
+});
 
+describe('recording an expense', () => {
   it.each([
     ['a zero amount', '0', 'b1', amountRefusal],
     ['a negative amount', '-50', 'b1', amountRefusal],

@@ -2,13 +2,13 @@ import { useMemo, useState } from 'react';
 
 import { useAccess } from '../../core/access/use-access';
 import { useAuthStore } from '../../core/auth/auth-store';
+import { todayIsoDate } from '../../core/dates/calendar-day';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
 import { nairaText } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { expensesQueryKey } from '../../core/offline/query-keys';
 import { toast } from '../../core/toast/toast-store';
-import { todayIsoDate } from '../../shell/format/display-text';
 import { useBranches } from '../../shell/hooks/use-lookups';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { LedgerHeader } from '../ledger/LedgerHeader';

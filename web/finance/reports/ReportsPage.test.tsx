@@ -1,4 +1,4 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { http, HttpResponse } from 'msw';
 
@@ -83,6 +83,19 @@ describe('ReportsPage', () => {
     await waitFor(() => expect(screen.queryByText('Loading reports…')).toBeNull());
     expect(await reportRequests()).toEqual([{}, { branchId: 'ikeja' }]);
     expect(screen.getByRole('combobox', { name: 'Branch' })).toHaveValue('ikeja');
+  });
+
+  it('stays on the report when the branch already shown is chosen again', async () => {
+    server.use(...branchesHandlers([yaba]).handlers, ...analyticsHandlers().handlers);
+    await renderReports();
+    const filter = screen.getByRole('combobox', { name: 'Branch' });
+    await waitFor(() => expect(within(filter).getAllByRole('option')).toHaveLength(2));
+
+    // The web view tells a choice of the option already chosen as a change.
+    fireEvent.change(filter, { target: { value: '' } });
+    expect(screen.queryByText('Loading reports…')).toBeNull();
+    expect(cardValue('Total Gross Sales')).toBe('₦60,000');
+    expect(await reportRequests()).toEqual([{}]);
   });
 
   it('shows the overall totals, with the transactions as sent', async () => {

@@ -1,6 +1,6 @@
+import { utcIsoDate } from '../../core/dates/calendar-day';
 import { saveFile } from '../../core/files/save-file';
 import type { SheetCell } from '../../core/files/xlsx';
-import { todayIsoDate } from '../../shell/format/display-text';
 
 import type { ReportPeriod, ReportRow } from './report-periods';
 
@@ -32,7 +32,7 @@ export function reportSheet(rows: readonly ReportRow[], period: ReportPeriod): S
 
 /** "report-last 3m-2026-03-31.xlsx": the period's label in lower case and today's UTC date. */
 export function reportFileName(period: ReportPeriod, now: number = Date.now()): string {
-  return `report-${period.label.toLowerCase()}-${todayIsoDate(now)}.xlsx`;
+  return `report-${period.label.toLowerCase()}-${utcIsoDate(now)}.xlsx`;
 }
 
 /** Writes the period's rows to a workbook of one sheet named after the period, and saves it. */

@@ -10,8 +10,9 @@ import { ReportsApi } from './reports-api';
 export const loadFailedMessage = 'Failed to load reports.';
 
 /**
- * The report of the chosen branch ('' for all), loaded again whenever the branch changes. Only
- * the newest load's answer is shown and lowers the loading flag; a failed load keeps the report.
+ * The report of the chosen branch ('' for all), loaded again whenever the branch changes. The
+ * loading flag is up from a change of the branch until the newest load for it has ended, well or
+ * badly; choosing the branch already shown changes nothing. A failed load keeps the report.
  */
 export function useAggregatedReport() {
   // A failure leaves "All Branches" alone, without a message of the screen's own.
@@ -19,12 +20,14 @@ export function useAggregatedReport() {
   const [branchId, setBranchId] = useState('');
   const [report, setReport] = useState<AggregatedReport | null>(null);
   const [loading, setLoading] = useState(true);
+  const [askedBranchId, setAskedBranchId] = useState(branchId);
   const gate = useRef(createLatestGate());
 
-  const chooseBranch = (id: string) => {
-    setBranchId(id);
+  // Raised with the change that starts a load, so that no choice raises it without one.
+  if (askedBranchId !== branchId) {
+    setAskedBranchId(branchId);
     setLoading(true);
-  };
+  }
 
   useEffect(() => {
     const ticket = gate.current.next();
@@ -41,5 +44,5 @@ export function useAggregatedReport() {
       });
   }, [branchId]);
 
-  return { branches, branchId, chooseBranch, report, loading };
+  return { branches, branchId, chooseBranch: setBranchId, report, loading };
 }

@@ -2,6 +2,7 @@ import { useState } from 'react';
 
 import { SalesApi } from '../../core/domain/sales-api';
 import { useBranches } from '../../shell/hooks/use-lookups';
+import { DateFilterInput } from '../../shell/widgets/DateFilterInput';
 import type { Column } from '../stock-widgets';
 
 import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
@@ -57,20 +58,18 @@ export function SalesAnalyticsPage() {
       onBranch={setBranchId}
       filters={
         <>
-          <input
-            type="date"
+          <DateFilterInput
             className="input-field"
             aria-label="Start date"
             value={startDate}
-            onChange={(event) => setStartDate(event.target.value)}
+            onChange={setStartDate}
           />
           <span className="date-range-to">to</span>
-          <input
-            type="date"
+          <DateFilterInput
             className="input-field"
             aria-label="End date"
             value={endDate}
-            onChange={(event) => setEndDate(event.target.value)}
+            onChange={setEndDate}
           />
         </>
       }

@@ -1,4 +1,4 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { http, HttpResponse, type JsonBodyType } from 'msw';
 
@@ -77,6 +77,25 @@ describe('sales analytics', () => {
     await waitFor(async () =>
       expect((await salesQueries()).at(-1)).toEqual({ startDate: '2026-03-01' }),
     );
+  });
+
+  it('sends a typed date once it is whole and has stood 300 ms, not at every key', async () => {
+    answerSales({ items: [], summary: {} });
+    render(<SalesAnalyticsPage />);
+    expect(await screen.findByText('No sales for this period.')).toBeInTheDocument();
+    const field = screen.getByLabelText('Start date');
+    // What the field holds at each key as 2026 is typed into its year, then the day changed.
+    for (const value of ['0002-03-01', '0020-03-01', '0202-03-01', '2026-03-01', '2026-03-07']) {
+      fireEvent.change(field, { target: { value } });
+    }
+    expect(field).toHaveValue('2026-03-07');
+    await waitFor(async () => expect(await salesQueries()).toHaveLength(2));
+    expect(await salesQueries()).toEqual([{}, { startDate: '2026-03-07' }]);
+
+    // Half typed and left, the field shows again the date the figures are for.
+    fireEvent.change(field, { target: { value: '0002-03-07' } });
+    fireEvent.blur(field);
+    expect(field).toHaveValue('2026-03-07');
   });
 
   it('keeps the last answer when a load fails', async () => {

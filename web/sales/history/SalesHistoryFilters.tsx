@@ -1,5 +1,6 @@
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
+import { DateFilterInput } from '../../shell/widgets/DateFilterInput';
 import { BranchFilter, CategoryFilter } from '../../shell/widgets/OptionSelect';
 import { SearchInput } from '../../shell/widgets/SearchInput';
 
@@ -63,30 +64,31 @@ export function SalesHistoryFilters({
           </option>
         ))}
       </select>
+      {/* The dates go on once whole, without a wait of their own: the history waits for them. */}
       {filters.dateMode === 'date' && (
-        <input
-          type="date"
+        <DateFilterInput
           className="input-field"
           aria-label="Day"
           value={filters.date}
-          onChange={(event) => set('date', event.target.value)}
+          onChange={(day) => set('date', day)}
+          settleMs={0}
         />
       )}
       {filters.dateMode === 'range' && (
         <>
-          <input
-            type="date"
+          <DateFilterInput
             className="input-field"
             aria-label="Start date"
             value={filters.startDate}
-            onChange={(event) => set('startDate', event.target.value)}
+            onChange={(day) => set('startDate', day)}
+            settleMs={0}
           />
-          <input
-            type="date"
+          <DateFilterInput
             className="input-field"
             aria-label="End date"
             value={filters.endDate}
-            onChange={(event) => set('endDate', event.target.value)}
+            onChange={(day) => set('endDate', day)}
+            settleMs={0}
           />
         </>
       )}
@@ -105,14 +107,14 @@ export function SalesHistoryFilters({
               </option>
             ))}
           </select>
-          <input
-            type="text"
-            inputMode="numeric"
+          <DateFilterInput
+            kind="year"
             className="input-field sales-history-year"
             placeholder="Year"
             aria-label="Year"
             value={filters.year}
-            onChange={(event) => set('year', event.target.value)}
+            onChange={(year) => set('year', year)}
+            settleMs={0}
           />
         </>
       )}

@@ -1,3 +1,4 @@
+import { utcIsoDate } from '../../core/dates/calendar-day';
 import { csvText, type CsvCell } from '../../core/files/csv-text';
 import { saveFile } from '../../core/files/save-file';
 import { xlsxWorkbook } from '../../core/files/xlsx';
@@ -10,7 +11,6 @@ import {
   saleItemQuantity,
   type Sale,
 } from '../../core/records/sale';
-import { todayIsoDate } from '../../shell/format/display-text';
 import { dateTimeText } from '../../shell/format/display-text';
 
 export const exportColumns = [
@@ -54,7 +54,7 @@ export function exportRow(sale: Sale): ExportRow {
 
 /** sales-history-<UTC date>.<format> */
 export function exportFileName(format: ExportFormat, now: Date = new Date()): string {
-  return `sales-history-${todayIsoDate(now.getTime())}.${format}`;
+  return `sales-history-${utcIsoDate(now)}.${format}`;
 }
 
 function cells(row: ExportRow): CsvCell[] {

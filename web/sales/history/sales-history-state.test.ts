@@ -38,6 +38,21 @@ describe('the sales query', () => {
       { dateMode: 'range', startDate: '2026-03-01', endDate: '2026-03-09' },
       { page: 1, limit: 20, startDate: '2026-03-01', endDate: '2026-03-09' },
     ],
+    [
+      'no day while its year is still being typed',
+      { dateMode: 'date', date: '0202-03-02' },
+      { page: 1, limit: 20 },
+    ],
+    [
+      'no range while one end is half typed',
+      { dateMode: 'range', startDate: '2026-03-01', endDate: '0020-03-09' },
+      { page: 1, limit: 20 },
+    ],
+    [
+      'no month while its year is still being typed',
+      { dateMode: 'month', month: '3', year: '202' },
+      { page: 1, limit: 20 },
+    ],
     ['a month without a year', { dateMode: 'month', month: '3', year: '' }, { page: 1, limit: 20 }],
     [
       'a month and year',

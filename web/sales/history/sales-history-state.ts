@@ -1,3 +1,4 @@
+import { isWholeDate, isWholeYear } from '../../core/dates/calendar-day';
 import { SalesApi } from '../../core/domain/sales-api';
 import { loadCached } from '../../core/offline/cached-load';
 import { pendingSaleTotal, type PendingSale } from '../../core/offline/offline-sales-queue';
@@ -47,19 +48,18 @@ export const emptySalesFilters: SalesFilters = {
   year: '',
 };
 
-/** The date keys of the chosen mode, only once the mode has everything it needs. */
+/** The date keys of the chosen mode, only once the mode has every date it needs whole. */
 function dateFilter(filters: SalesFilters): Partial<SalesPageQuery> {
+  const year = filters.year.trim();
   switch (filters.dateMode) {
     case 'date':
-      return filters.date ? { date: filters.date } : {};
+      return isWholeDate(filters.date) ? { date: filters.date } : {};
     case 'range':
-      return filters.startDate && filters.endDate
+      return isWholeDate(filters.startDate) && isWholeDate(filters.endDate)
         ? { startDate: filters.startDate, endDate: filters.endDate }
         : {};
     case 'month':
-      return filters.month && filters.year.trim()
-        ? { month: Number(filters.month), year: filters.year.trim() }
-        : {};
+      return filters.month && isWholeYear(year) ? { month: Number(filters.month), year } : {};
     case 'none':
       return {};
   }

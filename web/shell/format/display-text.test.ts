@@ -1,21 +1,6 @@
-import {
-  calendarDateText,
-  capitalised,
-  dateText,
-  dateTimeText,
-  todayIsoDate,
-} from './display-text';
+import { inTimeZone } from '../../test/time-zone';
 
-describe('todayIsoDate', () => {
-  it.each([
-    ['just before midnight UTC', '2026-03-10T23:59:59.999Z', '2026-03-10'],
-    ['just after midnight UTC', '2026-03-11T00:00:00.000Z', '2026-03-11'],
-    ['already the next day in Lagos', '2026-03-31T23:30:00Z', '2026-03-31'],
-  ])('takes the UTC calendar date %s', (_case, moment, day) => {
-    expect(todayIsoDate(new Date(moment))).toBe(day);
-    expect(todayIsoDate(Date.parse(moment))).toBe(day);
-  });
-});
+import { calendarDateText, capitalised, dateText, dateTimeText } from './display-text';
 
 describe('dateTimeText and dateText', () => {
   const moment = '2026-03-10T14:05:00.000Z';
@@ -45,13 +30,7 @@ describe('capitalised', () => {
 
 describe('calendarDateText', () => {
   // West of Greenwich, midnight UTC falls on the evening before.
-  const zone = process.env.TZ;
-  beforeAll(() => {
-    process.env.TZ = 'America/New_York';
-  });
-  afterAll(() => {
-    process.env.TZ = zone;
-  });
+  inTimeZone('America/New_York');
 
   it('writes a bare date as that very day, whatever the time zone', () => {
     expect(calendarDateText('2026-03-01')).toBe(new Date(2026, 2, 1).toLocaleDateString(undefined));

@@ -2,11 +2,6 @@
 
 const bareDate = /^\d{4}-\d{2}-\d{2}$/;
 
-/** The UTC calendar date of `now` as yyyy-mm-dd: the today of a form and of a file name. */
-export function todayIsoDate(now: Date | number = new Date()): string {
-  return new Date(now).toISOString().slice(0, 10);
-}
-
 function readableTime(value: unknown): Date | undefined {
   if ((typeof value !== 'string' && typeof value !== 'number') || value === '') return undefined;
   const moment = new Date(value);

@@ -1,8 +1,10 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
+import { daysInMonth } from '../../core/dates/calendar-day';
+
 import { DateRangeFilter } from './DateRangeFilter';
-import { daysInMonth, periodFor, emptyDateFilterValues } from './date-period';
+import { periodFor, emptyDateFilterValues } from './date-period';
 
 describe('periodFor', () => {
   const values = {
@@ -55,14 +57,37 @@ describe('DateRangeFilter', () => {
     await userEvent.selectOptions(mode, 'month');
     expect(screen.queryByLabelText('Start date')).not.toBeInTheDocument();
     fireEvent.change(screen.getByLabelText('Month'), { target: { value: '2024-02' } });
-    expect(onChange).toHaveBeenLastCalledWith({ startDate: '2024-02-01', endDate: '2024-02-29' });
+    await waitFor(() =>
+      expect(onChange).toHaveBeenLastCalledWith({ startDate: '2024-02-01', endDate: '2024-02-29' }),
+    );
 
     await userEvent.selectOptions(mode, 'range');
     expect(screen.getByText('to')).toBeInTheDocument();
     fireEvent.change(screen.getByLabelText('Start date'), { target: { value: '2024-01-05' } });
     expect(onChange).toHaveBeenLastCalledWith({});
     fireEvent.change(screen.getByLabelText('End date'), { target: { value: '2024-01-09' } });
-    expect(onChange).toHaveBeenLastCalledWith({ startDate: '2024-01-05', endDate: '2024-01-09' });
+    await waitFor(() =>
+      expect(onChange).toHaveBeenLastCalledWith({ startDate: '2024-01-05', endDate: '2024-01-09' }),
+    );
+  });
+
+  it('reports a typed date once, when it is whole and has stood a moment', async () => {
+    const onChange = vi.fn();
+    render(<DateRangeFilter onChange={onChange} />);
+    await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Period' }), 'date');
+    const field = screen.getByLabelText('Date');
+    onChange.mockClear();
+
+    // What a date field holds at each key of a year typed into it, the day and month filled.
+    vi.useFakeTimers();
+    for (const value of ['0002-03-07', '0020-03-07', '0202-03-07', '2026-03-01', '2026-03-07']) {
+      fireEvent.change(field, { target: { value } });
+      act(() => vi.advanceTimersByTime(100));
+    }
+    expect(onChange).not.toHaveBeenCalled();
+    act(() => vi.advanceTimersByTime(200));
+    vi.useRealTimers();
+    expect(onChange.mock.calls).toEqual([[{ startDate: '2026-03-07', endDate: '2026-03-07' }]]);
   });
 
   it('restores the period of a mode when the user comes back to it', async () => {

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 
+import { DateFilterInput } from './DateFilterInput';
 import {
   emptyDateFilterValues,
   periodFor,
@@ -29,21 +30,19 @@ export function DateRangeFilter({ onChange }: DateRangeFilterProps) {
     onChangeRef.current = onChange;
   });
 
-  // Reported once when the filter appears and after every change of mode or input.
+  // Reported once when the filter appears and after every change of mode or input (a typed date
+  // counts once it is whole and has stood a moment).
   useEffect(() => {
     onChangeRef.current(periodFor(mode, values));
   }, [mode, values]);
 
   const input = (field: keyof DateFilterValues, type: 'date' | 'month', label: string) => (
-    <input
-      type={type}
+    <DateFilterInput
+      kind={type}
       className="input-field date-range-input"
       aria-label={label}
       value={values[field]}
-      onChange={(event) => {
-        const value = event.target.value;
-        setValues((current) => ({ ...current, [field]: value }));
-      }}
+      onChange={(value) => setValues((current) => ({ ...current, [field]: value }))}
     />
   );
   const to = <span className="date-range-to">to</span>;
