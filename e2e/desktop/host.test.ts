@@ -14,21 +14,12 @@ import { join } from 'node:path';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { processesOf } from './process-tree';
+import { processesOnThisDisplay } from './process-tree';
 import { appExitStatuses, enterFrame, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
 /** The executable the driver starts (through the recording wrapper). */
 const underTest = process.env.NORVANE_APP_UNDER_TEST ?? 'build/src/norvane-automation';
-
-function environmentOf(pid: number): Record<string, string> {
-  return Object.fromEntries(
-    readFileSync(`/proc/${pid}/environ`, 'utf8')
-      .split('\0')
-      .filter(Boolean)
-      .map((entry) => [entry.slice(0, entry.indexOf('=')), entry.slice(entry.indexOf('=') + 1)]),
-  );
-}
 
 async function waitForPage(app: AppSession): Promise<void> {
   await app.waitFor('#root');
@@ -69,9 +60,7 @@ describe('the desktop window', () => {
     // The window draws without the GPU: a GL driver here (the software one brings LLVM) would only
     // have held up the page's start. The other suite's window runs beside this one, on a display
     // of its own.
-    const own = processesOf(underTest).filter(
-      (pid) => environmentOf(pid).DISPLAY === process.env.DISPLAY,
-    );
+    const own = processesOnThisDisplay(underTest);
     expect(own).toHaveLength(1);
     const libraries = readFileSync(`/proc/${own[0]}/maps`, 'utf8')
       .split('\n')
@@ -376,9 +365,7 @@ describe('the desktop window', () => {
   it('sends what it checked: a getter that turns large after the check reaches the host small', async () => {
     // Read a second time (as the channel copies the call), this getter gives an object of 500,000
     // members: the host would read it for seconds, its memory growing by hundreds of MiB.
-    const host = processesOf(underTest).filter(
-      (pid) => environmentOf(pid).DISPLAY === process.env.DISPLAY,
-    );
+    const host = processesOnThisDisplay(underTest);
     expect(host).toHaveLength(1);
     const peakKiB = () =>
       Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${host[0]}/status`, 'utf8'))![1]);

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 
 import { counterSale } from '../service/counter-sale';
 
-import { serviceApiUrl, standInForTheWindow } from './stand-in';
+import { asOwner, standInForTheWindow } from './stand-in';
 import { sharedApp, signIn, type AppSession } from './webdriver';
 import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
@@ -14,25 +14,6 @@ const standIn = standInForTheWindow();
 const long = 'W'.repeat(5000);
 // Lists sorted by name show this one on their first page.
 const longFirst = 'A'.repeat(5000);
-
-async function asOwner(account: { email: string; password: string }) {
-  const login = await fetch(`${serviceApiUrl}/auth/login`, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify(account),
-  });
-  const { accessToken } = ((await login.json()) as { data: { accessToken: string } }).data;
-  return async (path: string, body: unknown) => {
-    const answer = await fetch(`${serviceApiUrl}${path}`, {
-      method: 'POST',
-      headers: { 'content-type': 'application/json', authorization: `Bearer ${accessToken}` },
-      body: JSON.stringify(body),
-    });
-    if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
-    const answered = (await answer.json()) as { _id: string; data?: { _id: string } };
-    return answered.data ?? answered;
-  };
-}
 
 /** Where the row holding the long text lies against its list's pane. */
 function measureLongRow(panel: string, text: string) {

@@ -28,3 +28,23 @@ export function standInForTheWindow(): { readonly control: ServiceControl } {
   });
   return standIn;
 }
+
+/** Signs `account` in at the stand-in; answers a poster of records in its name. */
+export async function asOwner(account: { email: string; password: string }) {
+  const login = await fetch(`${serviceApiUrl}/auth/login`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(account),
+  });
+  const { accessToken } = ((await login.json()) as { data: { accessToken: string } }).data;
+  return async (path: string, body: unknown) => {
+    const answer = await fetch(`${serviceApiUrl}${path}`, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', authorization: `Bearer ${accessToken}` },
+      body: JSON.stringify(body),
+    });
+    if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
+    const answered = (await answer.json()) as { _id: string; data?: { _id: string } };
+    return answered.data ?? answered;
+  };
+}

@@ -1,11 +1,13 @@
 // WebKitGTK 4.1 backend: GTK windows, one shared web context with persistent storage, the
 // application's scheme and the script-message bridge.
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <sys/random.h>
 #include <webkit2/webkit2.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "framework/backends/jsc_json.hpp"
 #include "framework/backends/render_node.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
+#include "framework/backends/webkitgtk_printing.hpp"
 #include "framework/engine_environment.hpp"
 #include "framework/fatal.hpp"
 #include "framework/platform.hpp"
@@ -301,15 +304,19 @@ Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
 }
 
 #ifdef NORVANE_AUTOMATION
-// Test builds only: the WebDriver session starts the executable with --automation.
-bool started_for_automation() {
+/// Test builds only: the command-line argument `name` (the argument whole, or its value after
+/// `name=` when `name` ends in "="), as the WebDriver session passes them.
+std::optional<std::string> test_argument(std::string_view name) {
   std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
   std::string arg;
   while (std::getline(cmdline, arg, '\0')) {
-    if (arg == "--automation") return true;
+    if (name.ends_with('=') ? arg.starts_with(name) : arg == name) return arg.substr(name.size());
   }
-  return false;
+  return std::nullopt;
 }
+
+// The WebDriver session starts the executable with --automation.
+bool started_for_automation() { return test_argument("--automation").has_value(); }
 #endif
 
 class WebKitWindow;
@@ -424,6 +431,7 @@ class WebKitWindow final : public Window {
     g_object_unref(content);  // the view holds it now
     if (shared.automation) shared.automation_view = view_;
     downloads::keep_files_out_of_the_view(view_);
+    printing::print_on_receipt_roll(view_);
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
     leave_out_unused_engine_parts(web_settings);
@@ -752,7 +760,24 @@ class WebKitGtkPlatform final : public Platform {
                            data);
         }),
         &shared_);
+    // Under automation the page's own prints return at once: a test started with
+    // --print-to=<file> has the window print its page there, as the page's print would, on
+    // SIGUSR1. Nothing of it reaches the page.
+    if (auto target = test_argument("--print-to=")) {
+      print_target_ = std::move(*target);
+      g_unix_signal_add(
+          SIGUSR1,
+          +[](gpointer self_ptr) -> gboolean {
+            auto* self = static_cast<WebKitGtkPlatform*>(self_ptr);
+            if (self->shared_.automation_view) {
+              printing::print_to_pdf(self->shared_.automation_view, self->print_target_);
+            }
+            return G_SOURCE_CONTINUE;
+          },
+          this);
+    }
   }
+  std::string print_target_;
 #endif
 
   SharedWebContext shared_;
