@@ -30,6 +30,8 @@ constexpr std::string_view measure_receipt_script = R"JS(
   const copy = card.cloneNode(true);
   copy.querySelectorAll('.no-print').forEach((node) => node.remove());
   copy.removeAttribute('id');
+  copy.removeAttribute('role');
+  copy.setAttribute('aria-hidden', 'true');
   Object.assign(copy.style, {
     position: 'absolute', top: '0', left: '-10000px', boxSizing: 'border-box', width: '80mm',
     maxWidth: 'none', height: 'auto', maxHeight: 'none', margin: '0', padding: '4mm',
