@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 
 import { counterSale } from '../service/counter-sale';
 
-import { asOwner, standInForTheWindow } from './stand-in';
+import { asOwner, demoOwner, standInForTheWindow } from './stand-in';
 import { sharedApp, signIn, type AppSession } from './webdriver';
 import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
@@ -121,12 +121,7 @@ describe('a name of 5,000 characters without a space', () => {
   const shared = sharedApp();
 
   it('is cut inside its column in each list, with the row controls in view', async () => {
-    const { owner } = await standIn.control.demo();
-    const users = await standIn.control.data<{ email: string; businessId: string }>('users');
-    const businessId = users.find((user) => user.email === owner.email)!.businessId;
-    const branch = (
-      await standIn.control.data<{ _id: string; businessId: string }>('branches')
-    ).find((b) => b.businessId === businessId)!;
+    const { owner, branch } = await demoOwner(standIn.control);
     const post = await asOwner(owner);
     await post('/customers', { name: long, phone: '08000000001' });
     await post('/suppliers', { name: long, phone: '08000000002' });

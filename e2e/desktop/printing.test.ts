@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { counterSale } from '../service/counter-sale';
 
 import { processesOnThisDisplay } from './process-tree';
-import { asOwner, standInForTheWindow } from './stand-in';
+import { asOwner, demoOwner, standInForTheWindow } from './stand-in';
 import { signIn, startApp, type AppSession } from './webdriver';
 import { panelId, showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
@@ -74,6 +74,13 @@ function expectTheWholeReceipt(printed: PrintedPdf, receiptNo: string) {
   }
 }
 
+async function closeReceipt(app: AppSession) {
+  await app.execute(
+    `[...document.querySelectorAll('.receipt-modal-content button')]
+       .find((b) => b.textContent === 'Close').click();`,
+  );
+}
+
 describe('printing a receipt of 16 lines', () => {
   let app: AppSession;
   let pdf: string;
@@ -85,12 +92,7 @@ describe('printing a receipt of 16 lines', () => {
     mkdirSync(artifacts, { recursive: true });
     scratch = mkdtempSync(join(tmpdir(), 'norvane-print-'));
     pdf = join(scratch, 'receipt.pdf');
-    const { owner } = await standIn.control.demo();
-    const users = await standIn.control.data<{ email: string; businessId: string }>('users');
-    const businessId = users.find((user) => user.email === owner.email)!.businessId;
-    const branch = (
-      await standIn.control.data<{ _id: string; businessId: string }>('branches')
-    ).find((b) => b.businessId === businessId)!;
+    const { owner, branch } = await demoOwner(standIn.control);
     const post = await asOwner(owner);
     const lines = [];
     for (let n = 1; n <= lineCount; n++) {
@@ -142,10 +144,7 @@ describe('printing a receipt of 16 lines', () => {
     await app.waitFor('.receipt-modal-content');
     const printed = await printThePage(pdf, 'from-sales-history');
     expectTheWholeReceipt(printed, receiptNo);
-    await app.execute(
-      `[...document.querySelectorAll('.receipt-modal-content button')]
-         .find((b) => b.textContent === 'Close').click();`,
-    );
+    await closeReceipt(app);
   });
 
   it('prints the same from the sale detail', async () => {
@@ -160,9 +159,6 @@ describe('printing a receipt of 16 lines', () => {
     await app.waitFor('.receipt-modal-content');
     const printed = await printThePage(pdf, 'from-sale-detail');
     expectTheWholeReceipt(printed, receiptNo);
-    await app.execute(
-      `[...document.querySelectorAll('.receipt-modal-content button')]
-         .find((b) => b.textContent === 'Close').click();`,
-    );
+    await closeReceipt(app);
   });
 });

@@ -48,3 +48,14 @@ export async function asOwner(account: { email: string; password: string }) {
     return answered.data ?? answered;
   };
 }
+
+/** The demo shop's owner and the first branch of the owner's business. */
+export async function demoOwner(control: ServiceControl) {
+  const { owner } = await control.demo();
+  const users = await control.data<{ email: string; businessId: string }>('users');
+  const businessId = users.find((user) => user.email === owner.email)!.businessId;
+  const branch = (await control.data<{ _id: string; businessId: string }>('branches')).find(
+    (b) => b.businessId === businessId,
+  )!;
+  return { owner, branch };
+}
