@@ -1,8 +1,10 @@
 #include "framework/backends/webkitgtk_printing.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -10,9 +12,9 @@ namespace norvane::framework::printing {
 namespace {
 
 constexpr double roll_width_mm = 80;
-// The print lays the receipt out taller than the screen does (by some 6 % for a receipt of 16
-// lines, on this engine): the page is longer by a share and a few millimetres more. A last line
-// cut onto a second page is worse than blank paper that a roll printer feeds anyway.
+// The engine lays the receipt out somewhat taller in print than on screen: the page is longer
+// than the measure by a share and a few millimetres more. A last line cut onto a second page is
+// worse than blank paper that a roll printer feeds anyway.
 constexpr double slack_share = 0.12;
 constexpr double slack_mm = 10;
 // The longest page that receipt printers' drivers take.
