@@ -14,21 +14,12 @@ import { join } from 'node:path';
 
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { processesOf } from './process-tree';
+import { processesOnThisDisplay } from './process-tree';
 import { appExitStatuses, enterFrame, invokeInPage, startApp, type AppSession } from './webdriver';
 import { topLevelWindows } from './x-windows';
 
 /** The executable the driver starts (through the recording wrapper). */
 const underTest = process.env.NORVANE_APP_UNDER_TEST ?? 'build/src/norvane-automation';
-
-function environmentOf(pid: number): Record<string, string> {
-  return Object.fromEntries(
-    readFileSync(`/proc/${pid}/environ`, 'utf8')
-      .split('\0')
-      .filter(Boolean)
-      .map((entry) => [entry.slice(0, entry.indexOf('=')), entry.slice(entry.indexOf('=') + 1)]),
-  );
-}
 
 async function waitForPage(app: AppSession): Promise<void> {
   await app.waitFor('#root');
@@ -69,9 +60,7 @@ describe('the desktop window', () => {
     // The window draws without the GPU: a GL driver here (the software one brings LLVM) would only
     // have held up the page's start. The other suite's window runs beside this one, on a display
     // of its own.
-    const own = processesOf(underTest).filter(
-      (pid) => environmentOf(pid).DISPLAY === process.env.DISPLAY,
-    );
+    const own = processesOnThisDisplay(underTest);
     expect(own).toHaveLength(1);
     const libraries = readFileSync(`/proc/${own[0]}/maps`, 'utf8')
       .split('\n')
@@ -208,6 +197,93 @@ describe('the desktop window', () => {
       bytes('secure_get'),
     ],
     ['a buffer as the argument record', `'secure_set'`, `new ArrayBuffer(4)`, bytes('secure_set')],
+    // Values the channel cannot copy: it would drop the call without a word.
+    [
+      'a function inside a Map',
+      `'secure_get'`,
+      `({ key: new Map([['k', () => 'v']]) })`,
+      keyError('secure_get', unsendable('function')),
+    ],
+    [
+      'a symbol inside a Set',
+      `'secure_set'`,
+      `({ key: 'k', value: new Set(['v', Symbol('v')]) })`,
+      valueError(unsendable('symbol')),
+    ],
+    [
+      'a DOM node',
+      `'secure_get'`,
+      `({ key: document.body })`,
+      keyError('secure_get', unsendable('HTMLBodyElement')),
+    ],
+    [
+      'a DOM node as the key of a Map',
+      `'secure_get'`,
+      `({ key: new Map([[document.createElement('p'), 'k']]) })`,
+      keyError('secure_get', unsendable('HTMLParagraphElement')),
+    ],
+    [
+      'a Promise',
+      `'secure_set'`,
+      `({ key: 'k', value: Promise.resolve('v') })`,
+      valueError(unsendable('Promise')),
+    ],
+    [
+      'a WeakMap',
+      `'secure_get'`,
+      `({ key: new WeakMap() })`,
+      keyError('secure_get', unsendable('WeakMap')),
+    ],
+    [
+      'a WeakSet inside a list',
+      `'secure_get'`,
+      `({ key: ['k', new WeakSet()] })`,
+      keyError('secure_get', unsendable('WeakSet')),
+    ],
+    [
+      'a revoked Proxy',
+      `'secure_get'`,
+      `(() => { const { proxy, revoke } = Proxy.revocable({}, {}); revoke(); return { key: proxy }; })()`,
+      expect.stringMatching(
+        /^invalid args `key` for command `secure_get`: invalid type: value that cannot be read \(TypeError: .+\), expected a value that can be sent to the host$/,
+      ),
+    ],
+    [
+      'a getter that throws',
+      `'secure_get'`,
+      `({ get key() { throw new Error('no key today'); } })`,
+      keyError('secure_get', unsendable('value that cannot be read (Error: no key today)')),
+    ],
+    [
+      'a Set that holds itself',
+      `'secure_get'`,
+      `(() => { const key = new Set(); key.add(key); return { key }; })()`,
+      keyError('secure_get', unsendable('object that holds itself')),
+    ],
+    [
+      'a list 100,000 levels deep inside a Set',
+      `'secure_get'`,
+      `(() => { let k = 'k'; for (let i = 0; i < 100000; i++) k = [k]; return { key: new Set([k]) }; })()`,
+      'invalid args for command `secure_get`: the arguments are nested deeper than 32 levels',
+    ],
+    [
+      'Maps nested 100,000 levels deep',
+      `'secure_get'`,
+      `(() => { let k = 'k'; for (let i = 0; i < 100000; i++) k = new Map([['k', k]]); return { key: k }; })()`,
+      'invalid args for command `secure_get`: the arguments are nested deeper than 32 levels',
+    ],
+    [
+      'a Map that holds 100 MB',
+      `'secure_set'`,
+      `({ key: 'k', value: new Map([['v', 'x'.repeat(100 * 1024 * 1024)]]) })`,
+      'invalid args for command `secure_set`: the arguments are larger than 1048576 bytes as JSON text',
+    ],
+    [
+      'a Set of many small strings past the size',
+      `'secure_set'`,
+      `({ key: 'k', value: new Set(Array.from({ length: 200000 }, (_, i) => 'v' + i)) })`,
+      'invalid args for command `secure_set`: the arguments are larger than 1048576 bytes as JSON text',
+    ],
     [
       'a number as the key',
       `'secure_get'`,
@@ -265,11 +341,73 @@ describe('the desktop window', () => {
   ])('refuses %s with its own text', async (_, command, args, text) => {
     const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
       `const done = arguments[0];
+       setTimeout(() => done({ ok: false, error: 'no answer within 10 s' }), 10000);
        Promise.resolve()
          .then(() => window.__NORVANE_BRIDGE__.invoke(${command}, ${args}))
          .then((value) => done({ ok: true, value }), (e) => done({ ok: false, error: e.message }));`,
     );
     expect(answer).toEqual({ ok: false, error: text });
+  });
+
+  it('reads a Proxy over the arguments once, through its traps, as JSON would', async () => {
+    const answer = await app.executeAsync<unknown>(
+      `const done = arguments[0];
+       let reads = 0;
+       const args = new Proxy({ key: 'bridge_proxy_probe' }, {
+         get: (target, name) => { if (name === 'key') reads++; return target[name]; },
+       });
+       window.__NORVANE_BRIDGE__.invoke('secure_get', args)
+         .then((value) => done({ value, reads }), (e) => done({ error: e.message, reads }));`,
+    );
+    expect(answer).toEqual({ value: null, reads: 1 });
+  });
+
+  it('sends what it checked: a getter that turns large after the check reaches the host small', async () => {
+    // Read a second time (as the channel copies the call), this getter gives an object of 500,000
+    // members: the host would read it for seconds, its memory growing by hundreds of MiB.
+    const host = processesOnThisDisplay(underTest);
+    expect(host).toHaveLength(1);
+    const peakKiB = () =>
+      Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${host[0]}/status`, 'utf8'))![1]);
+    const before = peakKiB();
+    const answer = await app.executeAsync<{
+      stored: unknown;
+      reads: number;
+      longestFrameMs: number;
+      answeredInMs: number;
+    }>(
+      `const done = arguments[0];
+       const large = {};
+       for (let i = 0; i < 500000; i++) large['m' + i] = i;
+       let reads = 0;
+       const args = { key: 'bridge_getter_probe', get value() { return reads++ ? large : 'small'; } };
+       // Frames are counted from before the call until well after its answer.
+       const frames = [];
+       let counting = true;
+       const frame = (time) => { frames.push(time); if (counting) requestAnimationFrame(frame); };
+       requestAnimationFrame(frame);
+       setTimeout(() => {
+         const start = performance.now();
+         window.__NORVANE_BRIDGE__.invoke('secure_set', args)
+           .then(() => {
+             const answeredInMs = performance.now() - start;
+             return window.__NORVANE_BRIDGE__.invoke('secure_get', { key: 'bridge_getter_probe' })
+               .then((stored) => ({ stored, answeredInMs }));
+           })
+           .then(({ stored, answeredInMs }) => setTimeout(() => {
+             counting = false;
+             const gaps = frames.slice(1).map((time, i) => time - frames[i]);
+             done({ stored, reads, answeredInMs, longestFrameMs: Math.max(...gaps) });
+           }, 500), (e) => done({ stored: e.message, reads, answeredInMs: -1, longestFrameMs: -1 }));
+       }, 300);`,
+    );
+    expect(answer.stored).toBe('small');
+    expect(answer.reads).toBe(1);
+    // Generous bounds for a busy machine: the fault froze the window for seconds.
+    expect(answer.answeredInMs).toBeLessThan(1000);
+    expect(answer.longestFrameMs).toBeLessThan(1000);
+    expect(peakKiB() - before).toBeLessThan(64 * 1024);
+    await invokeInPage(app, 'secure_delete', { key: 'bridge_getter_probe' });
   });
 
   it('opens a web address with the system handler, which inherits none of the window engine settings', async () => {

@@ -5,7 +5,7 @@ import { describe, expect, it } from 'vitest';
 import { counterSale } from '../service/counter-sale';
 
 import { measureLayout } from './screen-look';
-import { serviceApiUrl, standInForTheWindow } from './stand-in';
+import { asOwner, demoOwner, standInForTheWindow } from './stand-in';
 import { resizeWindow, sharedApp, signIn, type AppSession } from './webdriver';
 import {
   panelId,
@@ -26,25 +26,6 @@ const standIn = standInForTheWindow();
 const long = 'W'.repeat(5000);
 // Lists sorted by name show this one on their first page.
 const longFirst = 'A'.repeat(5000);
-
-async function asOwner(account: { email: string; password: string }) {
-  const login = await fetch(`${serviceApiUrl}/auth/login`, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify(account),
-  });
-  const { accessToken } = ((await login.json()) as { data: { accessToken: string } }).data;
-  return async (path: string, body: unknown) => {
-    const answer = await fetch(`${serviceApiUrl}${path}`, {
-      method: 'POST',
-      headers: { 'content-type': 'application/json', authorization: `Bearer ${accessToken}` },
-      body: JSON.stringify(body),
-    });
-    if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
-    const answered = (await answer.json()) as { _id: string; data?: { _id: string } };
-    return answered.data ?? answered;
-  };
-}
 
 type Post = Awaited<ReturnType<typeof asOwner>>;
 
@@ -216,12 +197,7 @@ describe('a name of 5,000 characters without a space', () => {
   const shared = sharedApp();
 
   it('is cut inside its column in each list, with the row controls in view', async () => {
-    const { owner } = await standIn.control.demo();
-    const users = await standIn.control.data<{ email: string; businessId: string }>('users');
-    const businessId = users.find((user) => user.email === owner.email)!.businessId;
-    const branch = (
-      await standIn.control.data<{ _id: string; businessId: string }>('branches')
-    ).find((b) => b.businessId === businessId)!;
+    const { owner, branch } = await demoOwner(standIn.control);
     const post = await asOwner(owner);
     await postNamedRecords(post, {
       name: long,

@@ -40,3 +40,17 @@ export function processesOf(binary: string): number[] {
       }
     });
 }
+
+function environmentOf(pid: number): Record<string, string> {
+  return Object.fromEntries(
+    readFileSync(`/proc/${pid}/environ`, 'utf8')
+      .split('\0')
+      .filter(Boolean)
+      .map((entry) => [entry.slice(0, entry.indexOf('=')), entry.slice(entry.indexOf('=') + 1)]),
+  );
+}
+
+/** The processes of `binary` that draw on this test's display (the other suite has its own). */
+export function processesOnThisDisplay(binary: string): number[] {
+  return processesOf(binary).filter((pid) => environmentOf(pid).DISPLAY === process.env.DISPLAY);
+}

@@ -28,3 +28,34 @@ export function standInForTheWindow(): { readonly control: ServiceControl } {
   });
   return standIn;
 }
+
+/** Signs `account` in at the stand-in; answers a poster of records in its name. */
+export async function asOwner(account: { email: string; password: string }) {
+  const login = await fetch(`${serviceApiUrl}/auth/login`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(account),
+  });
+  const { accessToken } = ((await login.json()) as { data: { accessToken: string } }).data;
+  return async (path: string, body: unknown) => {
+    const answer = await fetch(`${serviceApiUrl}${path}`, {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', authorization: `Bearer ${accessToken}` },
+      body: JSON.stringify(body),
+    });
+    if (!answer.ok) throw new Error(`POST ${path}: ${answer.status} ${await answer.text()}`);
+    const answered = (await answer.json()) as { _id: string; data?: { _id: string } };
+    return answered.data ?? answered;
+  };
+}
+
+/** The demo shop's owner and the first branch of the owner's business. */
+export async function demoOwner(control: ServiceControl) {
+  const { owner } = await control.demo();
+  const users = await control.data<{ email: string; businessId: string }>('users');
+  const businessId = users.find((user) => user.email === owner.email)!.businessId;
+  const branch = (await control.data<{ _id: string; businessId: string }>('branches')).find(
+    (b) => b.businessId === businessId,
+  )!;
+  return { owner, branch };
+}

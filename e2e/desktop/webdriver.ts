@@ -78,16 +78,20 @@ export async function signIn(app: AppSession, account: { email: string; password
   await app.waitFor('.nav-logout');
 }
 
-/** Starts the application under automation and opens a session on its window. */
+/**
+ * Starts the application under automation and opens a session on its window; `args` go to the
+ * application after --automation.
+ */
 export async function startApp(
   binary = appBinary,
   driverUrl = defaultDriverUrl,
+  args: string[] = [],
 ): Promise<AppSession> {
   const send = <T>(method: string, path: string, body?: unknown) =>
     call<T>(driverUrl, method, path, body);
   const request = {
     capabilities: {
-      alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
+      alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] } },
     },
   };
   // The driver takes a moment to notice that the previous application has gone.

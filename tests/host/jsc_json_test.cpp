@@ -73,6 +73,11 @@ TEST_F(BoundedJson, RefusesArgumentsPastTheLimitsWithTheirReason) {
       {"a list of many values", "({ list: new Array(2000).fill('x'.repeat(600)) })", large},
       {"a sparse list of great length", "({ list: new Array(4294967295) })", large},
       {"a lone surrogate", "({ key: 'access\\uD800token' })", "a string is not Unicode text"},
+      {"a lone surrogate in a member name", "({ ['k\\uDC00']: 'v' })",
+       "a member name is not Unicode text"},
+      {"an object of 500,000 members",
+       "(() => { const v = {}; for (let i = 0; i < 500000; i++) v['m' + i] = i; return { v }; })()",
+       large},
       {"structure shared 30 levels deep",
        "(() => { let v = { x: 'leaf' }; for (let i = 0; i < 30; i++) v = { l: v, r: v };"
        " return v; })()",

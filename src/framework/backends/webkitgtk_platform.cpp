@@ -1,11 +1,13 @@
 // WebKitGTK 4.1 backend: GTK windows, one shared web context with persistent storage, the
 // application's scheme and the script-message bridge.
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <sys/random.h>
 #include <webkit2/webkit2.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "framework/backends/jsc_json.hpp"
 #include "framework/backends/render_node.hpp"
 #include "framework/backends/webkitgtk_downloads.hpp"
+#include "framework/backends/webkitgtk_printing.hpp"
 #include "framework/engine_environment.hpp"
 #include "framework/fatal.hpp"
 #include "framework/platform.hpp"
@@ -32,10 +35,14 @@ constexpr const char* bridge_handler_name = "norvane";
 // {command, bytes, token}) and comes back as {ok, value} or {ok, error}. Only the application's own
 // top-level pages get the window's token; every other frame gets a bridge whose calls the authority
 // refuses, so that content of another origin never passes for the page, whether it uses the bridge
-// or posts to the handler. Values the channel cannot carry, and arguments past the host's limits,
-// are refused here: the host would never see the call. The check walks the arguments once, in
-// time linear in their size, and refuses an object met a second time (shared or cyclic
-// structure) at once: the channel would copy it out into every place it appears.
+// or posts to the handler.
+// The channel drops a call it cannot copy without a word (the page's promise would never settle),
+// and the host refuses arguments past its limits. So the bridge reads the arguments once, as the
+// host will read them as JSON, into a copy that is posted in their place: a getter or a Proxy is
+// asked once, and what travels is what was checked. It refuses, before anything is posted, a value
+// the channel cannot carry, one past the host's limits, and an object met a second time (shared
+// or cyclic structure: the channel would copy it out into every place it appears). The walk is
+// linear in the arguments' size and stops at the first problem.
 constexpr std::string_view bridge_script_template = R"JS(
 (() => {
   const handler = window.webkit && window.webkit.messageHandlers &&
@@ -45,18 +52,14 @@ constexpr std::string_view bridge_script_template = R"JS(
   const maxBytes = @MAX_BYTES@, maxDepth = @MAX_DEPTH@;
   const tooLarge = @TOO_LARGE@, tooDeep = @TOO_DEEP@;
   const post = handler.postMessage.bind(handler);
+  // Taken before any script of the page runs, which may replace them.
+  const call = Function.prototype.call.bind(Function.prototype.call);
+  const { has: mapHas, forEach: mapForEach } = Map.prototype;
+  const { has: setHas, forEach: setForEach } = Set.prototype;
+  const tagOf = Object.prototype.toString, keysOf = Object.keys, clone = structuredClone;
   const isBytes = (value) => ArrayBuffer.isView(value) || value instanceof ArrayBuffer;
-  const utf8Length = (text) => {
-    let bytes = 0;
-    for (let i = 0; i < text.length; i++) {
-      const unit = text.charCodeAt(i);
-      if (unit < 0x80) bytes += 1;
-      else if (unit < 0x800) bytes += 2;
-      else if (unit >= 0xd800 && unit < 0xdc00) { bytes += 4; i++; }
-      else bytes += 3;
-    }
-    return bytes;
-  };
+  const isA = (has, value) => { try { call(has, value, undefined); return true; } catch { return false; } };
+  @UTF8_LENGTH@
   // Bytes travel as a list of numbers.
   const byteListLength = (value) => {
     const view = ArrayBuffer.isView(value)
@@ -65,50 +68,107 @@ constexpr std::string_view bridge_script_template = R"JS(
     for (const byte of view) bytes += byte < 10 ? 1 : byte < 100 ? 2 : 3;
     return bytes;
   };
-  // The first problem of a value as the host would read it as JSON: {found} for a value that
-  // cannot be sent (with `name`, the member of the record that holds it), {limit} past a limit.
-  const firstProblem = (record) => {
+  class Problem {
+    constructor(found, name, limit) { this.found = found; this.name = name; this.limit = limit; }
+  }
+  // {copy} of the record, or {problem}: {found} for a value that cannot be sent (with `name`, the
+  // member of the record that holds it), {limit} past a limit. Maps and Sets reach the host as
+  // the empty records JSON makes of them, but what they hold must be sendable and counts.
+  const copyForHost = (record) => {
     const seen = new Set(), open = new Set();
     let bytes = 0;
+    const spend = (count) => {
+      bytes += count;
+      if (bytes > maxBytes) throw new Problem(undefined, undefined, tooLarge);
+    };
     const visit = (value, depth, name) => {
       switch (typeof value) {
-        case 'function': case 'symbol': case 'bigint': return { found: typeof value, name };
+        case 'function': case 'symbol': case 'bigint': throw new Problem(typeof value, name);
         case 'string':
-          if (!value.isWellFormed()) return { found: 'string with a lone surrogate', name };
-          bytes += utf8Length(value) + 2;
-          break;
-        case 'number': bytes += Number.isFinite(value) ? String(value).length : 4; break;
-        case 'boolean': bytes += value ? 4 : 5; break;
-        case 'object': {
-          if (value === null) { bytes += 4; break; }
-          if (isBytes(value)) { bytes += byteListLength(value); break; }
-          if (open.has(value)) return { found: 'object that holds itself', name };
-          if (seen.has(value)) return { found: 'object that appears twice', name };
-          if (depth > maxDepth) return { limit: tooDeep };
-          seen.add(value);
-          open.add(value);
-          const list = Array.isArray(value);
-          bytes += 2 + (list ? Math.max(0, value.length - 1) : 0);
-          let first = true;
-          for (const key of Object.keys(value)) {
-            if (bytes > maxBytes) return { limit: tooLarge };
-            if (!list) bytes += (first ? 0 : 1) + utf8Length(key) + 3;
-            first = false;
-            const problem = visit(value[key], depth + 1, depth === 1 ? key : name);
-            if (problem) return problem;
-          }
-          open.delete(value);
-          break;
-        }
-        default: bytes += 4;
+          // UTF-8 takes at least a byte for each UTF-16 unit: a long string is refused uncounted.
+          if (bytes + value.length + 2 > maxBytes) throw new Problem(undefined, undefined, tooLarge);
+          if (!value.isWellFormed()) throw new Problem('string with a lone surrogate', name);
+          spend(utf8Length(value) + 2);
+          return value;
+        case 'number': spend(Number.isFinite(value) ? String(value).length : 4); return value;
+        case 'boolean': spend(value ? 4 : 5); return value;
+        case 'object': break;
+        default: spend(4); return value;
       }
-      return bytes > maxBytes ? { limit: tooLarge } : null;
+      if (value === null) { spend(4); return value; }
+      if (isBytes(value)) { spend(byteListLength(value)); return value; }
+      if (open.has(value)) throw new Problem('object that holds itself', name);
+      if (seen.has(value)) throw new Problem('object that appears twice', name);
+      if (depth > maxDepth) throw new Problem(undefined, undefined, tooDeep);
+      seen.add(value);
+      open.add(value);
+      const memberName = (key) => (depth === 1 ? key : name);
+      // A getter or a Proxy's trap that throws, or a revoked Proxy.
+      const unreadable = (error, key) => {
+        if (error instanceof Problem) throw error;
+        throw new Problem(`value that cannot be read (${error})`, memberName(key));
+      };
+      const inner = (key, read) => {
+        try {
+          return visit(read(), depth + 1, memberName(key));
+        } catch (error) {
+          return unreadable(error, key);
+        }
+      };
+      let copy;
+      try {
+        if (Array.isArray(value)) {
+          const length = value.length;
+          spend(2 + Math.max(0, length - 1));
+          copy = [];
+          for (let index = 0; index < length; index++) {
+            copy.push(inner(String(index), () => value[index]));
+          }
+        } else if (isA(mapHas, value) || isA(setHas, value)) {
+          const map = isA(mapHas, value);
+          spend(2);
+          let first = true;
+          call(map ? mapForEach : setForEach, value, (member, key) => {
+            spend(first ? 0 : 1);
+            first = false;
+            if (map) {
+              spend(3);
+              inner(undefined, () => key);
+            }
+            inner(undefined, () => member);
+          });
+          copy = {};
+        } else {
+          // The kinds the channel copies are read as JSON reads them; any other (a DOM node, a
+          // Promise, a Weak collection, the window) the channel would drop.
+          const tag = call(tagOf, value).slice(8, -1);
+          if (tag !== 'Object' && tag !== 'Arguments') {
+            try { clone(value); } catch { throw new Problem(tag, name); }
+          }
+          spend(2);
+          copy = {};
+          let first = true;
+          for (const key of keysOf(value)) {
+            spend((first ? 0 : 1) + utf8Length(key) + 3);
+            first = false;
+            const member = inner(key, () => value[key]);
+            if (member !== undefined) copy[key] = member;
+          }
+        }
+      } catch (error) {
+        unreadable(error, undefined);
+      }
+      open.delete(value);
+      return copy;
     };
-    return visit(record, 1, undefined);
+    try {
+      return { copy: visit(record, 1, undefined) };
+    } catch (error) {
+      const unreadable = new Problem(`value that cannot be read (${error})`);
+      return { problem: error instanceof Problem ? error : unreadable };
+    }
   };
-  const argumentError = (command, args) => {
-    const problem = firstProblem(args);
-    if (!problem) return null;
+  const argumentError = (command, problem) => {
     if (problem.limit) return `invalid args for command \`${command}\`: ${problem.limit}`;
     if (problem.name === undefined) {
       return `invalid args for command \`${command}\`: invalid type: ${problem.found}, ` +
@@ -123,12 +183,12 @@ constexpr std::string_view bridge_script_template = R"JS(
   const invoke = (command, args) => new Promise((resolve, reject) => {
     const name = String(command);
     const record = args === undefined ? {} : args;
-    const problem = argumentError(name, record);
-    if (problem) throw new Error(problem);
-    const message = !isBytes(record) ? { command: name, args: record, token } : {
-      command: name, token, bytes: Array.from(ArrayBuffer.isView(record)
-          ? new Uint8Array(record.buffer, record.byteOffset, record.byteLength)
-          : new Uint8Array(record)),
+    const { copy, problem } = copyForHost(record);
+    if (problem) throw new Error(argumentError(name, problem));
+    const message = !isBytes(copy) ? { command: name, args: copy, token } : {
+      command: name, token, bytes: Array.from(ArrayBuffer.isView(copy)
+          ? new Uint8Array(copy.buffer, copy.byteOffset, copy.byteLength)
+          : new Uint8Array(copy)),
     };
     post(message).then((reply) => {
       if (reply && reply.ok === true) resolve(reply.value);
@@ -150,6 +210,7 @@ std::string bridge_script(std::string_view token_literal) {
   const auto fill = [&](std::string_view placeholder, const std::string& value) {
     script.replace(script.find(placeholder), placeholder.size(), value);
   };
+  fill("@UTF8_LENGTH@", std::string(utf8_length_script));
   fill("@TOKEN@", std::string(token_literal));
   fill("@MAX_BYTES@", std::to_string(max_argument_bytes));
   fill("@MAX_DEPTH@", std::to_string(max_argument_depth));
@@ -243,15 +304,19 @@ Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
 }
 
 #ifdef NORVANE_AUTOMATION
-// Test builds only: the WebDriver session starts the executable with --automation.
-bool started_for_automation() {
+/// Test builds only: the command-line argument `name` (the argument whole, or its value after
+/// `name=` when `name` ends in "="), as the WebDriver session passes them.
+std::optional<std::string> test_argument(std::string_view name) {
   std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
   std::string arg;
   while (std::getline(cmdline, arg, '\0')) {
-    if (arg == "--automation") return true;
+    if (name.ends_with('=') ? arg.starts_with(name) : arg == name) return arg.substr(name.size());
   }
-  return false;
+  return std::nullopt;
 }
+
+// The WebDriver session starts the executable with --automation.
+bool started_for_automation() { return test_argument("--automation").has_value(); }
 #endif
 
 class WebKitWindow;
@@ -366,6 +431,7 @@ class WebKitWindow final : public Window {
     g_object_unref(content);  // the view holds it now
     if (shared.automation) shared.automation_view = view_;
     downloads::keep_files_out_of_the_view(view_);
+    printing::print_on_receipt_roll(view_);
 
     WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
     leave_out_unused_engine_parts(web_settings);
@@ -694,7 +760,24 @@ class WebKitGtkPlatform final : public Platform {
                            data);
         }),
         &shared_);
+    // Under automation the page's own prints return at once: a test started with
+    // --print-to=<file> has the window print its page there, as the page's print would, on
+    // SIGUSR1. Nothing of it reaches the page.
+    if (auto target = test_argument("--print-to=")) {
+      print_target_ = std::move(*target);
+      g_unix_signal_add(
+          SIGUSR1,
+          +[](gpointer self_ptr) -> gboolean {
+            auto* self = static_cast<WebKitGtkPlatform*>(self_ptr);
+            if (self->shared_.automation_view) {
+              printing::print_to_pdf(self->shared_.automation_view, self->print_target_);
+            }
+            return G_SOURCE_CONTINUE;
+          },
+          this);
+    }
   }
+  std::string print_target_;
 #endif
 
   SharedWebContext shared_;
