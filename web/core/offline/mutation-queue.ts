@@ -1,6 +1,7 @@
 import { create, type StateCreator } from 'zustand';
 
 import { ApiClient, isSignedIn } from '../api/api-client';
+import { NotRecordedError, sendChecked, type WriteCheck } from '../api/checked-write';
 import { InventoryApi } from '../domain/inventory-api';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
@@ -48,13 +49,20 @@ export interface QueuedMutation extends MutationDescriptor {
 }
 
 export type RunResult<T> =
-  { pending: false; data: T } | { pending: true; data: DisplaySnapshot; localId: string };
+  | { pending: false; data: T }
+  /** The answer was lost; reading the records again showed the change carried out. */
+  | { pending: false; data: undefined; recorded: true }
+  | { pending: true; data: DisplaySnapshot; localId: string };
 
 export interface MutationQueueState {
   mutations: QueuedMutation[];
   isSyncing: boolean;
-  /** Sends the change its descriptor describes; without an answer, queues that same request. */
-  run: <T = unknown>(descriptor: MutationDescriptor) => Promise<RunResult<T>>;
+  /**
+   * Sends the change its descriptor describes; without an answer, queues that same request. With
+   * a `check`, a lost answer is first checked by reading the records again: a change they hold is
+   * not queued, and one they show was not carried out rejects with `NotRecordedError`.
+   */
+  run: <T = unknown>(descriptor: MutationDescriptor, check?: WriteCheck) => Promise<RunResult<T>>;
   getAll: (feature?: MutationFeature) => QueuedMutation[];
   /** Replays the queue, or waits for the replay that runs. */
   processQueue: (options?: ReplayOptions) => Promise<void>;
@@ -278,11 +286,23 @@ export function createMutationQueueState(
       mutations: deps.storage.load(),
       isSyncing: false,
 
-      run: async <T>(descriptor: MutationDescriptor) => {
+      run: async <T>(descriptor: MutationDescriptor, check?: WriteCheck): Promise<RunResult<T>> => {
         const settled = await settleRecordKey(recordKeyOf(withKnownIds(descriptor)));
         // Ids the replay just learnt of: a change to a record made offline goes to the real one.
         const ready = withKnownIds(descriptor);
-        if (settled) {
+        if (settled && check) {
+          try {
+            const outcome = await sendChecked((options) => deps.send(ready, options), check);
+            if (outcome.answered) return { pending: false as const, data: outcome.data as T };
+            if (outcome.verdict === 'recorded') {
+              return { pending: false as const, data: undefined, recorded: true as const };
+            }
+            if (outcome.verdict === 'not recorded') throw new NotRecordedError(ready.path);
+            // Not known: queued, as a change without an answer is (it may be sent twice).
+          } catch (err) {
+            if (!isNoAnswer(err)) throw err;
+          }
+        } else if (settled) {
           try {
             return { pending: false as const, data: (await deps.send(ready)) as T };
           } catch (err) {

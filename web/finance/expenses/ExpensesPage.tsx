@@ -30,6 +30,7 @@ import {
   type ExpenseForm,
 } from './expense-form';
 import { expenseSums } from './expense-sums';
+import { newExpenseCheck } from './expense-check';
 import { ExpensesApi } from './expenses-api';
 
 const categoryChoices = [
@@ -86,10 +87,11 @@ export function ExpensesPage() {
           success: 'Expense updated.',
           failure: 'Failed to save expense.',
         })
-      : await send(mutationDescriptors.expenses.create(payload), {
-          success: 'Expense recorded.',
-          failure: 'Failed to save expense.',
-        });
+      : await send(
+          mutationDescriptors.expenses.create(payload),
+          { success: 'Expense recorded.', failure: 'Failed to save expense.' },
+          { what: `The expense "${payload.title}"`, check: newExpenseCheck(payload) },
+        );
     if (sent) setEditor(null);
   };
 
