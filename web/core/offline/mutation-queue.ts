@@ -3,10 +3,16 @@ import { create, type StateCreator } from 'zustand';
 import { ApiClient, isSignedIn } from '../api/api-client';
 import { NotRecordedError, sendChecked, type WriteCheck } from '../api/checked-write';
 import { InventoryApi } from '../domain/inventory-api';
+import { StockChangedError } from '../domain/stock-conflict';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
 import { isRecord, unwrapData } from '../records/readers';
-import { withCurrentCounts } from '../records/stock-counts';
+import {
+  stockChanged,
+  stockCountsOf,
+  withCurrentCounts,
+  type StockCounts,
+} from '../records/stock-counts';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
@@ -41,6 +47,8 @@ export interface MutationDescriptor {
   payload?: unknown;
   entityId?: string;
   displaySnapshot: DisplaySnapshot;
+  /** The record's stock as the change was made over it: once it differs, the change is not sent. */
+  madeOver?: StockCounts;
 }
 
 export interface QueuedMutation extends MutationDescriptor {
@@ -169,20 +177,24 @@ function request(mutation: MutationDescriptor, options?: RequestOptions) {
 }
 
 /**
- * An item edit carries only the unit counts it changed; the others are read from the service
- * just before it is sent, so that it never puts back stock that was sold or adjusted since the
- * form was filled.
+ * An item edit carries the counts the user confirmed; it goes out only while the item's stock is
+ * still what the edit was made over. Otherwise it would put back stock sold or adjusted since the
+ * form was filled, and it is held back for the user to see the new counts.
  */
 async function sendItemUpdate(mutation: MutationDescriptor, options?: RequestOptions) {
   const id = mutation.entityId ?? '';
-  const current = unwrapData<Partial<InventoryItem>>(
-    await InventoryApi.getItemDetails(id, options),
-  );
-  const payload = withCurrentCounts(
-    (mutation.payload ?? {}) as InventoryItemInput,
-    isRecord(current) ? current : {},
-  );
-  return request({ ...mutation, payload }, options);
+  const read = unwrapData<Partial<InventoryItem>>(await InventoryApi.getItemDetails(id, options));
+  const current = isRecord(read) ? read : {};
+  const payload = (mutation.payload ?? {}) as InventoryItemInput;
+  if (mutation.madeOver === undefined) {
+    // Queued before edits carried what they were made over: only the counts it changed are its.
+    return request({ ...mutation, payload: withCurrentCounts(payload, current) }, options);
+  }
+  if (stockChanged(mutation.madeOver, current)) {
+    const name = payload.name || current.name || 'the item';
+    throw new StockChangedError(name, stockCountsOf(mutation.madeOver), stockCountsOf(current));
+  }
+  return request(mutation, options);
 }
 
 const localIdOf = (mutation: QueuedMutation) => mutation.localId;

@@ -93,10 +93,14 @@ export function DebtsPage({ type, title, partyLabel, addLabel }: DebtsPageProps)
       if (isRefusal(entry)) return void toast.error(entry.refusal);
       const debt = withoutPendingMark(dialog.debt);
       const change = dialog.kind === 'repay' ? 'repay' : 'addDebt';
-      sent = await send(mutationDescriptors.debtors[change](debt, type, entry), entryTexts[dialog.kind], {
-        what: debtChangeNames[change](entry.amount),
-        check: debtChecks[change](debt._id, entry.amount),
-      });
+      sent = await send(
+        mutationDescriptors.debtors[change](debt, type, entry),
+        entryTexts[dialog.kind],
+        {
+          what: debtChangeNames[change](entry.amount),
+          check: debtChecks[change](debt._id, entry.amount),
+        },
+      );
     }
     if (sent) setDialog(null);
   };

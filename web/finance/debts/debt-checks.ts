@@ -1,8 +1,4 @@
-import {
-  addedRecordCheck,
-  grownFigureCheck,
-  type WriteCheck,
-} from '../../core/api/checked-write';
+import { addedRecordCheck, grownFigureCheck, type WriteCheck } from '../../core/api/checked-write';
 import { DebtsApi } from '../../core/domain/debts-api';
 import { amountText } from '../../core/money/amount-text';
 import { readAmount } from '../../core/money/money';

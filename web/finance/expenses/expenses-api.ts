@@ -8,7 +8,10 @@ const expensePath = (id: string) => `/expenses/${pathSegment(id)}`;
 
 export const ExpensesApi = {
   /** Empty filters are left out of the query. */
-  async getExpenses(query?: ExpensesQuery, options?: RequestOptions): Promise<ListResponse<Expense>> {
+  async getExpenses(
+    query?: ExpensesQuery,
+    options?: RequestOptions,
+  ): Promise<ListResponse<Expense>> {
     return (
       await ApiClient.get<ListResponse<Expense>>('/expenses', {
         ...options,

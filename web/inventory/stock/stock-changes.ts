@@ -14,6 +14,7 @@ import type {
   StockAdjustment,
 } from '../../core/records/inventory-item';
 import { readList } from '../../core/records/list-response';
+import type { StockCounts } from '../../core/records/stock-counts';
 import type { StockAdjustmentRecord } from '../items/item-detail';
 
 type ListedItem = PendingRow<InventoryItem>;
@@ -51,8 +52,9 @@ export function adjustmentName(name: string, { adjustmentType, quantity }: Stock
 /** The stock item changes that wait in the queue when the service cannot be reached. */
 export const stockChanges = {
   create: (payload: InventoryItemInput) => run(mutationDescriptors.inventory.create(payload)),
-  update: (item: ListedItem, payload: InventoryItemInput) =>
-    run(mutationDescriptors.inventory.update(snapshotOf(item), payload)),
+  /** `madeOver`: the item's stock the form showed; the edit is held back once it changed. */
+  update: (item: ListedItem, payload: InventoryItemInput, madeOver: StockCounts) =>
+    run(mutationDescriptors.inventory.update(snapshotOf(item), payload, madeOver)),
   remove: (item: ListedItem) => run(mutationDescriptors.inventory.delete(snapshotOf(item))),
   /** Answers whether the adjustment went through or was queued; what became of it is toasted. */
   adjust: (item: ListedItem, adjustment: StockAdjustment, newTotal: number) =>
