@@ -3,8 +3,8 @@ import { create, type StateCreator } from 'zustand';
 import { ApiClient, isSignedIn } from '../api/api-client';
 import { NotRecordedError, sendChecked, type WriteCheck } from '../api/checked-write';
 import { InventoryApi } from '../domain/inventory-api';
-import { StockChangedError } from '../domain/stock-conflict';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
+import { StockChangedError } from '../domain/stock-conflict';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
 import { isRecord, unwrapData } from '../records/readers';
 import {

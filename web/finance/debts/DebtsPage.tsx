@@ -18,8 +18,8 @@ import { useQueuedChange } from '../ledger/use-queued-change';
 import '../ledger/ledger.css';
 
 import { DebtEntryDialog, NewDebtDialog } from './DebtDialogs';
-import { debtChangeNames, debtChecks } from './debt-checks';
 import { DebtsTable, type DebtRowAction } from './DebtsTable';
+import { debtChangeNames, debtChecks } from './debt-checks';
 import { debtStatusFilterOptions } from './debt-display';
 import {
   debtEntryBody,

@@ -22,6 +22,7 @@ import '../ledger/ledger.css';
 import { ExpenseDialog } from './ExpenseDialog';
 import { ExpensesTable } from './ExpensesTable';
 import { expenseCategoryOptions, type Expense } from './expense';
+import { newExpenseCheck } from './expense-check';
 import {
   emptyExpenseForm,
   expensePayload,
@@ -30,7 +31,6 @@ import {
   type ExpenseForm,
 } from './expense-form';
 import { expenseSums } from './expense-sums';
-import { newExpenseCheck } from './expense-check';
 import { ExpensesApi } from './expenses-api';
 
 const categoryChoices = [
