@@ -1,4 +1,4 @@
-import { isNoAnswer } from '../offline/service-answer';
+import { isNoAnswer, serviceAnswerOf } from '../offline/service-answer';
 import { toast } from '../toast/toast-store';
 
 import { apiErrorMessage, isSignedIn, sessionExpiredMessage } from './api-client';
@@ -59,7 +59,8 @@ export async function sendChecked<T, B>(
     return { answered: true, data: await write(checkedWriteOptions) };
   } catch (error) {
     if (!isNoAnswer(error) || before === undefined) {
-      toast.error(isSignedIn() ? apiErrorMessage(error) : sessionExpiredMessage);
+      const sessionLost = serviceAnswerOf(error)?.status === 401 && !isSignedIn();
+      toast.error(sessionLost ? sessionExpiredMessage : apiErrorMessage(error));
       throw error;
     }
     const baseline = before.value;
