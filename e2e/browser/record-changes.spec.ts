@@ -82,6 +82,11 @@ test('an edit made from a list loaded before a sale keeps the sale out of stock'
   const form = await editSize(page, malt, '33cl can');
   await expect(form.getByText('Total Stock (Cumulative): 138 Pieces')).toBeVisible();
   await form.getByRole('button', { name: 'Save Item' }).click();
+  // Held back: the form now shows the stock the sale left, and stores it once saved again.
+  await expect(form.getByText(/^Since this form was opened the stock changed: /)).toBeVisible();
+  await expect(form.getByText('Total Stock (Cumulative): 114 Pieces')).toBeVisible();
+  expect(await control.requests({ method: 'PATCH', path: '/api/v1/inventory/*' })).toEqual([]);
+  await form.getByRole('button', { name: 'Save Item' }).click();
   await expect(page.getByText('Item updated.')).toBeVisible();
 
   const after = await stored(control, malt);

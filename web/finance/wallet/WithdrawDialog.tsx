@@ -142,7 +142,7 @@ export function WithdrawDialog({
         {unknown && (
           <button
             type="button"
-            className="toolbar-btn"
+            className="toolbar-btn wallet-check-again"
             disabled={submitting}
             onClick={() => void checkAgain()}
           >
