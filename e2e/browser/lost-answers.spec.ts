@@ -4,6 +4,7 @@ import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
+import { dialog, rowOf, shownPanel, storedItem, type StoredItem } from './stock-records';
 import { apiHeaders, openFromRail, requestsEnded, signInAsDemo } from './workspace';
 
 // What the user confirms is what is stored: an item edit made over stock that changed since its
@@ -11,26 +12,6 @@ import { apiHeaders, openFromRail, requestsEnded, signInAsDemo } from './workspa
 // never came is checked by reading the records again, never reported as failed and repeated.
 
 test.use({ viewport: { width: 1280, height: 800 } });
-
-interface StoredItem {
-  _id: string;
-  name: string;
-  branchId: string;
-  quantityInCarton: number;
-  quantityInPiece: number;
-  sellingPricePerPiece: number;
-  totalQuantity: number;
-}
-
-const panel = (page: Page) => page.locator('[role="tabpanel"]:not([hidden])');
-const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
-const dialog = (page: Page, name: string | RegExp) => page.getByRole('dialog', { name });
-
-async function stored(control: ServiceControl, name: string): Promise<StoredItem> {
-  const item = (await control.data<StoredItem>('items')).find((entry) => entry.name === name);
-  if (!item) throw new Error(`no stored item named ${name}`);
-  return item;
-}
 
 /** Another till sells `quantity` loose pieces of the item, straight through the service. */
 async function sellElsewhere(
@@ -61,7 +42,7 @@ async function sellElsewhere(
 
 async function openStockRow(page: Page, name: string) {
   await openFromRail(page, 'Stock List');
-  await panel(page).getByRole('searchbox', { name: 'Search inventory' }).fill(name);
+  await shownPanel(page).getByRole('searchbox', { name: 'Search inventory' }).fill(name);
   await expect(rowOf(page, name)).toHaveCount(1);
   return rowOf(page, name);
 }
@@ -76,8 +57,11 @@ test('a carton received from a form opened before a sale is stored over the stoc
   await signInAsDemo(page, control);
   const row = await openStockRow(page, milk);
   await expect(row.getByRole('cell').nth(5)).toHaveText('308');
-  await sellElsewhere(request, control, service.apiUrl, await stored(control, milk), 21);
-  expect(await stored(control, milk)).toMatchObject({ quantityInCarton: 5, quantityInPiece: 47 });
+  await sellElsewhere(request, control, service.apiUrl, await storedItem(control, milk), 21);
+  expect(await storedItem(control, milk)).toMatchObject({
+    quantityInCarton: 5,
+    quantityInPiece: 47,
+  });
 
   // The row still shows 6 cartons and 20 pieces; one carton is received.
   await row.getByRole('button', { name: 'Edit' }).click();
@@ -95,7 +79,10 @@ test('a carton received from a form opened before a sale is stored over the stoc
   ).toBeVisible();
   await requestsEnded(page);
   expect(await control.requests({ method: 'PATCH', path: '/inventory/*' })).toHaveLength(0);
-  expect(await stored(control, milk)).toMatchObject({ quantityInCarton: 5, totalQuantity: 287 });
+  expect(await storedItem(control, milk)).toMatchObject({
+    quantityInCarton: 5,
+    totalQuantity: 287,
+  });
 
   // The carton added to the stock as it is now.
   await form.getByRole('button', { name: 'Use the current counts' }).click();
@@ -104,7 +91,7 @@ test('a carton received from a form opened before a sale is stored over the stoc
   await form.getByRole('button', { name: 'Save Item' }).click();
   await expect(page.getByText('Item updated.')).toBeVisible();
   await expect(form).toBeHidden();
-  expect(await stored(control, milk)).toMatchObject({
+  expect(await storedItem(control, milk)).toMatchObject({
     quantityInCarton: 6,
     quantityInPiece: 47,
     totalQuantity: 335,
@@ -139,10 +126,13 @@ test('loose pieces typed over a row whose adjustment was queued are held back on
   await row.getByRole('button', { name: 'Edit' }).click();
   const form = dialog(page, 'Edit Item');
   await expect(form.getByLabel('Loose Pieces')).toHaveValue('40');
-  await sellElsewhere(request, control, service.apiUrl, await stored(control, beans), 5);
+  await sellElsewhere(request, control, service.apiUrl, await storedItem(control, beans), 5);
   await context.setOffline(false);
   await expect(page.getByText('Pending changes synced.')).toBeVisible();
-  expect(await stored(control, beans)).toMatchObject({ quantityInPiece: 35, totalQuantity: 35 });
+  expect(await storedItem(control, beans)).toMatchObject({
+    quantityInPiece: 35,
+    totalQuantity: 35,
+  });
 
   await form.getByLabel('Loose Pieces').fill('46');
   await form.getByRole('button', { name: 'Save Item' }).click();
@@ -150,13 +140,19 @@ test('loose pieces typed over a row whose adjustment was queued are held back on
     form.getByText('Since this form was opened the stock changed: 40 pieces → 35 pieces.'),
   ).toBeVisible();
   await requestsEnded(page);
-  expect(await stored(control, beans)).toMatchObject({ quantityInPiece: 35, totalQuantity: 35 });
+  expect(await storedItem(control, beans)).toMatchObject({
+    quantityInPiece: 35,
+    totalQuantity: 35,
+  });
 
   // The six counted over the 35 the shop holds.
   await form.getByLabel('Loose Pieces').fill('41');
   await form.getByRole('button', { name: 'Save Item' }).click();
   await expect(page.getByText('Item updated.')).toBeVisible();
-  expect(await stored(control, beans)).toMatchObject({ quantityInPiece: 41, totalQuantity: 41 });
+  expect(await storedItem(control, beans)).toMatchObject({
+    quantityInPiece: 41,
+    totalQuantity: 41,
+  });
 });
 
 test('an item holding half a piece takes a new price and keeps its half', async ({
@@ -166,7 +162,7 @@ test('an item holding half a piece takes a new price and keeps its half', async 
   service,
 }) => {
   const beans = 'Honey Beans 1kg';
-  await sellElsewhere(request, control, service.apiUrl, await stored(control, beans), 0.5);
+  await sellElsewhere(request, control, service.apiUrl, await storedItem(control, beans), 0.5);
   await signInAsDemo(page, control);
   const row = await openStockRow(page, beans);
   await expect(row.getByRole('cell').nth(4)).toHaveText('29.5');
@@ -177,7 +173,7 @@ test('an item holding half a piece takes a new price and keeps its half', async 
   await form.getByLabel('Sell Price / Piece (₦)').fill('2500');
   await form.getByRole('button', { name: 'Save Item' }).click();
   await expect(page.getByText('Item updated.')).toBeVisible();
-  expect(await stored(control, beans)).toMatchObject({
+  expect(await storedItem(control, beans)).toMatchObject({
     quantityInPiece: 29.5,
     totalQuantity: 29.5,
     sellingPricePerPiece: 2500,
@@ -273,7 +269,7 @@ test('a repayment whose answer was lost is found recorded, and one never receive
   await signInAsDemo(page, control);
   await openFromRail(page, 'Debtors');
   const party = "St. Mary's Parish Hall";
-  const debtRow = panel(page).locator('tbody tr').filter({ hasText: party });
+  const debtRow = shownPanel(page).locator('tbody tr').filter({ hasText: party });
   await expect(debtRow).toBeVisible();
   const debt = async () => {
     const found = (await control.data<StoredDebt>('debts')).filter((d) => d.partyName === party);
@@ -318,7 +314,7 @@ test('a stock adjustment whose answer was lost is found recorded, and one never 
   const oil = 'Vegetable Oil 1L';
   await signInAsDemo(page, control);
   const row = await openStockRow(page, oil);
-  const before = await stored(control, oil);
+  const before = await storedItem(control, oil);
   const adjustments = async () =>
     (await control.data<{ itemId: string }>('adjustments')).filter((a) => a.itemId === before._id);
   const logged = (await adjustments()).length;
@@ -336,7 +332,7 @@ test('a stock adjustment whose answer was lost is found recorded, and one never 
   await expect(page.getByText(`The increase of 4 pcs in ${oil} was recorded.`)).toBeVisible();
   await expect(lost).toBeHidden();
   expect(await adjustments()).toHaveLength(logged + 1);
-  expect((await stored(control, oil)).totalQuantity).toBe(before.totalQuantity + 4);
+  expect((await storedItem(control, oil)).totalQuantity).toBe(before.totalQuantity + 4);
   await expect(row.getByRole('cell').nth(5)).toHaveText(String(before.totalQuantity + 4));
 
   await control.clearRequests();
@@ -350,5 +346,5 @@ test('a stock adjustment whose answer was lost is found recorded, and one never 
   const posts = await control.requests({ method: 'POST', path: '/inventory/*/adjust-stock' });
   expect(posts.map((entry) => entry.fault)).toEqual(['no answer', undefined]);
   expect(await adjustments()).toHaveLength(logged + 2);
-  expect((await stored(control, oil)).totalQuantity).toBe(before.totalQuantity + 8);
+  expect((await storedItem(control, oil)).totalQuantity).toBe(before.totalQuantity + 8);
 });
