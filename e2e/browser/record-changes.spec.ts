@@ -1,9 +1,9 @@
 import type { Page } from '@playwright/test';
 
-import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
+import { dialog, rowOf, shownPanel, storedItem } from './stock-records';
 import { apiHeaders, openFromRail, requestsSettled, signInAsDemo } from './workspace';
 
 // Changes to one record made from screens that are out of date, or while older changes to it
@@ -12,17 +12,6 @@ import { apiHeaders, openFromRail, requestsSettled, signInAsDemo } from './works
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
-interface StoredItem {
-  _id: string;
-  name: string;
-  size: string;
-  branchId: string;
-  quantityInCarton: number;
-  quantityInPack: number;
-  quantityInPiece: number;
-  totalQuantity: number;
-}
-
 interface ExpenseRecord {
   _id: string;
   title: string;
@@ -30,19 +19,9 @@ interface ExpenseRecord {
   createdAt: string;
 }
 
-const panel = (page: Page) => page.locator('[role="tabpanel"]:not([hidden])');
-const rowOf = (page: Page, text: string) => panel(page).getByRole('row').filter({ hasText: text });
-const dialog = (page: Page, name: string | RegExp) => page.getByRole('dialog', { name });
-
-async function stored(control: ServiceControl, name: string): Promise<StoredItem> {
-  const item = (await control.data<StoredItem>('items')).find((entry) => entry.name === name);
-  if (!item) throw new Error(`no stored item named ${name}`);
-  return item;
-}
-
 async function openStockList(page: Page) {
   await openFromRail(page, 'Stock List');
-  await expect(panel(page).getByRole('heading', { name: 'Inventory' })).toBeVisible();
+  await expect(shownPanel(page).getByRole('heading', { name: 'Inventory' })).toBeVisible();
 }
 
 async function editSize(page: Page, name: string, size: string) {
@@ -64,7 +43,7 @@ test('an edit made from a list loaded before a sale keeps the sale out of stock'
   await expect(rowOf(page, malt).getByRole('cell', { name: '138', exact: true })).toBeVisible();
 
   // A carton sold at another counter while this list stays as it was loaded.
-  const item = await stored(control, malt);
+  const item = await storedItem(control, malt);
   const { owner } = await control.demo();
   const sale = await request.post(`${service.apiUrl}/sales`, {
     headers: await apiHeaders(request, service.apiUrl, owner),
@@ -76,15 +55,20 @@ test('an edit made from a list loaded before a sale keeps the sale out of stock'
     }),
   });
   expect(sale.status()).toBe(201);
-  expect((await stored(control, malt)).totalQuantity).toBe(114);
+  expect((await storedItem(control, malt)).totalQuantity).toBe(114);
   await expect(rowOf(page, malt).getByRole('cell', { name: '138', exact: true })).toBeVisible();
 
   const form = await editSize(page, malt, '33cl can');
   await expect(form.getByText('Total Stock (Cumulative): 138 Pieces')).toBeVisible();
   await form.getByRole('button', { name: 'Save Item' }).click();
+  // Held back: the form now shows the stock the sale left, and stores it once saved again.
+  await expect(form.getByText(/^Since this form was opened the stock changed: /)).toBeVisible();
+  await expect(form.getByText('Total Stock (Cumulative): 114 Pieces')).toBeVisible();
+  expect(await control.requests({ method: 'PATCH', path: '/api/v1/inventory/*' })).toEqual([]);
+  await form.getByRole('button', { name: 'Save Item' }).click();
   await expect(page.getByText('Item updated.')).toBeVisible();
 
-  const after = await stored(control, malt);
+  const after = await storedItem(control, malt);
   expect(after).toMatchObject({ size: '33cl can', quantityInCarton: 2, totalQuantity: 114 });
   const [patch] = await control.requests({
     method: 'PATCH',
@@ -103,7 +87,7 @@ test('an edit made offline after a stock decrease shows and keeps the decreased 
   await signInAsDemo(page, control);
   await openStockList(page);
   await expect(rowOf(page, soap).getByRole('cell', { name: '87', exact: true })).toBeVisible();
-  const { _id: soapId } = await stored(control, soap);
+  const { _id: soapId } = await storedItem(control, soap);
 
   await context.setOffline(true);
   await rowOf(page, soap).getByRole('button', { name: 'Adjust Stock' }).click();
@@ -126,8 +110,8 @@ test('an edit made offline after a stock decrease shows and keeps the decreased 
   await control.clearRequests();
   await context.setOffline(false);
   await expect(page.getByText('0 Pending Syncs')).toBeVisible();
-  await expect.poll(async () => (await stored(control, soap)).size).toBe('150g bar');
-  expect((await stored(control, soap)).totalQuantity).toBe(77);
+  await expect.poll(async () => (await storedItem(control, soap)).size).toBe('150g bar');
+  expect((await storedItem(control, soap)).totalQuantity).toBe(77);
   const sent = (await control.requests()).filter((r) => r.path.includes(soapId));
   expect(sent.map((r) => `${r.method} ${r.path.replace(soapId, '<id>')}`)).toEqual([
     'POST /inventory/<id>/adjust-stock',
@@ -143,7 +127,7 @@ test('an expense changed online while an offline change of it waits ends as the 
 }) => {
   await signInAsDemo(page, control);
   await openFromRail(page, 'Expenses');
-  const rows = panel(page).locator('tbody tr');
+  const rows = shownPanel(page).locator('tbody tr');
   await expect(rows.first()).toBeVisible();
   // The newest expense: the top row of the list.
   const [expense] = (await control.data<ExpenseRecord>('expenses')).sort(

@@ -166,8 +166,9 @@ test('the item form and a stock reset refuse counts the stock cannot hold', asyn
   await item.getByRole('button', { name: 'Edit' }).click();
   const loose = dialog(page).getByLabel('Loose Pieces');
   for (const [typed, refusal] of <[string, string][]>[
-    ['1e21', 'Type a count in digits, such as 12.'],
-    ['2.5', 'A count must be a whole number.'],
+    ['1e21', 'Type a count in digits, such as 29.5.'],
+    // The counter sells quarters, so 2.5 is a count the stock can hold; 2.3 is none.
+    ['2.3', 'A count must be whole or end in .25, .5 or .75.'],
   ]) {
     await loose.fill(typed);
     await expect(dialog(page).getByRole('alert')).toHaveText(refusal);

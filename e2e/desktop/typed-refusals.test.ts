@@ -2,6 +2,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 
 import { describe, expect, it } from 'vitest';
 
+import { press, typeInto, wholeFaultsScript } from './form-driving';
 import { setTheme } from './screen-look';
 import { standInForTheWindow } from './stand-in';
 import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
@@ -85,8 +86,8 @@ const cases: RefusalCase[] = [
     tab: 'inventory_main',
     open: [/^Edit$/],
     field: 'Loose Pieces',
-    typed: '2.5',
-    refusal: 'A count must be a whole number.',
+    typed: '2.3',
+    refusal: 'A count must be whole or end in .25, .5 or .75.',
   },
   {
     name: 'item-piece-price',
@@ -154,108 +155,22 @@ const cases: RefusalCase[] = [
   },
 ];
 
-/** Presses the first visible, enabled button whose name or text matches, as a user picks it. */
-async function press(app: AppSession, text: RegExp): Promise<void> {
-  const deadline = Date.now() + 15_000;
-  for (;;) {
-    const others = await app.execute<string>(
-      `const pattern = new RegExp(arguments[0], arguments[1]);
-       const scope = [...document.querySelectorAll('[role="dialog"]')]
-         .find((dialog) => dialog.getClientRects().length > 0) ??
-         document.querySelector('.tab-panel:not([hidden])');
-       const named = (b) => [b.getAttribute('aria-label'), (b.textContent ?? '').trim()];
-       const button = [...scope.querySelectorAll('button')].find((b) =>
-         named(b).some((name) => name !== null && pattern.test(name)) &&
-         b.getClientRects().length > 0 && !b.disabled);
-       if (button) button.click();
-       return button ? '' : [...scope.querySelectorAll('button')].map((b) => named(b).join('/')).join(', ');`,
-      text.source,
-      text.flags,
-    );
-    if (others === '') return;
-    if (Date.now() > deadline) throw new Error(`no button ${text}, only: ${others}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
-
-/**
- * Types into the field of that accessible name as the field's own input would take it: the
- * whole text at once, as a paste does. The text is in the field afterwards.
- */
-async function typeInto(
-  app: AppSession,
-  field: string,
-  text: string,
-  waitMs = 15_000,
-): Promise<void> {
-  const deadline = Date.now() + waitMs;
-  for (;;) {
-    const others = await app.execute<string>(
-      `const [name, text] = arguments;
-       const input = [...document.querySelectorAll('input')].find((el) =>
-         el.getClientRects().length > 0 &&
-         (el.getAttribute('aria-label') === name ||
-          el.closest('label')?.querySelector('.form-field-label')?.textContent === name));
-       if (!input) {
-         return [...document.querySelectorAll('input')].filter((el) => el.getClientRects().length > 0)
-           .map((el) => el.getAttribute('aria-label') ?? el.closest('label')?.textContent).join(', ');
-       }
-       input.focus();
-       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, text);
-       input.dispatchEvent(new Event('input', { bubbles: true }));
-       return input.value === text ? '' : 'typed ' + input.value;`,
-      field,
-      text,
-    );
-    if (others === '') return;
-    if (Date.now() > deadline) throw new Error(`no field ${field}, only: ${others}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
-
 /**
  * What keeps the refusal from being read: absent, outside the window or a pane that clips it,
- * covered by something else, or cut inside its own box. Empty when it reads whole.
+ * covered by something else, cut inside its own box, or run into by the text before it. Empty
+ * when it reads whole.
  */
 function refusalFaults(app: AppSession, refusal: string): Promise<string[]> {
   return app.execute<string[]>(
-    `// The web view writes figures in its own locale: grouped or not, the words must match.
+    `${wholeFaultsScript}
+     // The web view writes figures in its own locale: grouped or not, the words must match.
      const ungrouped = (text) => text.replace(/[,\\s\\u00a0\\u202f]/g, '');
      const text = ungrouped(arguments[0]);
      const shown = [...document.querySelectorAll('[role="alert"]')].filter((el) =>
        ungrouped(el.textContent ?? '') === text && el.getClientRects().length > 0);
      if (shown.length !== 1) return ['refusals shown: ' + shown.length];
      const el = shown[0];
-     const box = el.getBoundingClientRect();
-     const faults = [];
-     let view = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
-     // Panes clip what lies inside them, up to a fixed layer (a dialog), which the window holds.
-     for (let up = el.parentElement; up; up = up.parentElement) {
-       const style = getComputedStyle(up);
-       if (style.position === 'fixed') break;
-       if (!/auto|scroll|hidden|clip/.test(style.overflow)) continue;
-       const pane = up.getBoundingClientRect();
-       view = {
-         left: Math.max(view.left, pane.left), top: Math.max(view.top, pane.top),
-         right: Math.min(view.right, pane.right), bottom: Math.min(view.bottom, pane.bottom),
-       };
-     }
-     if (box.left < view.left - 0.5 || box.right > view.right + 0.5 ||
-         box.top < view.top - 0.5 || box.bottom > view.bottom + 0.5) {
-       faults.push('out of view: ' + JSON.stringify({ box: [box.left, box.top, box.right, box.bottom].map(Math.round),
-         view: [view.left, view.top, view.right, view.bottom].map(Math.round) }));
-     }
-     for (const rect of el.getClientRects()) {
-       const x = rect.left + rect.width / 2;
-       const y = rect.top + rect.height / 2;
-       const top = document.elementFromPoint(x, y);
-       if (top && top !== el && !el.contains(top)) {
-         faults.push('covered by ' + top.tagName.toLowerCase() + '.' + [...top.classList].join('.'));
-       }
-     }
-     if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).display !== 'inline') {
-       faults.push('cut off inside its box');
-     }
+     const faults = wholeFaults(el);
      // Text before it in the same box must end on a line above it, not run into it.
      const first = el.getClientRects()[0];
      for (const node of el.parentElement.childNodes) {

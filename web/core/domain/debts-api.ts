@@ -2,7 +2,7 @@ import { ApiClient } from '../api/api-client';
 import type { Debt, DebtEntryInput, DebtInput, DebtStatus, DebtType } from '../records/debt';
 import type { ListResponse } from '../records/list-response';
 
-import { compactQuery, pathSegment } from './request-parts';
+import { compactQuery, pathSegment, type RequestOptions } from './request-parts';
 
 export interface DebtsQuery {
   type?: DebtType;
@@ -15,9 +15,14 @@ export interface DebtsQuery {
 const debtPath = (id: string) => `/debts/${pathSegment(id)}`;
 
 export const DebtsApi = {
-  async getDebts(query?: DebtsQuery): Promise<ListResponse<Debt>> {
-    return (await ApiClient.get<ListResponse<Debt>>('/debts', { params: compactQuery(query) }))
-      .data;
+  async getDebts(query?: DebtsQuery, options?: RequestOptions): Promise<ListResponse<Debt>> {
+    return (
+      await ApiClient.get<ListResponse<Debt>>('/debts', { ...options, params: compactQuery(query) })
+    ).data;
+  },
+
+  async getDebt(id: string, options?: RequestOptions): Promise<Debt> {
+    return (await ApiClient.get<Debt>(debtPath(id), options)).data;
   },
 
   /** An empty note is left out of the body. */

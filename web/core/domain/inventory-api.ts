@@ -73,8 +73,8 @@ export const InventoryApi = {
     return (await ApiClient.get<T>(`${itemPath(id)}/details`, options)).data;
   },
 
-  async getItemHistory<T = unknown>(id: string): Promise<T> {
-    return (await ApiClient.get<T>(`${itemPath(id)}/history`)).data;
+  async getItemHistory<T = unknown>(id: string, options?: RequestOptions): Promise<T> {
+    return (await ApiClient.get<T>(`${itemPath(id)}/history`, options)).data;
   },
 
   async getStockAnalytics<T = unknown>(query?: { branchId?: string }): Promise<T> {

@@ -3,6 +3,7 @@ import { largestAmount, readTypedNumber, typedRefusals, type TypedRule } from '.
 const amount: TypedRule = { kind: 'amount', least: 'positive' };
 const pieces: TypedRule = { kind: 'pieces' };
 const quarters: TypedRule = { kind: 'quarters', least: 'positive' };
+const stock: TypedRule = { kind: 'stock' };
 
 describe('readTypedNumber', () => {
   it.each<[string, TypedRule, string, number]>([
@@ -19,12 +20,16 @@ describe('readTypedNumber', () => {
     ['a whole count', pieces, '24', 24],
     ['a minus zero', pieces, '-0', 0],
     ['a quantity, to the nearest quarter', quarters, '1.3', 1.25],
+    ['a stock count the counter left in halves', stock, '29.5', 29.5],
+    ['a stock count in quarters', stock, '0.75', 0.75],
+    ['a whole stock count', stock, '308', 308],
   ])('reads %s', (_case, rule, typed, value) => {
     expect(readTypedNumber(typed, rule)).toEqual({ value });
   });
 
   const amountTexts = typedRefusals(amount);
   const pieceTexts = typedRefusals(pieces);
+  const stockTexts = typedRefusals(stock);
   it.each<[string, TypedRule, string, string]>([
     ['an exponent that would become Infinity', amount, '1e308', amountTexts.notNumber],
     ['an exponent', pieces, '1e21', pieceTexts.notNumber],
@@ -48,6 +53,8 @@ describe('readTypedNumber', () => {
     ['a negative amount', { kind: 'amount' }, '-500', amountTexts.negative],
     ['a fraction of a piece', pieces, '2.5', pieceTexts.notWhole],
     ['a negative count', pieces, '-3', pieceTexts.negative],
+    ['a stock count no unit could hold', stock, '29.3', stockTexts.notQuarter],
+    ['a negative stock count', stock, '-0.5', stockTexts.negative],
   ])('refuses %s', (_case, rule, typed, refusal) => {
     expect(readTypedNumber(typed, rule)).toEqual({ refusal });
   });
@@ -59,6 +66,7 @@ describe('readTypedNumber', () => {
       notPositive: 'Enter the discount greater than 0.',
       tooLarge: 'The discount cannot be above ₦1,000,000,000,000.',
       notWhole: 'The discount must be a whole number.',
+      notQuarter: 'The discount must be whole or end in .25, .5 or .75.',
     });
     expect(pieceTexts.tooLarge).toBe('A count cannot be above 1,000,000,000,000.');
   });

@@ -6,8 +6,11 @@ import { fromKobo, nairaText, toKobo } from './money';
  */
 export const largestAmount = 1_000_000_000_000;
 
-/** What a field counts: naira to the kobo, whole pieces, or quarters of a unit. */
-export type TypedKind = 'amount' | 'pieces' | 'quarters';
+/**
+ * What a field counts: naira to the kobo, whole pieces, quarters of a unit (rounded to the
+ * nearest), or stock, which the counter sells in quarters: whole or quarter counts, as typed.
+ */
+export type TypedKind = 'amount' | 'pieces' | 'quarters' | 'stock';
 
 export interface TypedRule {
   kind: TypedKind;
@@ -23,12 +26,14 @@ const defaultNoun: Record<TypedKind, string> = {
   amount: 'an amount',
   pieces: 'a count',
   quarters: 'a quantity',
+  stock: 'a count',
 };
 
 const example: Record<TypedKind, string> = {
   amount: '1,500.50',
   pieces: '12',
   quarters: '1.25',
+  stock: '29.5',
 };
 
 // Digits with one decimal point; thousands may be grouped by commas or blanks (also the no-break
@@ -50,6 +55,7 @@ export function typedRefusals(rule: TypedRule) {
     notPositive: `Enter ${noun} greater than 0.`,
     tooLarge: `${capitalised(noun)} cannot be above ${limit}.`,
     notWhole: `${capitalised(noun)} must be a whole number.`,
+    notQuarter: `${capitalised(noun)} must be whole or end in .25, .5 or .75.`,
   };
 }
 
@@ -76,7 +82,11 @@ export function readTypedNumber(text: string, rule: TypedRule): TypedNumber {
   let value: number;
   if (rule.kind === 'amount') value = fromKobo(toKobo(figure));
   else if (rule.kind === 'quarters') value = Math.round(figure * 4) / 4;
-  else if (Number.isInteger(figure)) value = figure;
+  else if (rule.kind === 'stock') {
+    // No unit holds a fifth of a piece: a count the counter could not have left is refused.
+    if (!Number.isInteger(figure * 4)) return { refusal: refusals.notQuarter };
+    value = figure;
+  } else if (Number.isInteger(figure)) value = figure;
   else return { refusal: refusals.notWhole };
 
   if (rule.least === 'positive' && !(value > 0)) return { refusal: refusals.notPositive };

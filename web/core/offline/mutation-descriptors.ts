@@ -2,7 +2,7 @@ import { pathSegment } from '../domain/request-parts';
 import { readAmount, roundToKobo } from '../money/money';
 import type { DebtType } from '../records/debt';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
-import { countsAtTotal, withCurrentCounts } from '../records/stock-counts';
+import { countsAtTotal, withCurrentCounts, type StockCounts } from '../records/stock-counts';
 
 import type {
   DisplaySnapshot,
@@ -187,13 +187,18 @@ export const mutationDescriptors = {
         payload,
         displaySnapshot: { ...payload, _id: placeholderId('offline-item', now) },
       }),
-    /** The payload holds only the unit counts the edit changed; the send fills in the rest. */
-    update: (item: Identified, payload: DisplaySnapshot) =>
-      describe('inventory', 'update', {
+    /**
+     * `madeOver`: the item's stock as the form showed it; the edit goes out only while the item
+     * still holds it. Without it the payload holds only the counts the edit changed.
+     */
+    update: (item: Identified, payload: DisplaySnapshot, madeOver?: StockCounts) => {
+      const descriptor = describe('inventory', 'update', {
         id: item._id,
         payload,
         displaySnapshot: { ...item, ...withCurrentCounts(payload as InventoryItemInput, item) },
-      }),
+      });
+      return madeOver ? { ...descriptor, madeOver } : descriptor;
+    },
     delete: (item: Identified) =>
       describe('inventory', 'delete', { id: item._id, displaySnapshot: item }),
     adjustStock: (item: Identified, adjustment: DisplaySnapshot, newTotal: number) =>

@@ -1,4 +1,7 @@
 import { deferred } from '../../test/answers';
+import { NotRecordedError, type WriteCheck } from '../api/checked-write';
+import { StockChangedError } from '../domain/stock-conflict';
+import { stockCountsOf } from '../records/stock-counts';
 
 import { mutationDescriptors } from './mutation-descriptors';
 import {
@@ -220,7 +223,7 @@ describe('processQueue', () => {
   });
 });
 
-describe('an item edit', () => {
+describe('an item edit queued before edits carried the stock they were made over', () => {
   // What the service holds now: a carton was sold since the list was loaded (5 cartons, 138).
   const stored = {
     _id: 'item-1',
@@ -274,6 +277,102 @@ describe('an item edit', () => {
     const sent = scriptService(answerStored);
     await queue.getState().processQueue();
     expect(sent[1]!.body).toMatchObject({ size: '33cl', quantityInCarton: 4, totalQuantity: 114 });
+  });
+});
+
+describe('an item edit made over the stock its form showed', () => {
+  // The form opened at 6 cartons of 48 and 20 pieces; the edit receives one carton.
+  const opened = stockCountsOf({ quantityInCarton: 6, quantityInPiece: 20, totalQuantity: 308 });
+  const milk = { _id: 'item-1', name: 'Milk', itemsPerCarton: 48, ...opened };
+  const payload = { name: 'Milk', quantityInCarton: 7, quantityInPiece: 20, totalQuantity: 356 };
+  const holding = (now: object) => (request: { method: string }) =>
+    request.method === 'GET' ? { status: 200, body: { data: { ...milk, ...now } } } : 'ok';
+
+  it('goes out as typed while the stock is as the form showed it', async () => {
+    const sent = scriptService(holding({ sellingPricePerPiece: 650 }));
+    await runChange(
+      createMutationQueue(),
+      mutationDescriptors.inventory.update(milk, payload, opened),
+    );
+    expect(sent.map((r) => r.method)).toEqual(['GET', 'PATCH']);
+    expect(sent[1]!.body).toEqual(payload);
+  });
+
+  it('is held back, and nothing queued, once a sale moved the stock', async () => {
+    const sent = scriptService(
+      holding({ quantityInCarton: 5, quantityInPiece: 47, totalQuantity: 287 }),
+    );
+    const queue = createMutationQueue();
+    const run = runChange(queue, mutationDescriptors.inventory.update(milk, payload, opened));
+    await expect(run).rejects.toBeInstanceOf(StockChangedError);
+    await expect(run).rejects.toMatchObject({
+      current: { quantityInCarton: 5, quantityInPiece: 47, totalQuantity: 287 },
+    });
+    expect(sent.map((r) => r.method)).toEqual(['GET']);
+    expect(queue.getState().mutations).toEqual([]);
+  });
+
+  it('queued offline and replayed over stock that moved, is set aside with what changed', async () => {
+    const queue = await queueHolding(mutationDescriptors.inventory.update(milk, payload, opened));
+    const sent = scriptService(holding({ quantityInPiece: 15, totalQuantity: 303 }));
+    await queue.getState().processQueue();
+    expect(sent.map((r) => r.method)).toEqual(['GET']);
+    expect(queue.getState().mutations).toEqual([]);
+    expect(refusedRecords(mutationQueueStorageKey)).toHaveLength(1);
+    expect(toastTexts('error').join()).toContain(
+      'Since this edit of Milk was made the stock changed: 6 cartons and 20 pieces → 6 cartons and 15 pieces.',
+    );
+  });
+});
+
+describe('a change whose answer was lost, with a check', () => {
+  // The check reads one figure: what was repaid of the debt.
+  const checked = (reads: number[]): WriteCheck<number> => ({
+    before: () => Promise.resolve(reads.shift() ?? 0),
+    holds: (before) =>
+      reads.length === 0
+        ? Promise.reject(new Error('no answer'))
+        : Promise.resolve(reads.shift()! > before),
+  });
+  const debt = {
+    _id: 'debt-1',
+    partyName: 'Ada',
+    amount: 5000,
+    paidAmount: 0,
+    remainingAmount: 5000,
+  };
+  const repay = () =>
+    mutationDescriptors.debtors.repay(debt, 'RECEIVABLE', { amount: 500, date: '2026-12-17' });
+
+  it.each<[string, string, ScriptedAnswer, number[]]>([
+    ['was carried out', 'recorded', 'no-answer', [0, 500]],
+    ['was not carried out', 'not recorded', 'no-answer', [0, 0]],
+    ['cannot be read again', 'queued', 'no-answer', [0]],
+    ['cannot be read before it', 'queued', 'no-answer', []],
+    ['got its answer', 'answered', 'ok', [0]],
+  ])('that %s is %s', async (_case, outcome, answer, reads) => {
+    scriptService(() => answer);
+    const queue = createMutationQueue();
+    const check = checked(reads);
+    if (reads.length === 0) check.before = () => Promise.reject(new Error('no answer'));
+    const result = queue.getState().run(repay(), check);
+    if (outcome === 'not recorded') {
+      await expect(result).rejects.toBeInstanceOf(NotRecordedError);
+    } else {
+      const settled = await result;
+      expect(settled.pending).toBe(outcome === 'queued');
+      expect('recorded' in settled).toBe(outcome === 'recorded');
+    }
+    expect(queue.getState().mutations).toHaveLength(outcome === 'queued' ? 1 : 0);
+  });
+
+  it('reports a refusal as the service gave it, once', async () => {
+    scriptService(() => 422);
+    const queue = createMutationQueue();
+    await expect(queue.getState().run(repay(), checked([0, 0]))).rejects.toMatchObject({
+      response: { status: 422 },
+    });
+    expect(toastTexts('error')).toEqual(['Refused with 422']);
   });
 });
 

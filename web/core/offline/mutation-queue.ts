@@ -1,11 +1,18 @@
 import { create, type StateCreator } from 'zustand';
 
 import { ApiClient, isSignedIn } from '../api/api-client';
+import { NotRecordedError, sendChecked, type WriteCheck } from '../api/checked-write';
 import { InventoryApi } from '../domain/inventory-api';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
+import { StockChangedError } from '../domain/stock-conflict';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
 import { isRecord, unwrapData } from '../records/readers';
-import { withCurrentCounts } from '../records/stock-counts';
+import {
+  stockChanged,
+  stockCountsOf,
+  withCurrentCounts,
+  type StockCounts,
+} from '../records/stock-counts';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
@@ -40,6 +47,8 @@ export interface MutationDescriptor {
   payload?: unknown;
   entityId?: string;
   displaySnapshot: DisplaySnapshot;
+  /** The record's stock as the change was made over it: once it differs, the change is not sent. */
+  madeOver?: StockCounts;
 }
 
 export interface QueuedMutation extends MutationDescriptor {
@@ -48,13 +57,20 @@ export interface QueuedMutation extends MutationDescriptor {
 }
 
 export type RunResult<T> =
-  { pending: false; data: T } | { pending: true; data: DisplaySnapshot; localId: string };
+  | { pending: false; data: T }
+  /** The answer was lost; reading the records again showed the change carried out. */
+  | { pending: false; data: undefined; recorded: true }
+  | { pending: true; data: DisplaySnapshot; localId: string };
 
 export interface MutationQueueState {
   mutations: QueuedMutation[];
   isSyncing: boolean;
-  /** Sends the change its descriptor describes; without an answer, queues that same request. */
-  run: <T = unknown>(descriptor: MutationDescriptor) => Promise<RunResult<T>>;
+  /**
+   * Sends the change its descriptor describes; without an answer, queues that same request. With
+   * a `check`, a lost answer is first checked by reading the records again: a change they hold is
+   * not queued, and one they show was not carried out rejects with `NotRecordedError`.
+   */
+  run: <T = unknown>(descriptor: MutationDescriptor, check?: WriteCheck) => Promise<RunResult<T>>;
   getAll: (feature?: MutationFeature) => QueuedMutation[];
   /** Replays the queue, or waits for the replay that runs. */
   processQueue: (options?: ReplayOptions) => Promise<void>;
@@ -161,20 +177,24 @@ function request(mutation: MutationDescriptor, options?: RequestOptions) {
 }
 
 /**
- * An item edit carries only the unit counts it changed; the others are read from the service
- * just before it is sent, so that it never puts back stock that was sold or adjusted since the
- * form was filled.
+ * An item edit carries the counts the user confirmed; it goes out only while the item's stock is
+ * still what the edit was made over. Otherwise it would put back stock sold or adjusted since the
+ * form was filled, and it is held back for the user to see the new counts.
  */
 async function sendItemUpdate(mutation: MutationDescriptor, options?: RequestOptions) {
   const id = mutation.entityId ?? '';
-  const current = unwrapData<Partial<InventoryItem>>(
-    await InventoryApi.getItemDetails(id, options),
-  );
-  const payload = withCurrentCounts(
-    (mutation.payload ?? {}) as InventoryItemInput,
-    isRecord(current) ? current : {},
-  );
-  return request({ ...mutation, payload }, options);
+  const read = unwrapData<Partial<InventoryItem>>(await InventoryApi.getItemDetails(id, options));
+  const current = isRecord(read) ? read : {};
+  const payload = (mutation.payload ?? {}) as InventoryItemInput;
+  if (mutation.madeOver === undefined) {
+    // Queued before edits carried what they were made over: only the counts it changed are its.
+    return request({ ...mutation, payload: withCurrentCounts(payload, current) }, options);
+  }
+  if (stockChanged(mutation.madeOver, current)) {
+    const name = payload.name || current.name || 'the item';
+    throw new StockChangedError(name, stockCountsOf(mutation.madeOver), stockCountsOf(current));
+  }
+  return request(mutation, options);
 }
 
 const localIdOf = (mutation: QueuedMutation) => mutation.localId;
@@ -278,11 +298,23 @@ export function createMutationQueueState(
       mutations: deps.storage.load(),
       isSyncing: false,
 
-      run: async <T>(descriptor: MutationDescriptor) => {
+      run: async <T>(descriptor: MutationDescriptor, check?: WriteCheck): Promise<RunResult<T>> => {
         const settled = await settleRecordKey(recordKeyOf(withKnownIds(descriptor)));
         // Ids the replay just learnt of: a change to a record made offline goes to the real one.
         const ready = withKnownIds(descriptor);
-        if (settled) {
+        if (settled && check) {
+          try {
+            const outcome = await sendChecked((options) => deps.send(ready, options), check);
+            if (outcome.answered) return { pending: false as const, data: outcome.data as T };
+            if (outcome.verdict === 'recorded') {
+              return { pending: false as const, data: undefined, recorded: true as const };
+            }
+            if (outcome.verdict === 'not recorded') throw new NotRecordedError(ready.path);
+            // Not known: queued, as a change without an answer is (it may be sent twice).
+          } catch (err) {
+            if (!isNoAnswer(err)) throw err;
+          }
+        } else if (settled) {
           try {
             return { pending: false as const, data: (await deps.send(ready)) as T };
           } catch (err) {

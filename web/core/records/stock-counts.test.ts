@@ -1,4 +1,10 @@
-import { countsAtTotal, itemTotalPieces, withCurrentCounts } from './stock-counts';
+import {
+  countsAtTotal,
+  itemTotalPieces,
+  stockChanged,
+  stockCountsText,
+  withCurrentCounts,
+} from './stock-counts';
 
 // 2 cartons of 24, 1 pack of 6, 5 loose pieces: 59 pieces.
 const item = {
@@ -48,5 +54,59 @@ describe('countsAtTotal', () => {
       quantityInPiece: pieces,
       totalQuantity: total,
     });
+  });
+});
+
+describe('stockChanged', () => {
+  // What the edit form was filled with: 6 cartons of 48 and 20 loose pieces.
+  const opened = {
+    quantityInCarton: 6,
+    itemsPerCarton: 48,
+    quantityInPiece: 20,
+    totalQuantity: 308,
+  };
+  it.each<[string, object, boolean]>([
+    ['nothing changed', {}, false],
+    ['a price or the name changed', { sellingPricePerPiece: 950, name: 'Milk' }, false],
+    [
+      'the pieces in a carton changed and the total with them',
+      { itemsPerCarton: 24, totalQuantity: 164 },
+      true,
+    ],
+    [
+      'a sale broke a carton',
+      { quantityInCarton: 5, quantityInPiece: 47, totalQuantity: 287 },
+      true,
+    ],
+    ['a sale of loose pieces', { quantityInPiece: 15, totalQuantity: 303 }, true],
+    ['a sale of a quarter piece', { quantityInPiece: 19.75, totalQuantity: 307.75 }, true],
+    ['an adjustment moved only the total', { totalQuantity: 300 }, true],
+    [
+      'a carton received and as many pieces sold',
+      { quantityInCarton: 7, quantityInPiece: -28 },
+      true,
+    ],
+    [
+      'the same counts read back as text-free numbers',
+      { quantityInRoll: 0, quantityInPack: 0 },
+      false,
+    ],
+  ])('with %s: %s', (_case, change, held) => {
+    expect(stockChanged(opened, { ...opened, ...change })).toBe(held);
+  });
+});
+
+describe('stockCountsText', () => {
+  it.each<[object, string]>([
+    [{ quantityInCarton: 6, quantityInPiece: 20, totalQuantity: 308 }, '6 cartons and 20 pieces'],
+    [
+      { quantityInCarton: 1, quantityInPack: 2, quantityInPiece: 1 },
+      '1 carton, 2 packs and 1 piece',
+    ],
+    [{ quantityInPiece: 29.5, totalQuantity: 29.5 }, '29.5 pieces'],
+    [{ totalQuantity: 12 }, '12 pieces'],
+    [{}, 'no stock'],
+  ])('writes %o as %s', (counts, text) => {
+    expect(stockCountsText(counts)).toBe(text);
   });
 });

@@ -88,3 +88,56 @@ export function countsAtTotal(
   }
   return { ...next, totalQuantity: newTotal };
 }
+
+/** The figures of an item's stock that an edit is made over. */
+export type StockCounts = Record<UnitCountField | 'totalQuantity', number>;
+
+export function stockCountsOf(item: Partial<Counts>): StockCounts {
+  return {
+    quantityInCarton: readAmount(item.quantityInCarton),
+    quantityInRoll: readAmount(item.quantityInRoll),
+    quantityInPack: readAmount(item.quantityInPack),
+    quantityInPiece: readAmount(item.quantityInPiece),
+    totalQuantity: readAmount(item.totalQuantity),
+  };
+}
+
+/** Stock moves in quarters of a piece at least: closer figures are the same figure. */
+const sameCountMargin = 1e-6;
+
+/**
+ * Whether an item's stock changed between the reading an edit was made over and the current one:
+ * a sale, an adjustment or another till's edit moves a unit count or the total. Prices, names and
+ * the pieces in a unit are the edit's own and hold nothing back.
+ */
+export function stockChanged(opened: Partial<Counts>, current: Partial<Counts>): boolean {
+  const before = stockCountsOf(opened);
+  const now = stockCountsOf(current);
+  return ([...unitCountFields, 'totalQuantity'] as const).some(
+    (field) => Math.abs(before[field] - now[field]) > sameCountMargin,
+  );
+}
+
+const unitNames: Record<UnitCountField, [string, string]> = {
+  quantityInCarton: ['carton', 'cartons'],
+  quantityInRoll: ['roll', 'rolls'],
+  quantityInPack: ['pack', 'packs'],
+  quantityInPiece: ['piece', 'pieces'],
+};
+
+/** Stock counts in words: "5 cartons and 47 pieces"; "no stock" when every count is 0. */
+export function stockCountsText(item: Partial<Counts>): string {
+  const counts = stockCountsOf(item);
+  const parts = unitCountFields
+    .filter((field) => counts[field] !== 0)
+    .map((field) => {
+      const [one, many] = unitNames[field];
+      return `${counts[field].toLocaleString()} ${counts[field] === 1 ? one : many}`;
+    });
+  if (parts.length === 0) {
+    return counts.totalQuantity === 0
+      ? 'no stock'
+      : `${counts.totalQuantity.toLocaleString()} pieces`;
+  }
+  return parts.length === 1 ? parts[0]! : `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)!}`;
+}

@@ -19,6 +19,7 @@ import '../ledger/ledger.css';
 
 import { DebtEntryDialog, NewDebtDialog } from './DebtDialogs';
 import { DebtsTable, type DebtRowAction } from './DebtsTable';
+import { debtChangeNames, debtChecks } from './debt-checks';
 import { debtStatusFilterOptions } from './debt-display';
 import {
   debtEntryBody,
@@ -82,19 +83,24 @@ export function DebtsPage({ type, title, partyLabel, addLabel }: DebtsPageProps)
     if (dialog.kind === 'new') {
       const body = newDebtBody(type, dialog.form);
       if (isRefusal(body)) return void toast.error(body.refusal);
-      sent = await send(mutationDescriptors.debtors.create(body), {
-        success: `${addLabel} recorded.`,
-        failure: 'Failed to save.',
-      });
+      sent = await send(
+        mutationDescriptors.debtors.create(body),
+        { success: `${addLabel} recorded.`, failure: 'Failed to save.' },
+        { what: debtChangeNames.create(body.partyName), check: debtChecks.create(body) },
+      );
     } else {
       const entry = debtEntryBody(dialog.form);
       if (isRefusal(entry)) return void toast.error(entry.refusal);
       const debt = withoutPendingMark(dialog.debt);
-      const descriptor =
-        dialog.kind === 'repay'
-          ? mutationDescriptors.debtors.repay(debt, type, entry)
-          : mutationDescriptors.debtors.addDebt(debt, type, entry);
-      sent = await send(descriptor, entryTexts[dialog.kind]);
+      const change = dialog.kind === 'repay' ? 'repay' : 'addDebt';
+      sent = await send(
+        mutationDescriptors.debtors[change](debt, type, entry),
+        entryTexts[dialog.kind],
+        {
+          what: debtChangeNames[change](entry.amount),
+          check: debtChecks[change](debt._id, entry.amount),
+        },
+      );
     }
     if (sent) setDialog(null);
   };

@@ -22,6 +22,7 @@ import '../ledger/ledger.css';
 import { ExpenseDialog } from './ExpenseDialog';
 import { ExpensesTable } from './ExpensesTable';
 import { expenseCategoryOptions, type Expense } from './expense';
+import { newExpenseCheck } from './expense-check';
 import {
   emptyExpenseForm,
   expensePayload,
@@ -86,10 +87,11 @@ export function ExpensesPage() {
           success: 'Expense updated.',
           failure: 'Failed to save expense.',
         })
-      : await send(mutationDescriptors.expenses.create(payload), {
-          success: 'Expense recorded.',
-          failure: 'Failed to save expense.',
-        });
+      : await send(
+          mutationDescriptors.expenses.create(payload),
+          { success: 'Expense recorded.', failure: 'Failed to save expense.' },
+          { what: `The expense "${payload.title}"`, check: newExpenseCheck(payload) },
+        );
     if (sent) setEditor(null);
   };
 

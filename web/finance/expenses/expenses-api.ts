@@ -1,5 +1,5 @@
 import { ApiClient } from '../../core/api/api-client';
-import { compactQuery, pathSegment } from '../../core/domain/request-parts';
+import { compactQuery, pathSegment, type RequestOptions } from '../../core/domain/request-parts';
 import type { ListResponse } from '../../core/records/list-response';
 
 import type { Expense, ExpensePayload, ExpensesQuery } from './expense';
@@ -8,9 +8,15 @@ const expensePath = (id: string) => `/expenses/${pathSegment(id)}`;
 
 export const ExpensesApi = {
   /** Empty filters are left out of the query. */
-  async getExpenses(query?: ExpensesQuery): Promise<ListResponse<Expense>> {
+  async getExpenses(
+    query?: ExpensesQuery,
+    options?: RequestOptions,
+  ): Promise<ListResponse<Expense>> {
     return (
-      await ApiClient.get<ListResponse<Expense>>('/expenses', { params: compactQuery(query) })
+      await ApiClient.get<ListResponse<Expense>>('/expenses', {
+        ...options,
+        params: compactQuery(query),
+      })
     ).data;
   },
 

@@ -1,15 +1,13 @@
 import { useRef, useState } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
-import { useMutationQueue, type MutationDescriptor } from '../../core/offline/mutation-queue';
-import { toast } from '../../core/toast/toast-store';
+import {
+  sendQueuedChange,
+  type ChangeTexts,
+  type LostAnswerCheck,
+} from '../../core/offline/checked-change';
+import type { MutationDescriptor } from '../../core/offline/mutation-queue';
 
-export interface ChangeTexts {
-  /** Shown when the service took the change; a queued change gets the queue's notice only. */
-  success: string;
-  /** Shown when the service refused it without a message of its own. */
-  failure: string;
-}
+export type { ChangeTexts };
 
 /**
  * Sends the finance pages' changes through the mutation queue, one at a time. `onSent` runs once
@@ -20,18 +18,18 @@ export function useQueuedChange(onSent: () => void) {
   // The disabled button lags a render behind a quick double click; this does not.
   const running = useRef(false);
 
-  const send = async (descriptor: MutationDescriptor, texts: ChangeTexts): Promise<boolean> => {
+  const send = async (
+    descriptor: MutationDescriptor,
+    texts: ChangeTexts,
+    lost?: LostAnswerCheck,
+  ): Promise<boolean> => {
     if (running.current) return false;
     running.current = true;
     setSaving(true);
     try {
-      const result = await useMutationQueue.getState().run(descriptor);
-      if (!result.pending) toast.success(texts.success);
-      onSent();
-      return true;
-    } catch (error) {
-      toast.error(serviceMessage(error) || texts.failure);
-      return false;
+      const sent = await sendQueuedChange(descriptor, texts, lost);
+      if (sent) onSent();
+      return sent;
     } finally {
       running.current = false;
       setSaving(false);

@@ -118,7 +118,7 @@ describe('WalletPage', () => {
     expect(amount).toHaveValue('2500');
 
     await user.click(within(dialog).getByRole('button', { name: 'Withdraw' }));
-    expect(wallet.withdraw).toHaveBeenLastCalledWith(2500);
+    expect(wallet.withdraw).toHaveBeenLastCalledWith(2500, expect.anything());
     expect(toasts()).toContain('Withdrawal requested.');
     await screen.findByRole('heading', { name: 'Earnings Wallet' });
     expect(screen.queryByRole('dialog')).toBeNull();

@@ -108,6 +108,7 @@ export function WalletPage() {
         <WithdrawDialog
           availableBalance={balance.availableBalance}
           bankDetails={bankDetails}
+          withdrawals={withdrawals}
           onClose={() => setWithdrawOpen(false)}
           onRequested={() => {
             setWithdrawOpen(false);

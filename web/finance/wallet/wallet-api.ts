@@ -1,5 +1,5 @@
 import { ApiClient } from '../../core/api/api-client';
-import type { MaybeWrapped } from '../../core/domain/request-parts';
+import type { MaybeWrapped, RequestOptions } from '../../core/domain/request-parts';
 import type { BankDetails } from '../../core/records/user';
 
 import type { AccountResolution, Bank, WalletBalance, Withdrawal } from './wallet-records';
@@ -14,17 +14,23 @@ export const WalletApi = {
     return (await ApiClient.get<WalletBalance>('/wallet/balance')).data;
   },
 
-  async withdraw(amount: number): Promise<void> {
-    await ApiClient.post('/wallet/withdraw', { amount });
+  async withdraw(amount: number, options?: RequestOptions): Promise<void> {
+    await ApiClient.post('/wallet/withdraw', { amount }, options);
   },
 
   async updateBankDetails(details: BankDetailsInput): Promise<unknown> {
     return (await ApiClient.put<unknown>('/wallet/bank-details', details)).data;
   },
 
-  async getWithdrawals(query?: Record<string, string>): Promise<MaybeWrapped<Withdrawal[]>> {
+  async getWithdrawals(
+    query?: Record<string, string>,
+    options?: RequestOptions,
+  ): Promise<MaybeWrapped<Withdrawal[]>> {
     return (
-      await ApiClient.get<MaybeWrapped<Withdrawal[]>>('/wallet/withdrawals', { params: query })
+      await ApiClient.get<MaybeWrapped<Withdrawal[]>>('/wallet/withdrawals', {
+        ...options,
+        params: query,
+      })
     ).data;
   },
 

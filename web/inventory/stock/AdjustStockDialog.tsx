@@ -1,6 +1,5 @@
 import { useRef, useState, type FormEvent } from 'react';
 
-import { serviceMessage } from '../../core/api/api-client';
 import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type {
@@ -85,12 +84,10 @@ function AdjustStockForm({
       ...(notes ? { notes } : {}),
     };
     try {
-      const result = await stockChanges.adjust(item, adjustment, newTotal);
-      if (!result.pending) toast.success('Stock adjusted.');
-      onSaved();
-      onClose();
-    } catch (error) {
-      toast.error(serviceMessage(error) || 'Failed to adjust stock.');
+      if (await stockChanges.adjust(item, adjustment, newTotal)) {
+        onSaved();
+        onClose();
+      }
     } finally {
       running.current = false;
       setSaving(false);

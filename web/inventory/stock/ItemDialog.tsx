@@ -3,6 +3,7 @@ import { useState, type FormEvent } from 'react';
 import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { Branch } from '../../core/records/branch';
 import type { Category } from '../../core/records/category';
+import { stockChanged, stockCountsText, type StockCounts } from '../../core/records/stock-counts';
 import { Field, FieldRefusal } from '../../shell/widgets/Field';
 import { FormDialogButtons } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
@@ -13,6 +14,7 @@ import { ChoiceButtons } from '../stock-widgets';
 
 import {
   barcodeModeChoices,
+  formStockCounts,
   formTotalPieces,
   itemFormUnits,
   type ItemForm,
@@ -25,6 +27,8 @@ export interface ItemDialogProps {
   editing: boolean;
   state: ItemFormState;
   onEdit: <K extends keyof ItemForm>(field: K, value: ItemForm[K]) => void;
+  /** Puts these stock counts into the form, in place of the ones typed. */
+  onUseCounts: (counts: StockCounts) => void;
   onSubmit: (event: FormEvent<HTMLFormElement>) => void;
   onClose: () => void;
   saving: boolean;
@@ -37,7 +41,7 @@ interface NumberFieldProps {
   title?: string;
   value: number;
   onChange: (value: number) => void;
-  /** Prices are amounts; every count of the form is of whole pieces or units. */
+  /** Prices are amounts; pieces per unit are whole; stock counts may hold quarters. */
   rule: TypedRule;
   /** The piece fields show a stored 0 as "0"; the optional units leave the box empty. */
   showZero?: boolean;
@@ -82,7 +86,9 @@ const typedRefused = (text: string, rule: TypedRule) =>
   readTypedNumber(text, rule).refusal !== undefined;
 
 const priceRule: TypedRule = { kind: 'amount', noun: 'a price' };
-const countRule: TypedRule = { kind: 'pieces' };
+/** The counter sells in quarters, so a stored count may end in .25, .5 or .75. */
+const stockRule: TypedRule = { kind: 'stock' };
+const piecesPerUnitRule: TypedRule = { kind: 'pieces' };
 
 /** Above this the total in pieces would no longer be exact. */
 export const totalStockRefusal = `The total stock cannot be above ${largestAmount.toLocaleString()} pieces.`;
@@ -93,6 +99,7 @@ export function ItemDialog({
   editing,
   state,
   onEdit,
+  onUseCounts,
   onSubmit,
   onClose,
   saving,
@@ -100,7 +107,10 @@ export function ItemDialog({
   categories,
 }: ItemDialogProps) {
   const { form } = state;
-  const ruleOf = (field: ItemFormNumberField) => (/Price/.test(field) ? priceRule : countRule);
+  const ruleOf = (field: ItemFormNumberField) => {
+    if (/Price/.test(field)) return priceRule;
+    return field.startsWith('itemsPer') ? piecesPerUnitRule : stockRule;
+  };
   const numberField = (field: ItemFormNumberField, label: string, title?: string) => (
     <NumberField
       key={field}
@@ -251,6 +261,14 @@ export function ItemDialog({
           {pieceField('sellingPricePerPiece', 'Sell Price / Piece (₦)')}
         </div>
 
+        {state.stockChange && (
+          <StockChangeNotice
+            change={state.stockChange}
+            form={form}
+            onUseCounts={() => state.stockChange && onUseCounts(state.stockChange.now)}
+          />
+        )}
+
         <div className="modal-footer stock-form-footer">
           <span className="stock-total">
             Total Stock (Cumulative): <strong>{totalPieces.toLocaleString()} Pieces</strong>
@@ -265,5 +283,36 @@ export function ItemDialog({
         </div>
       </form>
     </Modal>
+  );
+}
+
+/**
+ * The item's stock changed since the form was filled: what it was and is now, beside the counts
+ * the form holds. Saving again stores the form's counts, as shown.
+ */
+function StockChangeNotice({
+  change,
+  form,
+  onUseCounts,
+}: {
+  change: NonNullable<ItemFormState['stockChange']>;
+  form: ItemForm;
+  onUseCounts: () => void;
+}) {
+  const typed = formStockCounts(form);
+  return (
+    <div className="stock-change-notice" role="alert">
+      <p>
+        {`Since this form was opened the stock changed: ${stockCountsText(change.before)} → ${stockCountsText(change.now)}.`}
+      </p>
+      <p>
+        {`The form holds ${stockCountsText(typed)} (${typed.totalQuantity.toLocaleString()} pieces). Check the counts and save again to store them.`}
+      </p>
+      {stockChanged(typed, change.now) && (
+        <button type="button" className="toolbar-btn" onClick={onUseCounts}>
+          Use the current counts
+        </button>
+      )}
+    </div>
   );
 }

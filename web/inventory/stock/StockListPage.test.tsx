@@ -299,7 +299,11 @@ describe('adjusting and deleting', () => {
     expect(toasts()).toContain('Please provide a reason.');
     expect(await sent('POST', '/inventory/item-malt/adjust-stock')).toEqual([]);
 
-    server.use(noAnswer('post', '/inventory/:id/adjust-stock'));
+    // The service cannot be reached at all: nothing tells whether it was carried out.
+    server.use(
+      noAnswer('post', '/inventory/:id/adjust-stock'),
+      noAnswer('get', '/inventory/:id/history'),
+    );
     await user.click(form.getByRole('button', { name: 'Theft/Loss' }));
     await user.click(form.getByRole('button', { name: 'Apply Adjustment' }));
     await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());

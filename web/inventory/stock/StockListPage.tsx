@@ -3,6 +3,7 @@ import { useState } from 'react';
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { isStockChanged } from '../../core/domain/stock-conflict';
 import { loadCached } from '../../core/offline/cached-load';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { afterQueuedChanges } from '../../core/offline/mutation-queue';
@@ -19,6 +20,7 @@ import {
 } from '../../core/records/inventory-item';
 import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
+import { stockCountsOf } from '../../core/records/stock-counts';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
@@ -41,8 +43,9 @@ import {
   editItemForm,
   emptyItemForm,
   formToItemPayload,
-  itemEditPayload,
   itemToForm,
+  withStockChange,
+  withStockCounts,
   type ItemFormState,
 } from './item-form';
 import { stockChanges } from './stock-changes';
@@ -77,7 +80,14 @@ export function StockListPage() {
   const save = async (state: ItemFormState, item?: Row) => {
     const { form } = state;
     const result = item
-      ? await stockChanges.update(item, itemEditPayload(itemToForm(item), form))
+      ? await stockChanges
+          .update(item, formToItemPayload(form), state.opened ?? stockCountsOf(item))
+          .catch((error: unknown) => {
+            // Shown in the form, which is now made over the current stock.
+            if (isStockChanged(error))
+              dialog.setForm((open) => withStockChange(open, error.current));
+            throw error;
+          })
       : await stockChanges.create(formToItemPayload(form));
     const saved = unwrapData<Partial<InventoryItem> | undefined>(result.data);
     if (!result.pending && form.barcodeMode === 'generate' && !form.barcode.trim()) {
@@ -89,11 +99,16 @@ export function StockListPage() {
   };
   const dialog = useRecordForm<Row, ItemFormState>({
     emptyForm: { form: emptyItemForm, piecePricesTouched: false },
-    formOf: (item) => ({ form: itemToForm(item), piecePricesTouched: true }),
+    formOf: (item) => ({
+      form: itemToForm(item),
+      piecePricesTouched: true,
+      opened: stockCountsOf(item),
+    }),
     create: (state) => save(state),
     update: (item, state) => save(state, item),
     texts: { added: 'Item created.', updated: 'Item updated.', failed: 'Failed to save item.' },
     onSaved: list.reload,
+    showsFailure: isStockChanged,
   });
 
   const [adjusting, setAdjusting] = useState<Row | null>(null);
@@ -216,6 +231,9 @@ export function StockListPage() {
         editing={dialog.editing !== null}
         state={dialog.form}
         onEdit={(field, value) => dialog.setForm((state) => editItemForm(state, field, value))}
+        onUseCounts={(counts) =>
+          dialog.setForm((state) => ({ ...state, form: withStockCounts(state.form, counts) }))
+        }
         onSubmit={(event) => void dialog.submit(event)}
         onClose={dialog.close}
         saving={dialog.saving}

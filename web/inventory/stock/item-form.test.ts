@@ -1,12 +1,15 @@
 import type { InventoryItem } from '../../core/records/inventory-item';
+import { stockCountsOf } from '../../core/records/stock-counts';
 
 import {
   editItemForm,
   emptyItemForm,
   formToItemPayload,
   formTotalPieces,
-  itemEditPayload,
+  formStockCounts,
   itemToForm,
+  withStockChange,
+  withStockCounts,
   type ItemForm,
   type ItemFormState,
 } from './item-form';
@@ -227,35 +230,64 @@ describe('saving a stored item without changing it', () => {
   });
 });
 
-describe('the body of an edit', () => {
+describe('an edit whose stock changed under it', () => {
+  // Evaporated milk: 6 cartons of 48 and 20 loose pieces when the form opened.
   const stored = item({
     ...unusedUnits,
-    quantityInCarton: 5,
-    itemsPerCarton: 24,
-    quantityInPiece: 18,
-    totalQuantity: 138,
-    size: '33cl',
+    quantityInCarton: 6,
+    itemsPerCarton: 48,
+    quantityInPiece: 20,
+    totalQuantity: 308,
   });
-  const counts = (body: object) =>
-    Object.keys(body).filter((key) => key.startsWith('quantityIn') || key === 'totalQuantity');
+  const opened = (): ItemFormState => ({
+    form: itemToForm(stored),
+    piecePricesTouched: true,
+    opened: stockCountsOf(stored),
+  });
+  // A sale of 21 pieces broke a carton.
+  const now = stockCountsOf({ quantityInCarton: 5, quantityInPiece: 47, totalQuantity: 287 });
 
-  it.each<[string, Partial<ItemForm>, string[]]>([
-    ['only the size changed', { size: '50cl' }, []],
-    ['the loose pieces changed', { quantityInPiece: 20 }, ['quantityInPiece']],
-    ['the cartons changed', { quantityInCarton: 6 }, ['quantityInCarton']],
-    ['cartons unticked', { hasCartons: false }, ['quantityInCarton']],
-    ['a count typed back to what it was', { quantityInPiece: 18 }, []],
-    ['the pieces per carton changed', { itemsPerCarton: 12 }, []],
-  ])('with %s sends those counts and no total', (_case, change, sent) => {
-    const opened = itemToForm(stored);
-    const payload = itemEditPayload(opened, { ...opened, ...change });
-    expect(counts(payload)).toEqual(sent);
-    for (const field of sent) {
-      expect(payload[field as keyof typeof payload]).toBe(
-        formToItemPayload({ ...opened, ...change })[field as keyof typeof payload],
-      );
-    }
-    expect(payload).toMatchObject({ name: stored.name, size: change.size ?? '33cl' });
+  it('keeps the counts typed, to be saved over the current stock', () => {
+    const typed = editItemForm(opened(), 'quantityInCarton', 7);
+    const next = withStockChange(typed, now);
+    expect(next.form.quantityInCarton).toBe(7);
+    expect(formStockCounts(next.form).totalQuantity).toBe(356);
+    expect(next.opened).toEqual(now);
+    expect(next.stockChange).toEqual({ before: stockCountsOf(stored), now });
+    // The user adds the carton to the current counts: 335, never 383.
+    const mended = editItemForm(
+      { ...next, form: withStockCounts(next.form, now) },
+      'quantityInCarton',
+      6,
+    );
+    expect(formTotalPieces(mended.form)).toBe(335);
+  });
+
+  it('puts the current counts into a form whose counts were left alone', () => {
+    const priced = editItemForm(opened(), 'sellingPricePerPiece', 950);
+    const next = withStockChange(priced, now);
+    expect(formStockCounts(next.form)).toEqual(now);
+    expect(next.form.sellingPricePerPiece).toBe(950);
+  });
+
+  it('ticks a unit the current stock holds', () => {
+    const loose = item({ quantityInPiece: 20, totalQuantity: 20 });
+    const next = withStockChange(
+      { form: itemToForm(loose), piecePricesTouched: true, opened: stockCountsOf(loose) },
+      stockCountsOf({ quantityInPack: 2, quantityInPiece: 8, totalQuantity: 20 }),
+    );
+    expect(next.form.hasPacks).toBe(true);
+    expect(next.form.quantityInPack).toBe(2);
+  });
+
+  it('keeps quarter pieces exact in the total', () => {
+    const honey = item({ ...unusedUnits, quantityInPiece: 29.5, totalQuantity: 29.5 });
+    const form = editItemForm(
+      { form: itemToForm(honey), piecePricesTouched: true },
+      'sellingPricePerPiece',
+      1200,
+    ).form;
+    expect(formToItemPayload(form)).toMatchObject({ quantityInPiece: 29.5, totalQuantity: 29.5 });
   });
 });
 

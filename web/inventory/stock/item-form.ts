@@ -1,7 +1,7 @@
 import { readAmount, roundToKobo } from '../../core/money/money';
 import type { InventoryItem, InventoryItemInput } from '../../core/records/inventory-item';
 import { refId } from '../../core/records/readers';
-import { unitCountFields } from '../../core/records/stock-counts';
+import { stockCountsOf, unitCountFields, type StockCounts } from '../../core/records/stock-counts';
 
 export type BarcodeMode = 'none' | 'manufacturer' | 'generate';
 
@@ -185,25 +185,49 @@ export function formToItemPayload(form: ItemForm): InventoryItemInput {
   return payload;
 }
 
-/**
- * The body of an edit: everything the form holds except the unit counts left as the form opened
- * with them and the total. Those are the service's, read when the edit is sent: stock sold or
- * adjusted since the list was loaded stays sold or adjusted.
- */
-export function itemEditPayload(opened: ItemForm, edited: ItemForm): InventoryItemInput {
-  const before = formToItemPayload(opened);
-  const payload = formToItemPayload(edited);
-  delete payload.totalQuantity;
-  for (const field of unitCountFields) {
-    if (payload[field] === before[field]) delete payload[field];
-  }
-  return payload;
-}
-
 export interface ItemFormState {
   form: ItemForm;
   /** Once set, unit prices no longer fill in the piece prices. */
   piecePricesTouched: boolean;
+  /** An edit's: the item's stock as the form was filled with it, or as it was last shown changed. */
+  opened?: StockCounts;
+  /** The stock changed since the form was filled: what it was, and what it is now. */
+  stockChange?: { before: StockCounts; now: StockCounts };
+}
+
+/** The stock the form describes, as a save would store it. */
+export function formStockCounts(form: ItemForm): StockCounts {
+  return stockCountsOf(formToItemPayload(form));
+}
+
+const sameUnitCounts = (a: StockCounts, b: StockCounts) =>
+  unitCountFields.every((field) => a[field] === b[field]);
+
+/** The form with the counts of `counts`, each unit holding stock ticked. */
+export function withStockCounts(form: ItemForm, counts: StockCounts): ItemForm {
+  const next = { ...form, quantityInPiece: counts.quantityInPiece };
+  for (const entry of itemFormUnits) {
+    if (!entry.quantity) continue;
+    next[entry.quantity] = counts[entry.quantity];
+    if (counts[entry.quantity] !== 0) next[entry.flag] = true;
+  }
+  return next;
+}
+
+/**
+ * The form once the item's stock is found changed under it: the next save is made over the stock
+ * as it is `now`. Counts the user typed stay, to be checked against the new ones; counts left as
+ * they were become the current ones.
+ */
+export function withStockChange(state: ItemFormState, now: StockCounts): ItemFormState {
+  const before = state.opened ?? now;
+  const untouched = sameUnitCounts(formStockCounts(state.form), before);
+  return {
+    ...state,
+    form: untouched ? withStockCounts(state.form, now) : state.form,
+    opened: now,
+    stockChange: { before, now },
+  };
 }
 
 /**
@@ -217,7 +241,7 @@ export function editItemForm<K extends keyof ItemForm>(
 ): ItemFormState {
   const form = { ...state.form, [field]: value };
   if (field === 'buyingPricePerPiece' || field === 'sellingPricePerPiece') {
-    return { form, piecePricesTouched: true };
+    return { ...state, form, piecePricesTouched: true };
   }
   const source = itemFormUnits.find(
     (entry) => entry.buyingPrice === field || entry.sellingPrice === field,
@@ -232,7 +256,7 @@ export function editItemForm<K extends keyof ItemForm>(
       form.buyingPricePerPiece = perPiece(form[source.buyingPrice]);
     }
   }
-  return { form, piecePricesTouched: state.piecePricesTouched };
+  return { ...state, form };
 }
 
 export const barcodeModeChoices: readonly { value: BarcodeMode; label: string }[] = [

@@ -15,6 +15,8 @@ export interface RecordFormOptions<R, F> {
   texts: { added: string; updated: string; failed: string };
   /** After a save: the list reloads. */
   onSaved: () => void;
+  /** A failure the form shows itself: answers true, and no failure is toasted. */
+  showsFailure?: (error: unknown) => boolean;
 }
 
 /**
@@ -46,19 +48,20 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
     if (running.current) return;
     running.current = true;
     setSaving(true);
-    const { create, update, texts, onSaved } = options;
+    const { create, update, texts, onSaved, showsFailure } = options;
+    const save = () => (editing ? update(editing, form) : create(form));
     try {
-      const result = await withFailureToast(
-        () => (editing ? update(editing, form) : create(form)),
-        texts.failed,
-      );
+      const result = await save().catch((error: unknown) => {
+        if (showsFailure?.(error)) throw error;
+        return withFailureToast(() => Promise.reject(error), texts.failed);
+      });
       if (!(isRecord(result) && result.pending === true)) {
         toast.success(editing ? texts.updated : texts.added);
       }
       setOpen(false);
       onSaved();
     } catch {
-      // Toasted already; the dialog stays open with what was typed.
+      // Toasted or shown already; the dialog stays open with what was typed.
     } finally {
       running.current = false;
       setSaving(false);
