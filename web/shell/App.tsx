@@ -11,6 +11,7 @@ import {
 } from '../core/offline/connectivity';
 import { useMutationQueue } from '../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../core/offline/offline-sales-queue';
+import { probeWhileUnreachable } from '../core/offline/service-probe';
 import { announceSetAside } from '../core/offline/set-aside';
 import { syncDown } from '../core/offline/sync-down';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
@@ -86,6 +87,7 @@ export function App() {
     replaySalesWhenOnline();
     replayMutationsWhenOnline();
     replayWhenServiceAnswers();
+    probeWhileUnreachable();
   }, [isAuthReady]);
 
   useEffect(() => {

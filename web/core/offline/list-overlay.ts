@@ -1,11 +1,7 @@
 import type { DebtType } from '../records/debt';
 
-import {
-  useMutationQueue,
-  type MutationFeature,
-  type MutationOperation,
-  type QueuedMutation,
-} from './mutation-queue';
+import type { MutationFeature, MutationOperation } from './mutation-descriptors';
+import { useMutationQueue, type QueuedMutation } from './mutation-queue';
 
 export type OverlayList = 'sales' | 'inventory' | 'expenses' | 'debtors' | 'creditors';
 

@@ -1,6 +1,6 @@
 import { deferred } from '../../test/answers';
 
-import { mutationDescriptors } from './mutation-descriptors';
+import { mutationDescriptors, type MutationDescriptor } from './mutation-descriptors';
 import {
   afterQueuedChanges,
   changesStillWaitingMessage,
@@ -9,7 +9,6 @@ import {
   mutationQueueStorageKey,
   queuedBehindMessage,
   useMutationQueue,
-  type MutationDescriptor,
 } from './mutation-queue';
 import {
   inOrder,
@@ -19,9 +18,12 @@ import {
   startTestService,
   toastTexts,
   type ScriptedAnswer,
+  signInTestBusiness,
+  testOwner,
 } from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
 const fuel = { _id: 'exp-1', title: 'Fuel', amount: 5000 };
@@ -85,6 +87,7 @@ describe('run', () => {
         ...descriptor,
         localId: result.pending ? result.localId : '',
         createdAt: '2023-11-14T22:13:20.000Z',
+        owner: testOwner,
       },
     ]);
     expect(storedMutations()).toHaveLength(1);

@@ -5,9 +5,16 @@ import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { discardSetAside } from './set-aside';
 import { refreshSetAside, useSetAsideStore } from './set-aside-store';
-import { inOrder, resetToasts, scriptService, startTestService } from './test-service';
+import {
+  inOrder,
+  resetToasts,
+  scriptService,
+  startTestService,
+  signInTestBusiness,
+} from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
 

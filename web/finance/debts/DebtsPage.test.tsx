@@ -6,6 +6,7 @@ import { useAuthStore } from '../../core/auth/auth-store';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { readCache, writeCache } from '../../core/offline/response-cache';
+import { signInTestBusiness } from '../../core/offline/test-service';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
 import { todayIsoDate } from '../../shell/format/display-text';
@@ -16,6 +17,8 @@ import { apiUrl, recordRequests, server, startMockService } from '../../test/msw
 import { amountRefusal } from '../ledger/form-checks';
 
 import { CreditorsPage, DebtorsPage } from './DebtsPage';
+
+signInTestBusiness();
 
 startMockService();
 const log = recordRequests();

@@ -1,7 +1,8 @@
 import { useRef, useState } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
-import { useMutationQueue, type MutationDescriptor } from '../../core/offline/mutation-queue';
+import type { MutationDescriptor } from '../../core/offline/mutation-descriptors';
+import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { toast } from '../../core/toast/toast-store';
 
 export interface ChangeTexts {

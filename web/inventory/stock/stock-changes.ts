@@ -1,10 +1,10 @@
 import type { PendingRow } from '../../core/offline/list-overlay';
-import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import {
-  useMutationQueue,
+  mutationDescriptors,
   type DisplaySnapshot,
   type MutationDescriptor,
-} from '../../core/offline/mutation-queue';
+} from '../../core/offline/mutation-descriptors';
+import { useMutationQueue } from '../../core/offline/mutation-queue';
 import type {
   InventoryItem,
   InventoryItemInput,

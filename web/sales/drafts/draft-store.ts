@@ -1,6 +1,8 @@
 import { create, type StateCreator } from 'zustand';
 
-import { storedList, type StoredList } from '../../core/offline/local-storage';
+import { onBusinessChange } from '../../core/offline/business-owner';
+import { businessStoredList, setAsideUnownedStore } from '../../core/offline/business-storage';
+import type { StoredList } from '../../core/offline/local-storage';
 import { isRecord } from '../../core/records/readers';
 
 import { newDraftId, type SaleDraft, type SaleDraftFields } from './sale-draft';
@@ -39,6 +41,8 @@ export interface DraftStoreState {
   removeDraft: (id: string) => boolean;
   getDraft: (id: string) => SaleDraft | undefined;
   clearAllDrafts: () => void;
+  /** Reads the parked carts of the business now signed in, after a sign-in or sign-out. */
+  followBusiness: () => void;
 }
 
 function isSaleDraft(value: unknown): value is SaleDraft {
@@ -46,7 +50,7 @@ function isSaleDraft(value: unknown): value is SaleDraft {
 }
 
 export function draftStorage(): StoredList<SaleDraft> {
-  return storedList<SaleDraft>(draftsStorageKey, 'drafts', isSaleDraft);
+  return businessStoredList<SaleDraft>(draftsStorageKey, 'drafts', isSaleDraft);
 }
 
 /** Every change is written before it counts: the list says what a restart will find. */
@@ -80,9 +84,18 @@ export function createDraftStoreState(
       },
       getDraft: (id) => get().drafts.find((draft) => draft.id === id),
       clearAllDrafts: () => void change([]),
+      followBusiness: () => set({ drafts: storage.load() }),
     };
   };
 }
 
-/** Parked carts live on this machine only and are shared by the counter and the dashboard. */
+/**
+ * Parked carts live on this machine only, per business, and are shared by the counter and the
+ * dashboard.
+ */
 export const useDraftStore = create<DraftStoreState>()(createDraftStoreState());
+
+onBusinessChange((owner) => {
+  if (owner !== null) setAsideUnownedStore(draftsStorageKey, true);
+  useDraftStore.getState().followBusiness();
+});
