@@ -164,6 +164,10 @@ export interface OwnedEntry {
   owner?: EntryOwner;
 }
 
+/** What the notification panel says of them. */
+export const earlierVersionNote =
+  'Queued by an earlier version of the app, which did not record the business it belongs to. Try again sends it for the business signed in now.';
+
 export const earlierVersionReason =
   'queued by an earlier version of the app that did not record the business it belongs to';
 
@@ -184,7 +188,11 @@ export function ownedQueueStorage<E extends OwnedEntry>(
       const stored = inner.load();
       if (currentOwner() !== null) {
         const unowned = stored.filter((entry) => !isEntryOwner(entry.owner));
-        const text = storedListText(layout.field, unowned);
+        const text = JSON.stringify({
+          state: { [layout.field]: unowned },
+          version: 0,
+          why: earlierVersionNote,
+        });
         if (unowned.length > 0 && keepAside(layout.key, text, earlierVersionReason) !== null) {
           inner.save(stored.filter((entry) => isEntryOwner(entry.owner)));
         }

@@ -1,5 +1,6 @@
 import type { SaleRequest } from '../records/sale';
 
+import { changeEntryName, saleEntryName } from './entry-names';
 import { mutationDescriptors } from './mutation-descriptors';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
@@ -49,7 +50,7 @@ describe('the set-aside list', () => {
         for (const name of ['Ada', 'Bola', 'Chidi']) {
           await useOfflineSalesQueue.getState().submitSale(saleRequest(name));
         }
-        return `Sale ${useOfflineSalesQueue.getState().pendingSales[1]?.tempId ?? ''}`;
+        return saleEntryName({ ...useOfflineSalesQueue.getState().pendingSales[1] });
       },
       replay: () => useOfflineSalesQueue.getState().processQueue(),
       left: () => useOfflineSalesQueue.getState().pendingSales.length,
@@ -68,7 +69,7 @@ describe('the set-aside list', () => {
               ),
             );
         }
-        return 'Change: adjustStock inventory';
+        return changeEntryName({ ...useMutationQueue.getState().mutations[1] });
       },
       replay: () => useMutationQueue.getState().processQueue(),
       left: () => useMutationQueue.getState().mutations.length,

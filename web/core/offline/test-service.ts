@@ -2,6 +2,7 @@
 import { http, HttpResponse } from 'msw';
 import { setupServer } from 'msw/node';
 
+import type { UserRole } from '../access/roles';
 import { apiBaseUrl, connectSession } from '../api/api-client';
 import { useToastStore } from '../toast/toast-store';
 
@@ -105,10 +106,10 @@ export function signInTestBusiness(owner: EntryOwner = testOwner) {
 let generation = 0;
 
 /** Signs `owner` in now, or signs out with null. */
-export function signInAs(owner: EntryOwner | null) {
+export function signInAs(owner: EntryOwner | null, role: UserRole = 'BUSINESS_OWNER') {
   generation += 1;
   const stamp = generation;
-  const user = owner ? { _id: owner.user, role: 'BUSINESS_OWNER' as const } : null;
+  const user = owner ? { _id: owner.user, role } : null;
   connectSession({
     current: () => ({
       accessToken: owner ? `token-of-${owner.user}` : null,
