@@ -2,8 +2,8 @@ import { Scissors } from 'lucide-react';
 import { useMemo, useState } from 'react';
 
 import { amountText } from '../../core/money/amount-text';
-import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { overlayOrderStates } from '../../core/offline/list-overlay';
+import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { firstText, populated, recordId } from '../../core/records/readers';
