@@ -101,6 +101,20 @@ async function pendingSales(app: AppSession): Promise<unknown[]> {
   return (queue as unknown[] | undefined) ?? [];
 }
 
+/** Rings up a pack of butter at the counter, the service gone just before the checkout. */
+async function checkOutWhileServiceAway(app: AppSession): Promise<void> {
+  await clickButton(app, /^\+ Sale$/);
+  await app.waitFor('.pos-product-card');
+  await app.type(
+    await app.findElement('input[aria-label="Search products"]'),
+    'Salted Butter 250g',
+  );
+  await clickButton(app, /^Piece/, '.pos-product-card');
+  await standIn.control.offline('refuse');
+  await clickButton(app, /^CHECKOUT & PRINT$/);
+  await app.waitFor('[role="dialog"][aria-label="Receipt"], [role="dialog"]');
+}
+
 describe('a sale rung up while the service cannot be reached', () => {
   it('stays queued across a restart and is posted once when the service is back', async () => {
     await standIn.control.reset();
@@ -108,16 +122,7 @@ describe('a sale rung up while the service cannot be reached', () => {
     const first = await startApp();
     try {
       await signIn(first, (await standIn.control.demo()).owner);
-      await clickButton(first, /^\+ Sale$/);
-      await first.waitFor('.pos-product-card');
-      await first.type(
-        await first.findElement('input[aria-label="Search products"]'),
-        'Salted Butter 250g',
-      );
-      await clickButton(first, /^Piece/, '.pos-product-card');
-      await standIn.control.offline('refuse');
-      await clickButton(first, /^CHECKOUT & PRINT$/);
-      await first.waitFor('[role="dialog"][aria-label="Receipt"], [role="dialog"]');
+      await checkOutWhileServiceAway(first);
       expect(await first.execute(`return document.body.innerText`)).toContain('PENDING SYNC');
       expect(await pendingSales(first)).toHaveLength(1);
     } finally {
@@ -195,16 +200,7 @@ describe("one business's queued work on a machine two businesses share", () => {
     const first = await startApp();
     try {
       await signIn(first, accounts.owner);
-      await clickButton(first, /^\+ Sale$/);
-      await first.waitFor('.pos-product-card');
-      await first.type(
-        await first.findElement('input[aria-label="Search products"]'),
-        'Salted Butter 250g',
-      );
-      await clickButton(first, /^Piece/, '.pos-product-card');
-      await standIn.control.offline('refuse');
-      await clickButton(first, /^CHECKOUT & PRINT$/);
-      await first.waitFor('[role="dialog"]');
+      await checkOutWhileServiceAway(first);
       expect(await pendingSales(first)).toHaveLength(1);
       await clickButton(first, /^Close$/, '[role="dialog"]');
       await first.click(await first.findElement('button[aria-label="Quick actions"]'));
