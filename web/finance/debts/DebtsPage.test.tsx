@@ -6,7 +6,7 @@ import { useAuthStore } from '../../core/auth/auth-store';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { readCache, writeCache } from '../../core/offline/response-cache';
-import { signInTestBusiness } from '../../core/offline/test-service';
+import { signInAs, testOwner } from '../../core/offline/test-service';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
 import { todayIsoDate } from '../../shell/format/display-text';
@@ -18,7 +18,6 @@ import { amountRefusal } from '../ledger/form-checks';
 
 import { CreditorsPage, DebtorsPage } from './DebtsPage';
 
-signInTestBusiness();
 
 startMockService();
 const log = recordRequests();
@@ -190,6 +189,9 @@ describe('changes made without a connection', () => {
   });
 
   it('hides a debt deleted offline and sends the deletion on reconnection', async () => {
+    // A replay sends only for somebody signed in.
+    signInAs(testOwner);
+    onTestFinished(() => signInAs(null));
     const { user, service } = await showDebtors([buildDebt({ _id: 'd1', partyName: 'Ngozi Eze' })]);
     goOffline();
     await user.click(within(rowOf('Ngozi Eze')).getByRole('button', { name: 'Delete' }));
@@ -249,6 +251,9 @@ describe('changes made without a connection', () => {
   );
 
   it('shows what the service holds once the queue has sent the change', async () => {
+    // A replay sends only for somebody signed in.
+    signInAs(testOwner);
+    onTestFinished(() => signInAs(null));
     const { user, service } = await showDebtors([]);
     goOffline();
     await user.click(screen.getByRole('button', { name: '+ Add Debtor' }));
