@@ -18,7 +18,6 @@ import { amountRefusal } from '../ledger/form-checks';
 
 import { CreditorsPage, DebtorsPage } from './DebtsPage';
 
-
 startMockService();
 const log = recordRequests();
 
