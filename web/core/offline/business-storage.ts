@@ -83,7 +83,14 @@ export function businessStoredList<E>(
     return list;
   };
   return {
-    load: () => current()?.load() ?? [],
+    load: () => {
+      const list = current();
+      if (list === null) return [];
+      // A store first read after the sign-in (its screen loads late) still meets an earlier
+      // version's copy: it is set aside before the business's own is read.
+      setAsideUnownedStore(name, true);
+      return list.load();
+    },
     save: (entries) => current()?.save(entries) ?? false,
   };
 }
