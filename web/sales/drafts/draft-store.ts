@@ -1,6 +1,6 @@
 import { create, type StateCreator } from 'zustand';
 
-import { onBusinessChange } from '../../core/offline/business-owner';
+import { currentBusiness, onBusinessChange } from '../../core/offline/business-owner';
 import { businessStoredList, setAsideUnownedStore } from '../../core/offline/business-storage';
 import type { StoredList } from '../../core/offline/local-storage';
 import { isRecord } from '../../core/records/readers';
@@ -41,8 +41,11 @@ export interface DraftStoreState {
   removeDraft: (id: string) => boolean;
   getDraft: (id: string) => SaleDraft | undefined;
   clearAllDrafts: () => void;
-  /** Reads the parked carts of the business now signed in, after a sign-in or sign-out. */
-  followBusiness: () => void;
+  /**
+   * Reads the parked carts of the business now signed in, after a sign-in or sign-out, with those
+   * it parked in this run that storage could not take.
+   */
+  followBusiness: (keptInMemory?: SaleDraft[]) => void;
 }
 
 function isSaleDraft(value: unknown): value is SaleDraft {
@@ -84,7 +87,11 @@ export function createDraftStoreState(
       },
       getDraft: (id) => get().drafts.find((draft) => draft.id === id),
       clearAllDrafts: () => void change([]),
-      followBusiness: () => set({ drafts: storage.load() }),
+      followBusiness: (keptInMemory = []) => {
+        const stored = storage.load();
+        const unsaved = keptInMemory.filter((draft) => !stored.some((s) => s.id === draft.id));
+        set({ drafts: [...unsaved, ...stored] });
+      },
     };
   };
 }
@@ -95,7 +102,13 @@ export function createDraftStoreState(
  */
 export const useDraftStore = create<DraftStoreState>()(createDraftStoreState());
 
+// What each business parked in this run, so that a cart storage could not take is still there at
+// its next sign-in before the app closes.
+const parkedThisRun = new Map<string, SaleDraft[]>();
+let shownFor: string | null = currentBusiness();
 onBusinessChange((owner) => {
+  if (shownFor !== null) parkedThisRun.set(shownFor, useDraftStore.getState().drafts);
+  shownFor = owner?.business ?? null;
   if (owner !== null) setAsideUnownedStore(draftsStorageKey, true);
-  useDraftStore.getState().followBusiness();
+  useDraftStore.getState().followBusiness(shownFor === null ? [] : parkedThisRun.get(shownFor));
 });
