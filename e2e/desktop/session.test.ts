@@ -8,10 +8,15 @@ import { invokeInPage, signIn, startApp, type AppSession } from './webdriver';
 const standIn = standInForTheWindow();
 
 async function openTabIds(app: AppSession): Promise<string[]> {
-  // The signed-in business's tabs, under its own name.
+  // The shop's tabs, under its own name: its first branch's id.
+  const users = await standIn.control.data<{ email: string; businessId: string }>('users');
+  const { owner } = await standIn.control.demo();
+  const shop = users.find((user) => user.email === owner.email)?.businessId;
+  const branches = await standIn.control.data<{ _id: string; businessId: string }>('branches');
+  const first = branches.find((branch) => branch.businessId === shop)?._id ?? '';
   const stored = await app.execute<string | null>(
-    `const name = Object.keys(localStorage).find((key) => /^norvane-workspace:branch:[^:]+$/.test(key));
-     return name ? localStorage.getItem(name) : null;`,
+    `return localStorage.getItem(arguments[0])`,
+    `norvane-workspace:branch:${first}`,
   );
   const tabs = (JSON.parse(stored ?? '{}') as { state?: { openTabs?: { id: string }[] } }).state
     ?.openTabs;
