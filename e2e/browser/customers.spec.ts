@@ -3,7 +3,13 @@ import type { APIRequestContext, Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { apiHeaders, openFromRail, screenshotsInBothThemes, signInAsDemo } from './workspace';
+import {
+  apiHeaders,
+  businessStored,
+  openFromRail,
+  screenshotsInBothThemes,
+  signInAsDemo,
+} from './workspace';
 
 // Customers and suppliers against the stand-in: a customer made at the counter and sold to shows
 // the sale in their history; a supplier's balance counts the payables in its own name only.
@@ -123,7 +129,7 @@ test('a customer added at the counter and sold to shows the sale in their histor
     'aria-selected',
     'true',
   );
-  const opened = await page.evaluate(() => localStorage.getItem('norvane-workspace'));
+  const opened = await businessStored(page, 'norvane-workspace');
   expect(JSON.parse(opened ?? '{}').state.openTabs).toContainEqual({
     id: `sale_detail:${sale?._id}`,
     title: sale?.invoiceNo,

@@ -3,6 +3,12 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
+import {
+  checkOutPending,
+  counterItem,
+  openCounter as openCounterScreen,
+  statusBar,
+} from './offline-work';
 import { signInAsDemo } from './workspace';
 
 // Sales checked out while the service cannot be reached, replayed against the stand-in's
@@ -11,36 +17,17 @@ import { signInAsDemo } from './workspace';
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
-const item = 'Table Water 75cl';
-
 interface SaleRecord {
   invoiceNo: string;
   totalAmount: number;
   items: { name: string; quantity: number }[];
 }
 
+const item = counterItem;
+
 async function openCounter(page: Page, control: ServiceControl) {
   await signInAsDemo(page, control);
-  await page.getByRole('button', { name: '+ Sale' }).click();
-  await page.getByRole('searchbox', { name: 'Search products' }).fill(item);
-  await expect(page.locator('.pos-product-card')).toHaveCount(1);
-}
-
-const receipt = (page: Page) => page.getByRole('dialog', { name: 'Receipt' });
-const statusBar = (page: Page) => page.locator('.status-bar');
-
-/** Rings up `quantity` pieces of the item while the service is down; the receipt is pending. */
-async function checkOutPending(page: Page, quantity: number) {
-  const card = page.locator('.pos-product-card', { hasText: item });
-  await card.getByRole('button', { name: /^Piece:/ }).click();
-  const field = page
-    .getByRole('region', { name: 'Cart' })
-    .getByRole('textbox', { name: `Quantity of ${item} (piece)` });
-  await field.fill(String(quantity));
-  await field.press('Enter');
-  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
-  await expect(receipt(page).getByText(/^PENDING-\d+$/)).toBeVisible();
-  await receipt(page).getByRole('button', { name: 'Close' }).click();
+  await openCounterScreen(page);
 }
 
 async function newSales(control: ServiceControl, before: number): Promise<SaleRecord[]> {
@@ -139,5 +126,71 @@ test('a sale queued while only the service was down is posted within a minute of
   await expect.poll(async () => (await newSales(control, before)).length).toBe(1);
   expect((await newSales(control, before))[0]?.totalAmount).toBe(500);
   await expect(statusBar(page).getByText('0 Pending Syncs')).toBeVisible();
+  await expect(statusBar(page).getByText('Connected')).toBeVisible();
+});
+
+// On the page's own clock: how soon queued work goes out once the service is back, found by the
+// page itself (no network event, no click).
+
+/** Waits until `count` new sales are stored; answers how long after `since` the last one was. */
+async function storedWithin(control: ServiceControl, before: number, count: number, since: number) {
+  await expect
+    .poll(async () => (await newSales(control, before)).length, {
+      intervals: [100],
+      timeout: 30_000,
+    })
+    .toBe(count);
+  return Date.now() - since;
+}
+
+test('three sales queued while only the service was away are all stored within 10 s of its return through a 500 and a 503', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  const before = (await control.data('sales')).length;
+  await control.offline('refuse');
+  for (let quantity = 1; quantity <= 3; quantity += 1) await checkOutPending(page, quantity);
+  await expect(statusBar(page).getByText('3 Pending Syncs')).toBeVisible();
+  // Away for a while: the queue's own tries have grown apart.
+  await page.waitForTimeout(10_000);
+
+  const salePosts = { method: 'POST', path: '/sales' };
+  await control.fail({ ...salePosts, status: 500 });
+  await control.fail({ ...salePosts, status: 503 });
+  await control.clearRequests();
+  await control.online();
+  const back = Date.now();
+
+  expect(await storedWithin(control, before, 3, back)).toBeLessThan(10_000);
+  const posts = await control.requests({ method: 'POST', path: '/api/v1/sales' });
+  expect(posts.map((post) => post.fault ?? 'answered')).toEqual([
+    'status 500',
+    'status 503',
+    'answered',
+    'answered',
+    'answered',
+  ]);
+  expect((await newSales(control, before)).map((sale) => sale.totalAmount)).toEqual([
+    250, 500, 750,
+  ]);
+  await expect(statusBar(page).getByText('0 Pending Syncs')).toBeVisible();
+  await expect(statusBar(page).getByText('Connected')).toBeVisible();
+});
+
+test('a sale queued while only the service was away is stored within 5 s of its plain return', async ({
+  page,
+  control,
+}) => {
+  await openCounter(page, control);
+  const before = (await control.data('sales')).length;
+  await control.offline('refuse');
+  await checkOutPending(page, 2);
+  await expect(statusBar(page).getByText('Offline')).toBeVisible();
+  await page.waitForTimeout(20_000);
+
+  await control.online();
+  const back = Date.now();
+  expect(await storedWithin(control, before, 1, back)).toBeLessThan(5_000);
   await expect(statusBar(page).getByText('Connected')).toBeVisible();
 });

@@ -8,6 +8,7 @@ import { counterSale } from '../service/counter-sale';
 import { expect, test } from './fixtures';
 import {
   apiHeaders,
+  businessStored,
   holdAnswers,
   openFromRail,
   requestsEnded,
@@ -348,9 +349,7 @@ test('parks a cart, resumes it and checks it out, leaving no draft behind', asyn
   await expect(receipt(page)).toBeVisible();
   await expect(receiptRow(page, 'TOTAL')).toContainText('₦4,400');
   await expect(page.getByRole('button', { name: 'Drafts', exact: true })).toBeVisible();
-  expect(await page.evaluate(() => localStorage.getItem('norvane-pos-drafts'))).toContain(
-    '"drafts":[]',
-  );
+  expect(await businessStored(page, 'norvane-pos-drafts')).toContain('"drafts":[]');
   expect((await control.data<SaleRecord>('sales')).length).toBe(before + 1);
 });
 
@@ -474,8 +473,7 @@ test.describe('in the desktop window', () => {
 
   const sales = (control: ServiceControl) =>
     control.requests({ method: 'POST', path: '/api/v1/sales' });
-  const parked = (page: Page) =>
-    page.evaluate(() => localStorage.getItem('norvane-pos-drafts') ?? '');
+  const parked = async (page: Page) => (await businessStored(page, 'norvane-pos-drafts')) ?? '';
 
   test('a checkout the service is slow to answer is one sale: the cart is locked meanwhile', async ({
     page,

@@ -196,7 +196,10 @@ test('a refused sale stays listed until discarded, and a store kept aside at sta
 
   await sale.getByRole('button', { name: 'Discard' }).click();
   const confirm = page.getByRole('dialog', { name: 'Discard set-aside entry' });
-  await expect(confirm).toContainText(`Discard "Sale ${tempId}"?`);
+  // Named by what the cashier knows it by: its total, its customer and when it was rung up.
+  await expect(confirm).toContainText(
+    `Discard "Sale ${tempId}, ₦250, for Walk-in Customer, queued `,
+  );
   await confirm.getByRole('button', { name: 'Cancel' }).click();
   await expect(sale).toBeVisible();
   await sale.getByRole('button', { name: 'Discard' }).click();

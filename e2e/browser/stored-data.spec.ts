@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import type { ServiceControl } from '../service/control-client';
 
 import { expect, test } from './fixtures';
-import { openFromRail, signIn, signInAsDemo, signOut } from './workspace';
+import { openFromRail, requestsEnded, signIn, signInAsDemo, signOut } from './workspace';
 
 // What the app keeps in the web view's local storage, against the stand-in: parked carts on a
 // full storage, stored text that a store cannot use, and cached lists kept apart per account.
@@ -228,11 +228,10 @@ test.describe('cached lists', () => {
     }
     await control.clearRequests();
     await signIn(page, owner);
-    // The studio's tab is still open, and its page asks as the shop's owner.
-    await expect
-      .poll(async () => (await control.requests({ path: '/fashion/customers' })).length)
-      .toBeGreaterThan(0);
-    await expect(page.getByText('No clients found')).toBeVisible();
+    // The studio's tabs are its own: none of them opens for the shop, nor asks for its lists.
+    await expect(page.getByRole('tab', { name: 'Customers' })).toHaveCount(0);
+    await requestsEnded(page);
+    expect(await control.requests({ path: '/fashion/customers' })).toEqual([]);
     for (const name of ['Chukwuemeka Obi', 'Funmilayo Adeyemi', '08067781203']) {
       await expect(page.getByText(name)).toHaveCount(0);
     }

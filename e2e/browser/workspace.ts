@@ -201,3 +201,16 @@ export async function screenshotsInBothThemes(
   await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
   if (before) await page.setViewportSize(before);
 }
+
+/**
+ * What the signed-in business keeps in local storage under a store's name: the page keeps those
+ * stores per business, "<name>:branch:<the business's first branch>".
+ */
+export function businessStored(page: Page, name: string): Promise<string | null> {
+  return page.evaluate((base) => {
+    const own = Object.keys(localStorage).find((key) =>
+      new RegExp(`^${base}:branch:[^:]+$`).test(key),
+    );
+    return own === undefined ? null : localStorage.getItem(own);
+  }, name);
+}

@@ -29,7 +29,7 @@ describe('the counter while its grid loads', () => {
   it('covers the cards with "Loading inventory…", which takes the pointer', async () => {
     const { owner } = await standIn.control.demo();
     const app = await shared();
-    await storeTabs(app, [pos]);
+    await storeTabs(app, [pos], standIn.control);
     await signIn(app, owner);
     await showScreen(app, pos);
     await waitForLoaded(app, pos);

@@ -222,7 +222,7 @@ describe('a name of 5,000 characters without a space', () => {
 
     const app = await shared();
     const seen: Record<string, unknown> = {};
-    await storeTabs(app, tabs);
+    await storeTabs(app, tabs, standIn.control);
     await signIn(app, owner);
     for (const tab of tabs) {
       await showScreen(app, tab);
@@ -285,7 +285,7 @@ describe('a name of 5,000 characters without a space', () => {
 
     const app = await shared();
     const seen: Record<string, unknown> = {};
-    await storeTabs(app, tabs);
+    await storeTabs(app, tabs, standIn.control);
     await signIn(app, fashion);
     for (const tab of tabs) {
       await showScreen(app, tab);
@@ -363,7 +363,7 @@ describe('a name of 5,000 characters without a space', () => {
 
     const app = await shared();
     const faults: string[] = [];
-    await storeTabs(app, tabs);
+    await storeTabs(app, tabs, standIn.control);
     await signIn(app, owner);
     for (const tab of tabs) {
       await showScreen(app, tab);

@@ -88,7 +88,7 @@ describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK)(
       const app = await startApp();
       const faults: string[] = [];
       try {
-        await storeTabs(app, [inventory, wallet]);
+        await storeTabs(app, [inventory, wallet], control);
         await signIn(app, owner);
 
         expect(await showScreen(app, inventory)).toBe('shown');

@@ -64,7 +64,10 @@ describe('the notification panel in the desktop window', () => {
       const items = await app.execute<string[]>(
         `return [...document.querySelectorAll('.set-aside-what')].map((el) => el.textContent);`,
       );
-      expect(items).toEqual(['Stored copy of parked sales', 'Change: update expenses']);
+      expect(items).toEqual([
+        'Stored copy of parked sales',
+        expect.stringMatching(/^Edit of expense, queued /),
+      ]);
 
       for (const theme of ['light', 'dark']) {
         await app.execute(

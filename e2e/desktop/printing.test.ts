@@ -122,7 +122,7 @@ describe('printing a receipt of 16 lines', () => {
       { id: 'sales_history', title: 'Sales History' },
       { id: `sale_detail:${saleId}`, title: 'Sale', params: { saleId } },
     ];
-    await storeTabs(app, tabs);
+    await storeTabs(app, tabs, standIn.control);
     await signIn(app, owner);
   });
   afterAll(async () => {

@@ -200,7 +200,7 @@ describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK)('every screen in the rea
         [fashion, chosen(fashionTabs)],
       ] as const) {
         if (tabs.length === 0) continue;
-        await storeTabs(app, tabs);
+        await storeTabs(app, tabs, standIn.control);
         await signIn(app, account);
         faults.push(...(await lookAtEveryScreen(app, tabs)));
         await app.click(await app.findElement('.nav-logout'));

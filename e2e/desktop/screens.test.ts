@@ -17,7 +17,7 @@ async function expectEveryScreenShown(
   tabs: Tab[],
   shot: string,
 ) {
-  await storeTabs(app, tabs);
+  await storeTabs(app, tabs, standIn.control);
   await signIn(app, account);
   const states: Record<string, string> = {};
   for (const tab of tabs) states[tab.id] = await showScreen(app, tab);

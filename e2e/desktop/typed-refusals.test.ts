@@ -223,7 +223,7 @@ describe.skipIf(!!process.env.NORVANE_SKIP_SCREEN_LOOK)(
             id,
             title: id,
           }));
-          await storeTabs(app, tabs);
+          await storeTabs(app, tabs, standIn.control);
           await signIn(app, accounts[account]);
           for (const [width, height] of sizes) {
             const folder = `e2e/artifacts/desktop-refusals/${width}x${height}`;

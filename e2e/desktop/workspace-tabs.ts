@@ -49,15 +49,35 @@ export async function shopTabs(control: ServiceControl, ownerEmail: string): Pro
 export const fashionTabs: Tab[] = fashionPageIds.map((id) => ({ id, title: id }));
 
 /**
- * Leaves the tabs in storage as a restart would find them, at the sign-in card: once signed in,
- * the page rewrites its workspace whenever its state changes (a sync stamp, say).
+ * The names the page keeps each demo business's tabs under: "norvane-workspace:" and the key it
+ * knows the business by, its first branch's id the first time it signs in.
  */
-export async function storeTabs(app: AppSession, tabs: Tab[]): Promise<void> {
+async function workspaceKeys(control: ServiceControl): Promise<string[]> {
+  const firstBranch = new Map<string, string>();
+  for (const branch of await control.data<Row>('branches')) {
+    if (branch.businessId && !firstBranch.has(branch.businessId)) {
+      firstBranch.set(branch.businessId, branch._id);
+    }
+  }
+  return [...firstBranch.values()].map((id) => `norvane-workspace:branch:${id}`);
+}
+
+/**
+ * Leaves the tabs in storage as a restart would find them, at the sign-in card, for whichever
+ * demo business signs in next: once signed in, the page rewrites its workspace whenever its state
+ * changes (a sync stamp, say).
+ */
+export async function storeTabs(
+  app: AppSession,
+  tabs: Tab[],
+  control: ServiceControl,
+): Promise<void> {
   await app.waitFor('#email');
   await app.execute(
-    `localStorage.setItem('norvane-workspace', JSON.stringify({
+    `for (const key of arguments[1]) localStorage.setItem(key, JSON.stringify({
        state: { openTabs: arguments[0], activeTabId: arguments[0][0].id }, version: 0 }));`,
     tabs,
+    await workspaceKeys(control),
   );
   await app.navigate(await app.url());
 }

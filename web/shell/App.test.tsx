@@ -24,20 +24,14 @@ vi.mock('../core/offline/connectivity', () => ({
   replaySalesWhenOnline: recorder('replaySalesWhenOnline'),
   replayMutationsWhenOnline: recorder('replayMutationsWhenOnline'),
   replayWhenServiceAnswers: recorder('replayWhenServiceAnswers'),
+  replayAllQueues: recorder('replayAllQueues'),
+}));
+vi.mock('../core/offline/service-probe', () => ({
+  probeWhileUnreachable: recorder('probeWhileUnreachable'),
 }));
 vi.mock('../core/offline/set-aside', () => ({ announceSetAside: vi.fn() }));
 vi.mock('../core/offline/sync-down', () => ({
   syncDown: recorder('syncDown', Promise.resolve()),
-}));
-vi.mock('../core/offline/offline-sales-queue', () => ({
-  useOfflineSalesQueue: {
-    getState: () => ({ processQueue: recorder('processQueue sales', Promise.resolve()) }),
-  },
-}));
-vi.mock('../core/offline/mutation-queue', () => ({
-  useMutationQueue: {
-    getState: () => ({ processQueue: recorder('processQueue mutations', Promise.resolve()) }),
-  },
 }));
 vi.mock('../core/domain/business-profile-api', () => ({
   BusinessProfileApi: { getProfile },
@@ -114,9 +108,9 @@ describe('App', () => {
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
       'replayWhenServiceAnswers',
+      'probeWhileUnreachable',
       'syncDown',
-      'processQueue sales',
-      'processQueue mutations',
+      'replayAllQueues',
       'getProfile',
     ]);
     await vi.waitFor(() => expect(useAuthStore.getState().businessProfile).toEqual(profile));
@@ -151,6 +145,7 @@ describe('App', () => {
       'replaySalesWhenOnline',
       'replayMutationsWhenOnline',
       'replayWhenServiceAnswers',
+      'probeWhileUnreachable',
     ]);
   });
 

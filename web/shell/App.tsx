@@ -4,13 +4,13 @@ import { isCurrentSession, sessionStamp } from '../core/api/api-client';
 import { useAuthStore } from '../core/auth/auth-store';
 import { BusinessProfileApi } from '../core/domain/business-profile-api';
 import {
+  replayAllQueues,
   replayMutationsWhenOnline,
   replaySalesWhenOnline,
   replayWhenServiceAnswers,
   watchConnectivity,
 } from '../core/offline/connectivity';
-import { useMutationQueue } from '../core/offline/mutation-queue';
-import { useOfflineSalesQueue } from '../core/offline/offline-sales-queue';
+import { probeWhileUnreachable } from '../core/offline/service-probe';
 import { announceSetAside } from '../core/offline/set-aside';
 import { syncDown } from '../core/offline/sync-down';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
@@ -27,8 +27,8 @@ function logFailure(what: string) {
 function startSession() {
   announceSetAside();
   syncDown().catch(logFailure('Sign-in download'));
-  useOfflineSalesQueue.getState().processQueue().catch(logFailure('Pending sales replay'));
-  useMutationQueue.getState().processQueue().catch(logFailure('Pending changes replay'));
+  // The business's own queues, read at its sign-in.
+  replayAllQueues();
   const stamp = sessionStamp();
   // The API client has already toasted a failed profile request.
   BusinessProfileApi.getProfile()
@@ -86,6 +86,7 @@ export function App() {
     replaySalesWhenOnline();
     replayMutationsWhenOnline();
     replayWhenServiceAnswers();
+    probeWhileUnreachable();
   }, [isAuthReady]);
 
   useEffect(() => {

@@ -13,12 +13,18 @@ import {
   removeFakeNativeBridge,
   type FakeNativeBridge,
 } from '../native/fake-native-bridge';
+import { businessesStorageKey } from '../offline/business-owner';
 import { syncDown } from '../offline/sync-down';
 import { useToastStore } from '../toast/toast-store';
 
 import { onSessionExpiry, sessionKeys, useAuthStore, type LoginAnswer } from './auth-store';
 import { fallbackKey } from './secure-storage';
 import { startSessionRead } from './stored-session';
+
+/** What the page keeps in local storage, but for the branch ids that tell businesses apart. */
+function storedNames() {
+  return Object.keys(localStorage).filter((name) => name !== businessesStorageKey);
+}
 
 vi.mock('../offline/sync-down', () => ({ syncDown: vi.fn(() => Promise.resolve()) }));
 
@@ -93,7 +99,7 @@ describe('restoring the session at start-up', () => {
     bridge.entries = new Map(Object.entries(entries));
     await useAuthStore.getState().initAuth();
     expect(session()).toEqual(expected);
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
   });
 
   it.each([
@@ -119,7 +125,7 @@ describe('restoring the session at start-up', () => {
     await useAuthStore.getState().initAuth();
 
     expect(session()).toMatchObject({ accessToken: 'legacy-access', isAuthenticated: true });
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
     expect(bridge.entries.get('access_token')).toBe('legacy-access');
   });
 
@@ -142,7 +148,7 @@ describe('restoring the session at start-up', () => {
 
     useAuthStore.getState().logout();
     await flush();
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
   });
 
   it('takes the read started before the page was built once, and reads anew after it', async () => {
@@ -209,7 +215,7 @@ describe('signing in', () => {
   it('removes the legacy entry of a key once that key is stored securely', async () => {
     localStorage.setItem(fallbackKey('access_token'), 'legacy-access');
     await useAuthStore.getState().login('ada@adastores.ng', password);
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
   });
 
   it('still signs in for this run when the credential store cannot be written', async () => {
@@ -217,7 +223,7 @@ describe('signing in', () => {
     await useAuthStore.getState().login('ada@adastores.ng', password);
 
     expect(session()).toMatchObject({ isAuthenticated: true, accessToken: 'secret-access' });
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
     expect(bridge.entries.size).toBe(0);
     expect(warn.mock.calls.map(([text]) => text)).toEqual(
       Object.values(sessionKeys).map(
@@ -351,7 +357,7 @@ describe('tokens, profile and signing out', () => {
     expect(useAuthStore.getState().businessProfile).toBeNull();
     await flush();
     expect(bridge.entries.size).toBe(0);
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
   });
 
   it('removes the legacy entry at sign-out even when the credential store fails', async () => {
@@ -359,7 +365,7 @@ describe('tokens, profile and signing out', () => {
     localStorage.setItem(fallbackKey('access_token'), 'legacy-access');
     useAuthStore.getState().logout();
     await flush();
-    expect(localStorage.length).toBe(0);
+    expect(storedNames()).toEqual([]);
     expect(warn).toHaveBeenCalledWith(
       '[secureStorage] Failed to delete "access_token" from the OS keychain:',
       fakeStoreError,

@@ -1,6 +1,7 @@
 import { create, type StateCreator } from 'zustand';
 
 import { ApiClient, connectSession, serviceMessage } from '../api/api-client';
+import { ownerOf, setCurrentOwner } from '../offline/business-owner';
 import { cacheOwnerOf, setCacheOwner } from '../offline/response-cache';
 import { syncDown } from '../offline/sync-down';
 import type { BusinessProfile } from '../records/business-profile';
@@ -203,8 +204,9 @@ function endExpiredSession() {
 }
 
 // Counts sign-ins, sign-outs and changes of user, however they come about, so that work begun
-// in one session can tell when it answers in another. The cached lists follow the session too;
-// a sign-out leaves them, and the offline queues, in storage for their owner's next session.
+// in one session can tell when it answers in another. The cached lists, the queues and the
+// stores kept per business follow the session too; a sign-out leaves them in storage for their
+// owner's next session.
 let sessionGeneration = 0;
 useAuthStore.subscribe((state, previous) => {
   if (
@@ -213,6 +215,8 @@ useAuthStore.subscribe((state, previous) => {
   ) {
     sessionGeneration += 1;
     setCacheOwner(cacheOwnerOf(state.user));
+    // What the queues and the per-business stores show and send follows the signed-in business.
+    setCurrentOwner(state.isAuthenticated ? ownerOf(state.user) : null);
   }
 });
 

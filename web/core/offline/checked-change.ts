@@ -2,7 +2,8 @@ import { serviceMessage } from '../api/api-client';
 import { isNotRecorded, verdictText, type WriteCheck } from '../api/checked-write';
 import { toast } from '../toast/toast-store';
 
-import { useMutationQueue, type MutationDescriptor } from './mutation-queue';
+import type { MutationDescriptor } from './mutation-descriptors';
+import { useMutationQueue } from './mutation-queue';
 
 export interface ChangeTexts {
   /** Shown when the service took the change; a queued change gets the queue's notice only. */

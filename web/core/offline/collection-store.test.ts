@@ -10,9 +10,12 @@ import {
   startTestService,
   toastTexts,
   type ScriptedAnswer,
+  signInTestBusiness,
+  testOwner,
 } from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 function storeWithAlert() {
   const alert = vi.fn<(message: string) => void>();
@@ -80,7 +83,9 @@ describe('addDoc and deleteDoc', () => {
     const { store } = storeWithAlert();
     queuedWhileOffline(store);
     expect(sent).toEqual([]);
-    const stored = JSON.parse(localStorage.getItem(collectionStorageKey) ?? 'null');
+    const stored = JSON.parse(
+      localStorage.getItem(`${collectionStorageKey}:${testOwner.business}`) ?? 'null',
+    );
     expect(stored.version).toBe(0);
     expect(Object.keys(stored.state).sort()).toEqual([
       'actionQueue',

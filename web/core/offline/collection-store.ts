@@ -14,7 +14,9 @@ import type { RequestOptions } from '../domain/request-parts';
 import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
-import { persistedStorage, validEntries } from './local-storage';
+import { adoptedEntry, ownerStamp, type EntryOwner } from './business-owner';
+import { businessPersistedStorage, followBusiness } from './business-storage';
+import { validEntries } from './local-storage';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { keepRefused } from './queue-storage';
@@ -72,9 +74,19 @@ export function collectionEndpoint(name: CollectionName): string {
 
 export type CollectionDoc = Record<string, unknown> & { id?: string };
 
+/** Who queued an action; only that business sends it, sees it and may discard it. */
+interface ActionOwner {
+  owner?: EntryOwner;
+}
+
 export type QueuedAction =
-  | { type: 'ADD'; collection: CollectionName; payload: CollectionDoc; id: string }
-  | { type: 'DELETE'; collection: CollectionName; payload: { id?: string }; id: string };
+  | ({ type: 'ADD'; collection: CollectionName; payload: CollectionDoc; id: string } & ActionOwner)
+  | ({
+      type: 'DELETE';
+      collection: CollectionName;
+      payload: { id?: string };
+      id: string;
+    } & ActionOwner);
 
 export type Collections = Record<CollectionName, CollectionDoc[]>;
 
@@ -235,7 +247,7 @@ export function createCollectionStoreState(
           },
           actionQueue: [
             ...state.actionQueue,
-            { type: 'ADD', collection, payload: complete, id: deps.newId() },
+            { type: 'ADD', collection, payload: complete, id: deps.newId(), ...ownerStamp() },
           ],
         }));
         replayInBackground();
@@ -258,7 +270,13 @@ export function createCollectionStoreState(
             ? state.actionQueue.filter((action) => !unsent(action))
             : [
                 ...state.actionQueue,
-                { type: 'DELETE', collection, payload: { id }, id: deps.newId() },
+                {
+                  type: 'DELETE',
+                  collection,
+                  payload: { id },
+                  id: deps.newId(),
+                  ...ownerStamp(),
+                },
               ],
         }));
         if (!neverSent) replayInBackground();
@@ -269,7 +287,18 @@ export function createCollectionStoreState(
 
       processQueue: () => runner.replay(),
 
-      restore: (entry) => isQueuedAction(entry) && runner.requeue(entry),
+      restore: (entry) => {
+        const action = isQueuedAction(entry) ? adoptedEntry(entry) : null;
+        if (action === null) return false;
+        // A document sent again shows in its list again, as it did when it was made.
+        if (action.type === 'ADD') {
+          const docs = get().collections[action.collection] ?? [];
+          if (!docs.some((doc) => doc.id === action.payload.id)) {
+            get().setCollection(action.collection, [...docs, action.payload]);
+          }
+        }
+        return runner.requeue(action);
+      },
 
       syncAll: async () => {
         if (!deps.isOnline()) {
@@ -324,9 +353,16 @@ type PersistedCollections = Pick<
   'collections' | 'actionQueue' | 'lastSyncTime'
 >;
 
+/** The stored copy of the business signed in, over a fresh store: nothing of the one before stays. */
 function mergeStored(stored: unknown, current: CollectionStoreState): CollectionStoreState {
-  if (!isRecord(stored)) return current;
-  const collections = { ...current.collections };
+  const fresh = {
+    ...current,
+    collections: emptyCollections(),
+    actionQueue: [],
+    lastSyncTime: null,
+  };
+  if (!isRecord(stored)) return fresh;
+  const collections = fresh.collections;
   if (isRecord(stored.collections)) {
     for (const [name, docs] of Object.entries(stored.collections)) {
       if (Array.isArray(docs)) collections[name as CollectionName] = docs as CollectionDoc[];
@@ -345,7 +381,7 @@ export function createCollectionStore(overrides: Partial<CollectionStoreDeps> = 
     persist(createCollectionStoreState(overrides), {
       name: collectionStorageKey,
       version: 0,
-      storage: persistedStorage<PersistedCollections>(),
+      storage: businessPersistedStorage<PersistedCollections>(),
       partialize: (state): PersistedCollections => ({
         collections: state.collections,
         actionQueue: state.actionQueue,
@@ -357,3 +393,5 @@ export function createCollectionStore(overrides: Partial<CollectionStoreDeps> = 
 }
 
 export const useCollectionStore = createCollectionStore();
+
+followBusiness(collectionStorageKey, useCollectionStore, { keepUnowned: true });

@@ -3,6 +3,7 @@ import { useServiceReach } from '../api/service-reach';
 import { useCollectionStore } from './collection-store';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
+import type { ReplayOptions } from './replay-runner';
 import { isBrowserOnline } from './service-answer';
 
 function logReplayFailure(queue: string) {
@@ -43,6 +44,13 @@ export function replayMutationsWhenOnline(): void {
   });
 }
 
+/** Starts the replays of the three queues, each on its own; `quiet` for one in the background. */
+export function replayAllQueues(options: ReplayOptions = {}): void {
+  replayCollections();
+  useOfflineSalesQueue.getState().processQueue(options).catch(logReplayFailure('Pending sales'));
+  useMutationQueue.getState().processQueue(options).catch(logReplayFailure('Pending changes'));
+}
+
 /**
  * Starts the waiting replays as soon as the service answers again after requests got no answer:
  * a list load or a sign-in that gets through means the queues need not sit out their retry pause.
@@ -50,15 +58,6 @@ export function replayMutationsWhenOnline(): void {
  */
 export function replayWhenServiceAnswers(): void {
   useServiceReach.subscribe((state, previous) => {
-    if (!state.reachable || previous.reachable) return;
-    replayCollections();
-    useOfflineSalesQueue
-      .getState()
-      .processQueue({ quiet: true })
-      .catch(logReplayFailure('Pending sales'));
-    useMutationQueue
-      .getState()
-      .processQueue({ quiet: true })
-      .catch(logReplayFailure('Pending changes'));
+    if (state.reachable && !previous.reachable) replayAllQueues({ quiet: true });
   });
 }

@@ -1,6 +1,7 @@
 import { overlayRows } from './list-overlay';
 import { mutationDescriptors } from './mutation-descriptors';
-import type { MutationDescriptor, QueuedMutation } from './mutation-queue';
+import type { MutationDescriptor } from './mutation-descriptors';
+import type { QueuedMutation } from './mutation-queue';
 
 function queued(...descriptors: MutationDescriptor[]): QueuedMutation[] {
   return descriptors.map((d, i) => ({ ...d, localId: `m${i}`, createdAt: '2025-01-01T00:00:00Z' }));

@@ -1,11 +1,7 @@
 import type { DebtType } from '../records/debt';
 
-import {
-  useMutationQueue,
-  type MutationFeature,
-  type MutationOperation,
-  type QueuedMutation,
-} from './mutation-queue';
+import type { MutationFeature, MutationOperation } from './mutation-descriptors';
+import { useMutationQueue, type QueuedMutation } from './mutation-queue';
 
 export type OverlayList = 'sales' | 'inventory' | 'expenses' | 'debtors' | 'creditors';
 
@@ -74,4 +70,28 @@ export function overlayRows<R extends Row>(
         return change ? { ...row, ...change.displaySnapshot, _pendingSync: true } : row;
       });
   return [...shown(created), ...shown(rows)];
+}
+
+/**
+ * The orders board with the state changes that wait in the queue laid over its orders, the last
+ * queued one of each order winning, marked as pending: after a reload the board still shows the
+ * state the user chose.
+ */
+export function overlayOrderStates<R extends Row & { status?: unknown }>(
+  rows: readonly R[],
+  mutations: readonly QueuedMutation[] = useMutationQueue.getState().mutations,
+): PendingRow<R>[] {
+  const states = new Map<string, unknown>();
+  for (const mutation of mutations) {
+    if (mutation.feature !== 'fashion' || mutation.operation !== 'update_order_status') continue;
+    const orderId = mutation.displaySnapshot.orderId;
+    if (typeof orderId === 'string') states.set(orderId, mutation.displaySnapshot.status);
+  }
+  if (states.size === 0) return [...rows];
+  return rows.map((row) => {
+    const id = typeof row._id === 'string' ? row._id : undefined;
+    return id !== undefined && states.has(id)
+      ? { ...row, status: states.get(id), _pendingSync: true }
+      : row;
+  });
 }

@@ -8,7 +8,9 @@ import {
   unsavedSaleMessage,
 } from './offline-sales-queue';
 import { readCache, writeCache } from './response-cache';
-import { resetToasts, toastTexts } from './test-service';
+import { resetToasts, toastTexts, signInTestBusiness, testOwner } from './test-service';
+
+signInTestBusiness();
 
 /** Local storage that holds at most `limit` characters, like a full disk of the web view. */
 function limitStorage(limit: number) {
@@ -130,14 +132,13 @@ describe('persisted stores on stored text they cannot use', () => {
     ['that cannot be read', '{"state":{"actionQu'],
   ])('keep text %s aside before starting afresh', async (_case, text) => {
     const { collectionStorageKey, createCollectionStore } = await import('./collection-store');
-    localStorage.setItem(collectionStorageKey, text);
+    const own = `${collectionStorageKey}:${testOwner.business}`;
+    localStorage.setItem(own, text);
     const store = createCollectionStore();
     expect(store.getState().actionQueue).toEqual([]);
     store.getState().setCollection('sales', [{ id: 's1' }]);
 
-    const aside = Object.keys(localStorage).filter((key) =>
-      key.startsWith(`${collectionStorageKey}:kept-aside:`),
-    );
+    const aside = Object.keys(localStorage).filter((key) => key.startsWith(`${own}:kept-aside:`));
     expect(aside.map((key) => localStorage.getItem(key))).toEqual([text]);
   });
 });

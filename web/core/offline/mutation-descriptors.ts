@@ -4,13 +4,34 @@ import type { DebtType } from '../records/debt';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
 import { countsAtTotal, withCurrentCounts, type StockCounts } from '../records/stock-counts';
 
-import type {
-  DisplaySnapshot,
-  MutationDescriptor,
-  MutationFeature,
-  MutationMethod,
-  MutationOperation,
-} from './mutation-queue';
+import { placeholderId } from './placeholder-ids';
+
+export type MutationFeature = 'sales' | 'inventory' | 'expenses' | 'debtors' | 'fashion';
+
+export type MutationOperation =
+  | 'create'
+  | 'update'
+  | 'delete'
+  | 'adjustStock'
+  | 'repay'
+  | 'addDebt'
+  | 'create_sale'
+  | 'update_order_status';
+
+export type MutationMethod = 'POST' | 'PATCH' | 'DELETE';
+export type DisplaySnapshot = Record<string, unknown>;
+
+export interface MutationDescriptor {
+  feature: MutationFeature;
+  operation: MutationOperation;
+  method: MutationMethod;
+  path: string;
+  payload?: unknown;
+  entityId?: string;
+  displaySnapshot: DisplaySnapshot;
+  /** The record's stock as the change was made over it: once it differs, the change is not sent. */
+  madeOver?: StockCounts;
+}
 
 export interface QueuedOperationRow {
   feature: MutationFeature;
@@ -158,18 +179,6 @@ export function increasedDebt<D extends Identified>(debt: D, type: DebtType, amo
     remainingAmount: roundToKobo(readAmount(debt.remainingAmount) + amount),
     status: debt.status === 'PAID' ? 'PARTIALLY_PAID' : debt.status,
   };
-}
-
-/**
- * The id a record created offline goes by until the service gives it one: the time and a random
- * part, so that two records made in one millisecond never share it (a change queued for one
- * would be sent to the other).
- */
-export function placeholderId(prefix: string, now: number): string {
-  const random = new Uint32Array(2);
-  crypto.getRandomValues(random);
-  const suffix = Array.from(random, (n) => n.toString(36).padStart(7, '0')).join('');
-  return `${prefix}-${now}-${suffix}`;
 }
 
 /**

@@ -3,7 +3,7 @@ import { NotRecordedError, type WriteCheck } from '../api/checked-write';
 import { StockChangedError } from '../domain/stock-conflict';
 import { stockCountsOf } from '../records/stock-counts';
 
-import { mutationDescriptors } from './mutation-descriptors';
+import { mutationDescriptors, type MutationDescriptor } from './mutation-descriptors';
 import {
   afterQueuedChanges,
   changesStillWaitingMessage,
@@ -12,7 +12,6 @@ import {
   mutationQueueStorageKey,
   queuedBehindMessage,
   useMutationQueue,
-  type MutationDescriptor,
 } from './mutation-queue';
 import {
   inOrder,
@@ -22,9 +21,12 @@ import {
   startTestService,
   toastTexts,
   type ScriptedAnswer,
+  signInTestBusiness,
+  testOwner,
 } from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
 const fuel = { _id: 'exp-1', title: 'Fuel', amount: 5000 };
@@ -88,6 +90,7 @@ describe('run', () => {
         ...descriptor,
         localId: result.pending ? result.localId : '',
         createdAt: '2023-11-14T22:13:20.000Z',
+        owner: testOwner,
       },
     ]);
     expect(storedMutations()).toHaveLength(1);

@@ -7,53 +7,25 @@ import { pathSegment, type RequestOptions } from '../domain/request-parts';
 import { StockChangedError } from '../domain/stock-conflict';
 import type { InventoryItem, InventoryItemInput } from '../records/inventory-item';
 import { isRecord, unwrapData } from '../records/readers';
-import {
-  stockChanged,
-  stockCountsOf,
-  withCurrentCounts,
-  type StockCounts,
-} from '../records/stock-counts';
+import { stockChanged, stockCountsOf, withCurrentCounts } from '../records/stock-counts';
 import { toast } from '../toast/toast-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
-import { placeholderId } from './mutation-descriptors';
-import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { adoptedEntry, onBusinessChange, ownerStamp, type EntryOwner } from './business-owner';
+import type { DisplaySnapshot, MutationDescriptor, MutationFeature } from './mutation-descriptors';
+import { placeholderId } from './placeholder-ids';
+import { createQueueStorage, ownedQueueStorage, type QueueStorage } from './queue-storage';
 import { withoutKey } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
 export const mutationQueueStorageKey = 'norvane-mutation-queue';
 
-export type MutationFeature = 'sales' | 'inventory' | 'expenses' | 'debtors' | 'fashion';
-
-export type MutationOperation =
-  | 'create'
-  | 'update'
-  | 'delete'
-  | 'adjustStock'
-  | 'repay'
-  | 'addDebt'
-  | 'create_sale'
-  | 'update_order_status';
-
-export type MutationMethod = 'POST' | 'PATCH' | 'DELETE';
-export type DisplaySnapshot = Record<string, unknown>;
-
-export interface MutationDescriptor {
-  feature: MutationFeature;
-  operation: MutationOperation;
-  method: MutationMethod;
-  path: string;
-  payload?: unknown;
-  entityId?: string;
-  displaySnapshot: DisplaySnapshot;
-  /** The record's stock as the change was made over it: once it differs, the change is not sent. */
-  madeOver?: StockCounts;
-}
-
 export interface QueuedMutation extends MutationDescriptor {
   localId: string;
   createdAt: string;
+  /** Who made the change; only that business sends it, sees it and may discard it. */
+  owner?: EntryOwner;
 }
 
 export type RunResult<T> =
@@ -81,6 +53,8 @@ export interface MutationQueueState {
   settleRecord: (feature: MutationFeature, id: string) => Promise<boolean>;
   /** Queues again a change that was set aside, and sends it; false when it is none or not stored. */
   restore: (entry: unknown) => boolean;
+  /** Reads the queue of the business now signed in, after a sign-in or sign-out. */
+  followBusiness: () => void;
 }
 
 export interface MutationQueueDeps extends ReplayRunnerDeps {
@@ -232,7 +206,10 @@ function defaultDeps(): MutationQueueDeps {
     isSignedIn,
     now: () => Date.now(),
     stampSync: () => useWorkspaceStore.getState().sync(),
-    storage: mutationQueueStorage(),
+    storage: ownedQueueStorage(mutationQueueStorage(), {
+      key: mutationQueueStorageKey,
+      field: 'mutations',
+    }),
   };
 }
 
@@ -325,6 +302,7 @@ export function createMutationQueueState(
           ...ready,
           localId: placeholderId('offline-mutation', deps.now()),
           createdAt: new Date(deps.now()).toISOString(),
+          ...ownerStamp(),
         };
         // In storage before the screen reports the change as made.
         runner.enqueue(mutation, settled ? undefined : queuedBehindMessage);
@@ -342,7 +320,15 @@ export function createMutationQueueState(
 
       processQueue: (options) => runner.replay(options),
 
-      restore: (entry) => isQueuedMutation(entry) && runner.requeue(withKnownIds(entry)),
+      restore: (entry) => {
+        const mutation = isQueuedMutation(entry) ? adoptedEntry(entry) : null;
+        return mutation !== null && runner.requeue(withKnownIds(mutation));
+      },
+
+      followBusiness: () => {
+        createdIds.clear();
+        set({ mutations: deps.storage.load() });
+      },
 
       settleRecord: (feature, id) => settleRecordKey(`${feature}:${createdIds.get(id) ?? id}`),
     };
@@ -354,6 +340,8 @@ export function createMutationQueue(overrides: Partial<MutationQueueDeps> = {}) 
 }
 
 export const useMutationQueue = createMutationQueue();
+
+onBusinessChange(() => useMutationQueue.getState().followBusiness());
 
 export const changesStillWaitingMessage =
   'Earlier changes to this record are still waiting to be sent. Try again once they have gone.';

@@ -6,7 +6,9 @@ import {
   offlineSalesStorage,
   offlineSalesStorageKey,
 } from './offline-sales-queue';
-import { refusedRecords } from './test-service';
+import { refusedRecords, signInTestBusiness } from './test-service';
+
+signInTestBusiness();
 
 /** mulberry32: small, fast and reproducible from its seed. */
 function randomSource(seed: number) {

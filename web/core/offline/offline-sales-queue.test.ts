@@ -15,9 +15,12 @@ import {
   startTestService,
   toastTexts,
   type ScriptedAnswer,
+  signInTestBusiness,
+  testOwner,
 } from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 function saleRequest(customerName: string, overrides: Partial<SaleRequest> = {}): SaleRequest {
   return {
@@ -103,6 +106,7 @@ describe('submitSale', () => {
         tempId: 'PENDING-1700000000000',
         payload: saleRequest('Ada'),
         createdAt: '2023-11-14T22:13:20.000Z',
+        owner: testOwner,
       },
     ]);
     expect(storedCustomers()).toEqual(['Ada']);
@@ -359,7 +363,12 @@ describe('processQueue', () => {
 
   it('keeps the usable sales of a damaged stored queue and a copy of what it left out', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const good = { tempId: 'PENDING-1', payload: saleRequest('Ada'), createdAt: 'x' };
+    const good = {
+      tempId: 'PENDING-1',
+      payload: saleRequest('Ada'),
+      createdAt: 'x',
+      owner: testOwner,
+    };
     const text = JSON.stringify({
       state: { pendingSales: [good, { tempId: 7 }, null] },
       version: 0,
@@ -382,12 +391,12 @@ describe('a sale waiting while the service is down and the network is up', () =>
     await queue.getState().submitSale(saleRequest('Ada'));
     resetToasts();
 
-    await vi.advanceTimersByTimeAsync(2_000 + 4_000 + 8_000);
+    await vi.advanceTimersByTimeAsync(1_000 + 2_000 + 4_000);
     expect(sent).toHaveLength(4);
     expect(toastTexts()).toEqual([]);
 
     serviceUp = true;
-    await vi.advanceTimersByTimeAsync(16_000);
+    await vi.advanceTimersByTimeAsync(8_000);
     expect(postedCustomers(sent).slice(-1)).toEqual(['Ada']);
     expect(queuedCustomers(queue)).toEqual([]);
     expect(toastTexts()).toEqual(['Pending sales synced.']);

@@ -7,7 +7,8 @@ import { isRecord } from '../records/readers';
 import { saleAmounts, type Sale, type SaleItem, type SaleRequest } from '../records/sale';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
-import { createQueueStorage, type QueueStorage } from './queue-storage';
+import { adoptedEntry, onBusinessChange, ownerStamp, type EntryOwner } from './business-owner';
+import { createQueueStorage, ownedQueueStorage, type QueueStorage } from './queue-storage';
 import { withoutKey } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
@@ -18,6 +19,8 @@ export interface PendingSale {
   tempId: string;
   payload: SaleRequest;
   createdAt: string;
+  /** Who checked it out; only that business sends it, sees it and may discard it. */
+  owner?: EntryOwner;
 }
 
 const tempIdOf = (sale: PendingSale) => sale.tempId;
@@ -41,6 +44,8 @@ export interface OfflineSalesQueueState {
   discardSale: (tempId: string) => DiscardSaleResult;
   /** Queues again a sale that was set aside, and sends it; false when it is no sale or not stored. */
   restore: (entry: unknown) => boolean;
+  /** Reads the queue of the business now signed in, after a sign-in or sign-out. */
+  followBusiness: () => void;
 }
 
 export interface OfflineSalesQueueDeps extends ReplayRunnerDeps {
@@ -87,7 +92,10 @@ function defaultDeps(): OfflineSalesQueueDeps {
     isSignedIn,
     now: () => Date.now(),
     stampSync: () => useWorkspaceStore.getState().sync(),
-    storage: offlineSalesStorage(),
+    storage: ownedQueueStorage(offlineSalesStorage(), {
+      key: offlineSalesStorageKey,
+      field: 'pendingSales',
+    }),
   };
 }
 
@@ -123,6 +131,9 @@ export function createOfflineSalesQueueState(
     // Two checkouts in one millisecond must not share a number: the receipt prints it and the
     // queue settles entries by it.
     let lastStamp = stored.reduce((max, sale) => Math.max(max, stampOf(sale.tempId)), 0);
+    const noteStamps = (sales: readonly PendingSale[]) => {
+      lastStamp = sales.reduce((max, sale) => Math.max(max, stampOf(sale.tempId)), lastStamp);
+    };
     const nextTempId = () => {
       lastStamp = Math.max(deps.now(), lastStamp + 1);
       return `${tempIdPrefix}${lastStamp}`;
@@ -172,6 +183,7 @@ export function createOfflineSalesQueueState(
           tempId: nextTempId(),
           payload: request,
           createdAt: new Date(deps.now()).toISOString(),
+          ...ownerStamp(),
         };
         // In storage before the cashier hands over the receipt.
         runner.enqueue(entry);
@@ -180,7 +192,16 @@ export function createOfflineSalesQueueState(
 
       processQueue: (options) => runner.replay(options),
 
-      restore: (entry) => isPendingSale(entry) && runner.requeue(entry),
+      restore: (entry) => {
+        const sale = isPendingSale(entry) ? adoptedEntry(entry) : null;
+        return sale !== null && runner.requeue(sale);
+      },
+
+      followBusiness: () => {
+        const pendingSales = deps.storage.load();
+        noteStamps(pendingSales);
+        set({ pendingSales });
+      },
 
       discardSale: (tempId) => {
         if (tempId === sendingTempId) return 'sending';
@@ -200,6 +221,8 @@ export function createOfflineSalesQueue(overrides: Partial<OfflineSalesQueueDeps
 }
 
 export const useOfflineSalesQueue = createOfflineSalesQueue();
+
+onBusinessChange(() => useOfflineSalesQueue.getState().followBusiness());
 
 /** The point of sale's checkout: posts the sale, or keeps it for later when no answer comes. */
 export function submitSale(

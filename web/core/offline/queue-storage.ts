@@ -1,5 +1,6 @@
 import { isRecord } from '../records/readers';
 
+import { belongsToCurrent, currentOwner, isEntryOwner, type EntryOwner } from './business-owner';
 import {
   freeName,
   keepAside,
@@ -38,7 +39,7 @@ export interface QueueStorage<E> {
    * full, the queue `remaining` without it is written whole (a shorter text than the one it
    * replaces). Answers whether either reached storage.
    */
-  markSent(entry: E, remaining: readonly E[]): boolean;
+  markSent(entry: E, remaining: readonly E[] | (() => readonly E[])): boolean;
   /** Folds the marks into the queue with one write, when there are any. */
   compact(entries: readonly E[]): void;
   /** Keeps a refused entry for good with the service's answer; this also takes it out. */
@@ -147,7 +148,7 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
         sentMarks.add(name);
         return true;
       }
-      return save(remaining);
+      return save(typeof remaining === 'function' ? remaining() : remaining);
     },
 
     setAside(entry, answer) {
@@ -155,5 +156,57 @@ export function createQueueStorage<E>(layout: QueueLayout<E>): QueueStorage<E> {
       if (kept) unfolded = true;
       return kept;
     },
+  };
+}
+
+/** A queue entry that names the business and user that queued it. */
+export interface OwnedEntry {
+  owner?: EntryOwner;
+}
+
+/** What the notification panel says of them. */
+export const earlierVersionNote =
+  'Queued by an earlier version of the app, which did not record the business it belongs to. Try again sends it for the business signed in now.';
+
+export const earlierVersionReason =
+  'queued by an earlier version of the app that did not record the business it belongs to';
+
+/**
+ * The part of a stored queue that belongs to the business signed in, as a queue of its own: the
+ * entries of other businesses stay in storage untouched, whatever this part does. Entries that
+ * name no business (an earlier version's) are moved to a stored copy of their own once a business
+ * signs in: none can tell whose they are, so none is sent for one unasked.
+ */
+export function ownedQueueStorage<E extends OwnedEntry>(
+  inner: QueueStorage<E>,
+  layout: { key: string; field: string },
+): QueueStorage<E> {
+  const mine = (entry: E) => belongsToCurrent(entry.owner);
+  const others = () => inner.peek().filter((entry) => !mine(entry));
+  return {
+    load() {
+      const stored = inner.load();
+      if (currentOwner() !== null) {
+        const unowned = stored.filter((entry) => !isEntryOwner(entry.owner));
+        const text = JSON.stringify({
+          state: { [layout.field]: unowned },
+          version: 0,
+          why: earlierVersionNote,
+        });
+        if (unowned.length > 0 && keepAside(layout.key, text, earlierVersionReason) !== null) {
+          inner.save(stored.filter((entry) => isEntryOwner(entry.owner)));
+        }
+      }
+      return stored.filter(mine);
+    },
+    peek: () => inner.peek().filter(mine),
+    save: (entries) => inner.save([...others(), ...entries]),
+    markSent: (entry, remaining) =>
+      inner.markSent(entry, () => [
+        ...others(),
+        ...(typeof remaining === 'function' ? remaining() : remaining),
+      ]),
+    compact: (entries) => inner.compact([...others(), ...entries]),
+    setAside: (entry, answer) => inner.setAside(entry, answer),
   };
 }

@@ -1,3 +1,4 @@
+import { sessionStamp } from '../api/api-client';
 import type { RequestOptions } from '../domain/request-parts';
 import { toast } from '../toast/toast-store';
 
@@ -23,6 +24,8 @@ export interface ReplayRunnerDeps {
   /** Stamps the status bar's last-sync time after each replay. */
   stampSync: () => void;
   timers?: RetryTimers;
+  /** The session now current; a retry planned in one session is not made in the next. */
+  sessionStamp?: () => number;
 }
 
 /**
@@ -62,10 +65,22 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
   const { storage, texts } = parts;
   let running: Promise<void> | null = null;
   let again = false;
-  const retries = createRetrySchedule(() => {
-    // Nobody to send for: the next sign-in replays the queue.
-    if (parts.isSignedIn()) void replay({ quiet: true });
+  const stampNow = parts.sessionStamp ?? sessionStamp;
+  let plannedIn = stampNow();
+  const schedule = createRetrySchedule(() => {
+    // Nobody to send for, or another session: its start replays the queue.
+    if (parts.isSignedIn() && stampNow() === plannedIn) void replay({ quiet: true });
   }, parts.timers ?? browserTimers);
+  const retries = {
+    after: (outcome: Parameters<typeof schedule.after>[0]) => {
+      plannedIn = stampNow();
+      schedule.after(outcome);
+    },
+    expect: () => {
+      plannedIn = stampNow();
+      schedule.expect();
+    },
+  };
 
   const setAside: ReplaySteps<E>['setAside'] = (entry, answer, error) => {
     const key = parts.keyOf(entry);
@@ -95,14 +110,15 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     }
     retries.after({
       waiting: outcome.stopped,
-      reached: outcome.sent + outcome.setAside > 0,
+      reached: outcome.sent + outcome.setAside > 0 || outcome.answeredStop,
     });
     parts.stampSync();
     if (outcome.sent > 0 && texts.synced) toast.success(texts.synced);
     return outcome.stopped;
   }
 
-  const canRun = () => parts.entries().length > 0 && parts.isOnline();
+  // Nobody signed in: nothing is sent without a token; the next sign-in replays the queue.
+  const canRun = () => parts.entries().length > 0 && parts.isOnline() && parts.isSignedIn();
 
   function replay(options: ReplayOptions = {}): Promise<void> {
     if (running) {

@@ -51,13 +51,13 @@ describe('the retry schedule', () => {
     return { pauses, schedule, retry };
   }
 
-  it('grows the pause from a few seconds up to a minute', () => {
+  it('grows the pause from a second up to a quarter of a minute', () => {
     expect(pausesWhileWaiting(8).pauses).toEqual([
       firstRetryPauseMs,
+      2_000,
       4_000,
       8_000,
-      16_000,
-      32_000,
+      longestRetryPauseMs,
       longestRetryPauseMs,
       longestRetryPauseMs,
       longestRetryPauseMs,

@@ -48,11 +48,13 @@ export interface ReplayOutcome {
   setAside: number;
   /** The replay stopped at an entry kept for later: it and all after it wait. */
   stopped: boolean;
+  /** The service answered the entry it stopped at ("not now"): it is there, and soon to be tried again. */
+  answeredStop: boolean;
 }
 
 /** Sends the entries one after another, in order, and settles each as its answer arrives. */
 export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOutcome> {
-  const outcome: ReplayOutcome = { sent: 0, setAside: 0, stopped: false };
+  const outcome: ReplayOutcome = { sent: 0, setAside: 0, stopped: false, answeredStop: false };
   for (const key of steps.keys) {
     const entry = steps.current(key);
     if (entry === undefined) continue;
@@ -73,10 +75,12 @@ export async function replayEntries<E>(steps: ReplaySteps<E>): Promise<ReplayOut
       steps.setAside(entry, serviceAnswerOf(error) as ServiceAnswer, error);
       outcome.setAside += 1;
     } else {
-      if (!serviceAnswerOf(error) && !isNoAnswer(error)) {
+      const answered = serviceAnswerOf(error) !== undefined;
+      if (!answered && !isNoAnswer(error)) {
         console.error('[Replay] Stopped by an unexpected error', error);
       }
       outcome.stopped = true;
+      outcome.answeredStop = answered;
       break;
     }
   }
@@ -102,8 +106,8 @@ export function withoutKey<E>(
     : rest;
 }
 
-export const firstRetryPauseMs = 2_000;
-export const longestRetryPauseMs = 60_000;
+export const firstRetryPauseMs = 1_000;
+export const longestRetryPauseMs = 15_000;
 
 export interface RetryTimers {
   schedule: (run: () => void, ms: number) => unknown;
@@ -117,8 +121,10 @@ export const browserTimers: RetryTimers = {
 
 /**
  * Tries a replay again on its own while entries wait for the service, with a pause that doubles
- * from a few seconds up to a minute: a service that is down while the network stays up sends no
- * online event, and the queue must not wait for one.
+ * from a second up to a quarter of a minute: a service that is down while the network stays up
+ * sends no online event, and the queue must not wait for one. Any answer of the service, a fault
+ * of its own included, starts the pause afresh: the service is there, and a busy or failing one
+ * is soon fit again.
  */
 export function createRetrySchedule(retry: () => void, timers: RetryTimers = browserTimers) {
   let pause = firstRetryPauseMs;
@@ -140,7 +146,7 @@ export function createRetrySchedule(retry: () => void, timers: RetryTimers = bro
   };
 
   return {
-    /** After a replay: `waiting` when it stopped with entries kept; `reached` when the service answered. */
+    /** After a replay: `waiting` when it stopped with entries kept; `reached` when the service answered anything. */
     after(outcome: { waiting: boolean; reached: boolean }) {
       if (outcome.reached) pause = firstRetryPauseMs;
       cancel();

@@ -1,13 +1,21 @@
 import type { SaleRequest } from '../records/sale';
 
+import { changeEntryName, saleEntryName } from './entry-names';
 import { mutationDescriptors } from './mutation-descriptors';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { discardSetAside } from './set-aside';
 import { refreshSetAside, useSetAsideStore } from './set-aside-store';
-import { inOrder, resetToasts, scriptService, startTestService } from './test-service';
+import {
+  inOrder,
+  resetToasts,
+  scriptService,
+  startTestService,
+  signInTestBusiness,
+} from './test-service';
 
 startTestService();
+signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };
 
@@ -42,7 +50,7 @@ describe('the set-aside list', () => {
         for (const name of ['Ada', 'Bola', 'Chidi']) {
           await useOfflineSalesQueue.getState().submitSale(saleRequest(name));
         }
-        return `Sale ${useOfflineSalesQueue.getState().pendingSales[1]?.tempId ?? ''}`;
+        return saleEntryName({ ...useOfflineSalesQueue.getState().pendingSales[1] });
       },
       replay: () => useOfflineSalesQueue.getState().processQueue(),
       left: () => useOfflineSalesQueue.getState().pendingSales.length,
@@ -61,7 +69,7 @@ describe('the set-aside list', () => {
               ),
             );
         }
-        return 'Change: adjustStock inventory';
+        return changeEntryName({ ...useMutationQueue.getState().mutations[1] });
       },
       replay: () => useMutationQueue.getState().processQueue(),
       left: () => useMutationQueue.getState().mutations.length,

@@ -1,5 +1,6 @@
 import { create } from 'zustand';
 
+import { onBusinessChange } from './business-owner';
 import { useCollectionStore } from './collection-store';
 import { setAsideWriteCount } from './local-storage';
 import { useMutationQueue } from './mutation-queue';
@@ -35,3 +36,5 @@ useMutationQueue.subscribe((state, previous) => {
 useCollectionStore.subscribe((state, previous) => {
   if (state.actionQueue !== previous.actionQueue) refreshIfWritten();
 });
+// Each business sees only its own.
+onBusinessChange(() => refreshSetAside());

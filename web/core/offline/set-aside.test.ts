@@ -1,6 +1,9 @@
+import { momentText } from './entry-names';
 import { useMutationQueue } from './mutation-queue';
 import { announceSetAside, discardSetAside, readSetAside, retrySetAside } from './set-aside';
-import { goOffline, resetToasts, toastTexts } from './test-service';
+import { goOffline, resetToasts, signInTestBusiness, toastTexts } from './test-service';
+
+signInTestBusiness();
 
 const refusedChange = {
   entry: {
@@ -63,9 +66,14 @@ describe('readSetAside', () => {
         'The stored copy cannot be read.',
         false,
       ],
-      ['Sale PENDING-7', '2025-03-01T09:30:00.000Z', 'The service answered 409.', true],
       [
-        'Change: update expenses',
+        `Sale PENDING-7, ₦0, queued ${momentText('2025-03-01T09:00:00Z')}`,
+        '2025-03-01T09:30:00.000Z',
+        'The service answered 409.',
+        true,
+      ],
+      [
+        `Edit of expense, queued ${momentText('2025-03-01T10:00:00.000Z')}`,
         '2025-03-01T10:05:00.000Z',
         'amount must be positive, title is long',
         true,
@@ -84,6 +92,7 @@ describe('readSetAside', () => {
         when: '',
         reason: 'Refused by the service.',
         retriable: false,
+        business: null,
       },
     ]);
   });

@@ -1,13 +1,15 @@
+import { accessFor } from '../access/access-for';
+import { businessManagementRoles } from '../access/permissions';
+import { signedInUser } from '../api/api-client';
 import { isRecord } from '../records/readers';
 import { toast } from '../toast/toast-store';
 
-import { collectionStorageKey, describeAction, useCollectionStore } from './collection-store';
-import type { QueuedAction } from './collection-store';
+import { currentBusiness, isEntryOwner } from './business-owner';
+import { collectionStorageKey, useCollectionStore } from './collection-store';
+import { changeEntryName, documentActionName, saleEntryName } from './entry-names';
 import { readItem, readStoredState, removeItem, saveItem, storedNames } from './local-storage';
 import { mutationQueueStorageKey, useMutationQueue } from './mutation-queue';
-import type { QueuedMutation } from './mutation-queue';
 import { offlineSalesStorageKey, useOfflineSalesQueue } from './offline-sales-queue';
-import type { PendingSale } from './offline-sales-queue';
 
 /**
  * What was set aside in local storage, read back for the user: entries a queue's replay found
@@ -19,7 +21,7 @@ export interface SetAsideEntry {
   /** The storage key it lives under. */
   key: string;
   kind: 'refused' | 'kept-aside';
-  /** What it is, as the user knows it: "Sale PENDING-…", "Change: update expenses", … */
+  /** What it is, as the user knows it: "Sale PENDING-…, ₦4,500, queued …", "Edit of expense “Fuel”, …" */
   what: string;
   /** When it was set aside, ISO; empty when unknown. */
   when: string;
@@ -27,6 +29,8 @@ export interface SetAsideEntry {
   reason: string;
   /** Whether "Try again" can put something of it back in its queue. */
   retriable: boolean;
+  /** The business it belongs to, when it can be told. */
+  business: string | null;
 }
 
 interface KnownQueue {
@@ -43,29 +47,24 @@ const queues: readonly KnownQueue[] = [
     key: offlineSalesStorageKey,
     field: 'pendingSales',
     label: 'pending sales',
-    describe: (entry) => `Sale ${String((entry as Partial<PendingSale>).tempId ?? '')}`.trim(),
+    describe: saleEntryName,
     restore: (entry) => useOfflineSalesQueue.getState().restore(entry),
   },
   {
     key: mutationQueueStorageKey,
     field: 'mutations',
     label: 'queued changes',
-    describe: (entry) => {
-      const change = entry as Partial<QueuedMutation>;
-      return `Change: ${String(change.operation ?? '')} ${String(change.feature ?? '')}`.trim();
-    },
+    describe: changeEntryName,
     restore: (entry) => useMutationQueue.getState().restore(entry),
   },
   {
     key: collectionStorageKey,
     field: 'actionQueue',
     label: 'invoices and estimates',
-    describe: (entry) => {
-      const action = entry as Partial<QueuedAction>;
-      if (!action.type || !action.collection || !isRecord(action.payload)) return 'Document';
-      const text = describeAction(action as QueuedAction);
-      return text.charAt(0).toUpperCase() + text.slice(1);
-    },
+    describe: (entry) =>
+      entry.type && entry.collection && isRecord(entry.payload)
+        ? documentActionName(entry)
+        : 'Document',
     restore: (entry) => useCollectionStore.getState().restore(entry),
   },
 ];
@@ -77,13 +76,23 @@ const storeLabels: Record<string, string> = {
 
 const marks = [':refused:', ':kept-aside:'] as const;
 
+/** A store kept per business is named "<store>:<business>". */
+function storeParts(storeKey: string): { base: string; business: string | null } {
+  const at = storeKey.indexOf(':');
+  return at < 0
+    ? { base: storeKey, business: null }
+    : { base: storeKey.slice(0, at), business: storeKey.slice(at + 1) };
+}
+
 function queueOf(storeKey: string): KnownQueue | undefined {
-  return queues.find((queue) => queue.key === storeKey);
+  const { base } = storeParts(storeKey);
+  return queues.find((queue) => queue.key === base);
 }
 
 function labelOf(storeKey: string): string {
-  const known = queueOf(storeKey)?.label ?? storeLabels[storeKey.split(':')[0] ?? ''];
-  return known ?? storeKey.replace(/^norvane-/, '');
+  const { base } = storeParts(storeKey);
+  const known = queueOf(storeKey)?.label ?? storeLabels[base];
+  return known ?? base.replace(/^norvane-/, '');
 }
 
 /** Where a key's store name ends and what follows the mark. */
@@ -131,9 +140,17 @@ function copiedEntries(text: string | null, queue: KnownQueue | undefined): unkn
   return Array.isArray(entries) ? entries : [];
 }
 
-function keptAsideReason(text: string | null): string {
+function keptAsideReason(text: string | null, storeKey: string): string {
   const read = readStoredState(text ?? '');
   if ('unusable' in read) return `The stored copy ${read.unusable}.`;
+  const copy = parse(text);
+  if (isRecord(copy) && typeof copy.why === 'string') return copy.why;
+  // A store kept per business that names none is an earlier version's; the two queues keep the
+  // entries of every business under one name.
+  const sharedQueues: readonly string[] = [offlineSalesStorageKey, mutationQueueStorageKey];
+  if (storeParts(storeKey).business === null && !sharedQueues.includes(storeKey)) {
+    return 'Kept by an earlier version of the app, which did not record the business it belongs to.';
+  }
   return 'The stored copy holds entries that could not be used.';
 }
 
@@ -153,6 +170,7 @@ function readEntry(key: string): SetAsideEntry | null {
       when: isRecord(record) && typeof record.refusedAt === 'string' ? record.refusedAt : '',
       reason: answerReason(isRecord(record) ? record.answer : undefined),
       retriable: entry !== undefined && queue !== undefined,
+      business: entry && isEntryOwner(entry.owner) ? entry.owner.business : null,
     };
   }
   const when = /^\d{4}-\d\d-\d\dT[\d:.]+Z/.exec(parts.rest)?.[0] ?? '';
@@ -161,22 +179,38 @@ function readEntry(key: string): SetAsideEntry | null {
     kind: 'kept-aside',
     what: `Stored copy of ${labelOf(parts.store)}`,
     when,
-    reason: keptAsideReason(text),
+    reason: keptAsideReason(text, parts.store),
     retriable: queue !== undefined && copiedEntries(text, queue).length > 0,
+    business: storeParts(parts.store).business,
   };
 }
 
-/** Everything set aside in storage, oldest first. */
+/**
+ * Whether the signed-in user may see, send again and discard what was set aside: their own
+ * business's; what no business can be told for (an earlier version's, a damaged copy) only its
+ * owners and administrators, who decide for the business; nothing while nobody is signed in.
+ */
+export function mayHandle(entry: Pick<SetAsideEntry, 'business'>): boolean {
+  const business = currentBusiness();
+  if (business === null) return false;
+  if (entry.business !== null) return entry.business === business;
+  return accessFor(signedInUser()).hasRole(...businessManagementRoles);
+}
+
+/** Everything set aside in storage that the signed-in user may handle, oldest first. */
 export function readSetAside(): SetAsideEntry[] {
   return storedNames('norvane-')
     .map(readEntry)
-    .filter((entry): entry is SetAsideEntry => entry !== null)
+    .filter((entry): entry is SetAsideEntry => entry !== null && mayHandle(entry))
     .sort((a, b) => a.when.localeCompare(b.when) || a.key.localeCompare(b.key));
 }
 
-/** Throws the entry away for good. */
-export function discardSetAside(key: string): void {
+/** Throws the entry away for good, when the signed-in user may. */
+export function discardSetAside(key: string): boolean {
+  const entry = readEntry(key);
+  if (!entry || !mayHandle(entry)) return false;
   removeItem(key);
+  return true;
 }
 
 /**
@@ -188,7 +222,8 @@ export function discardSetAside(key: string): void {
 export function retrySetAside(key: string): boolean {
   const parts = splitKey(key);
   const queue = parts ? queueOf(parts.store) : undefined;
-  if (!parts || !queue) return false;
+  const found = readEntry(key);
+  if (!parts || !queue || !found || !mayHandle(found)) return false;
   const text = readItem(key);
   const record = parse(text);
   const entries =

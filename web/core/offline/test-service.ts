@@ -2,8 +2,11 @@
 import { http, HttpResponse } from 'msw';
 import { setupServer } from 'msw/node';
 
-import { apiBaseUrl } from '../api/api-client';
+import type { UserRole } from '../access/roles';
+import { apiBaseUrl, connectSession } from '../api/api-client';
 import { useToastStore } from '../toast/toast-store';
+
+import { setCurrentOwner, type EntryOwner } from './business-owner';
 
 export interface SentRequest {
   method: string;
@@ -89,4 +92,35 @@ export function refusedRecords(queueKey: string): {
         >[number],
     )
     .sort((a, b) => a.refusedAt.localeCompare(b.refusedAt));
+}
+
+/** The business and user the offline tests are signed in as. */
+export const testOwner: EntryOwner = { business: 'branch:b1', user: 'u1' };
+
+/** Signs `owner` in for each test of the file, as the session store would; signs out after. */
+export function signInTestBusiness(owner: EntryOwner = testOwner) {
+  beforeEach(() => signInAs(owner));
+  afterEach(() => signInAs(null));
+}
+
+let generation = 0;
+
+/** Signs `owner` in now, or signs out with null. */
+export function signInAs(owner: EntryOwner | null, role: UserRole = 'BUSINESS_OWNER') {
+  generation += 1;
+  const stamp = generation;
+  const user = owner ? { _id: owner.user, role } : null;
+  connectSession({
+    current: () => ({
+      accessToken: owner ? `token-of-${owner.user}` : null,
+      refreshToken: null,
+      userId: owner?.user ?? null,
+      user,
+      isAuthenticated: owner !== null,
+      generation: stamp,
+    }),
+    setTokens: () => {},
+    logout: () => {},
+  });
+  setCurrentOwner(owner);
 }

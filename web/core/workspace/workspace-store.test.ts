@@ -1,4 +1,11 @@
+import { signInTestBusiness, testOwner } from '../offline/test-service';
+
 import { createWorkspaceStore, workspaceStorageKey, type WorkspaceTab } from './workspace-store';
+
+signInTestBusiness();
+
+// Where the signed-in business's tabs are stored.
+const ownTabs = `${workspaceStorageKey}:${testOwner.business}`;
 
 function tabsOf(ids: string[]): WorkspaceTab[] {
   return ids.map((id) => ({ id, title: id }));
@@ -132,7 +139,7 @@ describe('persistence', () => {
     const store = createWorkspaceStore();
     store.getState().openTab('pos');
     store.getState().toggleTheme();
-    expect(JSON.parse(localStorage.getItem(workspaceStorageKey) ?? 'null')).toEqual({
+    expect(JSON.parse(localStorage.getItem(ownTabs) ?? 'null')).toEqual({
       state: {
         openTabs: [
           { id: 'dashboard', title: 'Dashboard' },
@@ -181,7 +188,7 @@ describe('persistence', () => {
       stored: JSON.stringify({ state: { openTabs: [{ id: 3 }] }, version: 0 }),
     },
   ])('starts from the dashboard when the stored workspace has $name', ({ stored }) => {
-    localStorage.setItem(workspaceStorageKey, stored);
+    localStorage.setItem(ownTabs, stored);
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const store = createWorkspaceStore();
     expect(store.getState().openTabs).toEqual([{ id: 'dashboard', title: 'Dashboard' }]);
@@ -190,7 +197,7 @@ describe('persistence', () => {
 
   it('activates the last stored tab when the stored active tab is not among them', () => {
     localStorage.setItem(
-      workspaceStorageKey,
+      ownTabs,
       JSON.stringify({
         state: { openTabs: tabsOf(['dashboard', 'pos']), activeTabId: 'gone' },
         version: 0,

@@ -1,7 +1,8 @@
 import { create, type StateCreator } from 'zustand';
 import { persist } from 'zustand/middleware';
 
-import { persistedStorage, validEntries } from '../offline/local-storage';
+import { businessPersistedStorage, followBusiness } from '../offline/business-storage';
+import { validEntries } from '../offline/local-storage';
 import { isRecord } from '../records/readers';
 
 import { defaultTabTitle } from './page-ids';
@@ -82,9 +83,13 @@ function loadTimeStatus(): WorkspaceStoreState['syncStatus'] {
   };
 }
 
-export const createWorkspaceStoreState: StateCreator<WorkspaceStoreState> = (set, get) => ({
+const initialTabs: PersistedWorkspace = {
   openTabs: [{ id: 'dashboard', title: 'Dashboard' }],
   activeTabId: 'dashboard',
+};
+
+export const createWorkspaceStoreState: StateCreator<WorkspaceStoreState> = (set, get) => ({
+  ...initialTabs,
   expandedNavGroups: ['sales'],
   theme: false,
   syncStatus: loadTimeStatus(),
@@ -150,11 +155,15 @@ function isTab(value: unknown): value is WorkspaceTab {
   );
 }
 
-/** Stored tabs win over the initial ones, as long as they still describe a usable workspace. */
+/**
+ * The stored tabs of the business signed in, as long as they still describe a usable workspace;
+ * else the initial ones: nothing of the business before stays open.
+ */
 function mergeStoredTabs(stored: unknown, current: WorkspaceStoreState): WorkspaceStoreState {
-  if (!isRecord(stored)) return current;
+  const fresh = { ...current, ...initialTabs };
+  if (!isRecord(stored)) return fresh;
   const openTabs = validEntries(stored.openTabs, isTab);
-  if (openTabs.length === 0) return current;
+  if (openTabs.length === 0) return fresh;
   const storedActive = stored.activeTabId;
   const activeTabId =
     typeof storedActive === 'string' && openTabs.some((tab) => tab.id === storedActive)
@@ -169,7 +178,7 @@ export function createWorkspaceStore() {
     persist(createWorkspaceStoreState, {
       name: workspaceStorageKey,
       version: 0,
-      storage: persistedStorage<PersistedWorkspace>(),
+      storage: businessPersistedStorage<PersistedWorkspace>(),
       partialize: (state): PersistedWorkspace => ({
         openTabs: state.openTabs,
         activeTabId: state.activeTabId,
@@ -180,3 +189,6 @@ export function createWorkspaceStore() {
 }
 
 export const useWorkspaceStore = createWorkspaceStore();
+
+// The tabs of a business are its own: its detail pages name its records.
+followBusiness(workspaceStorageKey, useWorkspaceStore, { keepUnowned: false });

@@ -1,7 +1,7 @@
 import { ApiClient } from '../../core/api/api-client';
 import { pathSegment, type Query } from '../../core/domain/request-parts';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
-import type { MutationDescriptor } from '../../core/offline/mutation-queue';
+import type { MutationDescriptor } from '../../core/offline/mutation-descriptors';
 
 import type { FashionOrderStatus, FashionSale } from './fashion-records';
 

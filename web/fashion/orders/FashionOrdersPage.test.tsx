@@ -1,4 +1,4 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useMutationQueue } from '../../core/offline/mutation-queue';
@@ -108,6 +108,31 @@ describe('the tailoring orders board', () => {
     ]);
     // The kept list is the service's, not the board's.
     expect(readCache<{ status: string }[]>('fashion_orders')?.data[0]?.status).toBe('cutting');
+  });
+
+  it.each([
+    ['from the service', () => {}],
+    [
+      'from the cache',
+      () => {
+        writeCache('fashion_orders', orders());
+        server.use(noAnswer('get', '/fashion/orders'));
+      },
+    ],
+  ])('shows a state change still queued after a reload, %s', async (_case, loadFrom) => {
+    const { user } = renderBoard();
+    await screen.findByText('Order #ORD-1001');
+    server.use(noAnswer('patch', '/fashion/orders/:id/status'));
+    await user.selectOptions(stateOf('ORD-1001'), 'sewing');
+    await waitFor(() => expect(useMutationQueue.getState().mutations).toHaveLength(1));
+
+    cleanup();
+    loadFrom();
+    render(<FashionOrdersPage />);
+    await screen.findByText('Order #ORD-1001');
+    expect(stateOf('ORD-1001')).toHaveValue('sewing');
+    expect(within(orderCard('ORD-1001')).getByText('Pending Sync')).toBeInTheDocument();
+    expect(within(orderCard('1002')).queryByText('Pending Sync')).toBeNull();
   });
 
   it('keeps the old state when the service refuses the change, and says why', async () => {

@@ -2,6 +2,7 @@ import { Scissors } from 'lucide-react';
 import { useMemo, useState } from 'react';
 
 import { amountText } from '../../core/money/amount-text';
+import { overlayOrderStates } from '../../core/offline/list-overlay';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
@@ -39,6 +40,9 @@ export function FashionOrdersPage() {
     fetch: fetchOrders,
   });
   const { setRows } = orders;
+  // A state change that waits in the queue shows on its order, also after a reload.
+  const mutations = useMutationQueue((state) => state.mutations);
+  const rows = useMemo(() => overlayOrderStates(orders.rows, mutations), [orders.rows, mutations]);
   const note = listNote(orders, 'Loading orders...', 'No tailoring orders found');
 
   const moveOrder = async (orderId: string, next: FashionOrderStatus) => {
@@ -73,7 +77,7 @@ export function FashionOrdersPage() {
           <p className="fashion-note">{note}</p>
         ) : (
           <ul className="fashion-list">
-            {orders.rows.map((order, index) => {
+            {rows.map((order, index) => {
               const id = recordId(order);
               const number = String(order.orderNumber ?? '');
               const customer = `Customer: ${orderCustomerName(order)}`;
@@ -86,6 +90,9 @@ export function FashionOrdersPage() {
                     <strong className="fashion-cut" title={`Order #${number}`}>
                       Order #{number}
                     </strong>
+                    {order._pendingSync && (
+                      <span className="badge badge-warning">Pending Sync</span>
+                    )}
                     <span className="fashion-muted fashion-cut" title={customer}>
                       {customer}
                     </span>

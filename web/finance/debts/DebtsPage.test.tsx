@@ -7,6 +7,7 @@ import { todayIsoDate } from '../../core/dates/calendar-day';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { readCache, writeCache } from '../../core/offline/response-cache';
+import { signInAs, testOwner } from '../../core/offline/test-service';
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
 import { buildDebt, buildUser } from '../../test/msw/builders';
@@ -188,6 +189,9 @@ describe('changes made without a connection', () => {
   });
 
   it('hides a debt deleted offline and sends the deletion on reconnection', async () => {
+    // A replay sends only for somebody signed in.
+    signInAs(testOwner);
+    onTestFinished(() => signInAs(null));
     const { user, service } = await showDebtors([buildDebt({ _id: 'd1', partyName: 'Ngozi Eze' })]);
     goOffline();
     await user.click(within(rowOf('Ngozi Eze')).getByRole('button', { name: 'Delete' }));
@@ -247,6 +251,9 @@ describe('changes made without a connection', () => {
   );
 
   it('shows what the service holds once the queue has sent the change', async () => {
+    // A replay sends only for somebody signed in.
+    signInAs(testOwner);
+    onTestFinished(() => signInAs(null));
     const { user, service } = await showDebtors([]);
     goOffline();
     await user.click(screen.getByRole('button', { name: '+ Add Debtor' }));

@@ -5,7 +5,7 @@ import {
   type ChangeTexts,
   type LostAnswerCheck,
 } from '../../core/offline/checked-change';
-import type { MutationDescriptor } from '../../core/offline/mutation-queue';
+import type { MutationDescriptor } from '../../core/offline/mutation-descriptors';
 
 export type { ChangeTexts };
 

@@ -2,12 +2,12 @@ import { addedRecordCheck, type WriteCheck } from '../../core/api/checked-write'
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { sendQueuedChange } from '../../core/offline/checked-change';
 import type { PendingRow } from '../../core/offline/list-overlay';
-import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import {
-  useMutationQueue,
+  mutationDescriptors,
   type DisplaySnapshot,
   type MutationDescriptor,
-} from '../../core/offline/mutation-queue';
+} from '../../core/offline/mutation-descriptors';
+import { useMutationQueue } from '../../core/offline/mutation-queue';
 import type {
   InventoryItem,
   InventoryItemInput,

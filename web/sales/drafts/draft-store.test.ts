@@ -1,9 +1,15 @@
 import { create } from 'zustand';
 
+import { signInTestBusiness, testOwner } from '../../core/offline/test-service';
 import type { CartLine } from '../pos/cart';
 
 import { createDraftStoreState, draftsStorageKey, useDraftStore } from './draft-store';
 import { draftAmount, draftLabel, newDraftId, type SaleDraftFields } from './sale-draft';
+
+signInTestBusiness();
+
+// Where the signed-in business's parked carts are stored.
+const ownDrafts = `${draftsStorageKey}:${testOwner.business}`;
 
 const line = (key: string, sellingPrice = 100, quantity = 1, discount = 0): CartLine => ({
   key,
@@ -80,10 +86,12 @@ describe('draft store', () => {
     expect(store.getState().drafts).toEqual([]);
   });
 
-  it('keeps the drafts in local storage under norvane-pos-drafts', () => {
+  it("keeps the drafts in local storage under norvane-pos-drafts and the business's key", () => {
     useDraftStore.setState({ drafts: [] });
     const { id } = useDraftStore.getState().saveDraft(fields({ label: 'kept' }));
-    const stored = JSON.parse(localStorage.getItem('norvane-pos-drafts') ?? 'null');
+    const stored = JSON.parse(
+      localStorage.getItem(`norvane-pos-drafts:${testOwner.business}`) ?? 'null',
+    );
     expect(stored).toEqual({
       state: { drafts: [expect.objectContaining({ id, label: 'kept' })] },
       version: 0,
@@ -100,11 +108,11 @@ function fillStorage() {
 
 const keptAside = () =>
   Object.keys(localStorage)
-    .filter((key) => key.startsWith(`${draftsStorageKey}:kept-aside:`))
+    .filter((key) => key.startsWith(`${ownDrafts}:kept-aside:`))
     .map((key) => localStorage.getItem(key));
 
 const storedDrafts = () =>
-  (JSON.parse(localStorage.getItem(draftsStorageKey) ?? 'null')?.state?.drafts ?? []) as {
+  (JSON.parse(localStorage.getItem(ownDrafts) ?? 'null')?.state?.drafts ?? []) as {
     id: string;
   }[];
 
@@ -152,7 +160,7 @@ describe('parked carts stored as text the store cannot use', () => {
       ['good'],
     ],
   ])('keep text %s aside once, and show the drafts they can', (_case, text, shown) => {
-    localStorage.setItem(draftsStorageKey, text);
+    localStorage.setItem(ownDrafts, text);
     const store = create(createDraftStoreState());
     expect(store.getState().drafts.map((d) => d.label)).toEqual(shown);
     expect(keptAside()).toEqual([text]);
@@ -166,12 +174,12 @@ describe('parked carts stored as text the store cannot use', () => {
 
   it('write over nothing while the text could not be kept aside', () => {
     const text = '{"broken';
-    localStorage.setItem(draftsStorageKey, text);
+    localStorage.setItem(ownDrafts, text);
     const full = fillStorage();
     const store = create(createDraftStoreState());
     full.mockRestore();
     expect(store.getState().saveDraft(fields()).stored).toBe(false);
-    expect(localStorage.getItem(draftsStorageKey)).toBe(text);
+    expect(localStorage.getItem(ownDrafts)).toBe(text);
   });
 });
 

@@ -1,6 +1,8 @@
 import { create, type StateCreator } from 'zustand';
 
-import { storedList, type StoredList } from '../../core/offline/local-storage';
+import { currentBusiness, onBusinessChange } from '../../core/offline/business-owner';
+import { businessStoredList, setAsideUnownedStore } from '../../core/offline/business-storage';
+import type { StoredList } from '../../core/offline/local-storage';
 import { isRecord } from '../../core/records/readers';
 
 import { newDraftId, type SaleDraft, type SaleDraftFields } from './sale-draft';
@@ -39,6 +41,11 @@ export interface DraftStoreState {
   removeDraft: (id: string) => boolean;
   getDraft: (id: string) => SaleDraft | undefined;
   clearAllDrafts: () => void;
+  /**
+   * Reads the parked carts of the business now signed in, after a sign-in or sign-out, with those
+   * it parked in this run that storage could not take.
+   */
+  followBusiness: (keptInMemory?: SaleDraft[]) => void;
 }
 
 function isSaleDraft(value: unknown): value is SaleDraft {
@@ -46,7 +53,7 @@ function isSaleDraft(value: unknown): value is SaleDraft {
 }
 
 export function draftStorage(): StoredList<SaleDraft> {
-  return storedList<SaleDraft>(draftsStorageKey, 'drafts', isSaleDraft);
+  return businessStoredList<SaleDraft>(draftsStorageKey, 'drafts', isSaleDraft);
 }
 
 /** Every change is written before it counts: the list says what a restart will find. */
@@ -80,9 +87,28 @@ export function createDraftStoreState(
       },
       getDraft: (id) => get().drafts.find((draft) => draft.id === id),
       clearAllDrafts: () => void change([]),
+      followBusiness: (keptInMemory = []) => {
+        const stored = storage.load();
+        const unsaved = keptInMemory.filter((draft) => !stored.some((s) => s.id === draft.id));
+        set({ drafts: [...unsaved, ...stored] });
+      },
     };
   };
 }
 
-/** Parked carts live on this machine only and are shared by the counter and the dashboard. */
+/**
+ * Parked carts live on this machine only, per business, and are shared by the counter and the
+ * dashboard.
+ */
 export const useDraftStore = create<DraftStoreState>()(createDraftStoreState());
+
+// What each business parked in this run, so that a cart storage could not take is still there at
+// its next sign-in before the app closes.
+const parkedThisRun = new Map<string, SaleDraft[]>();
+let shownFor: string | null = currentBusiness();
+onBusinessChange((owner) => {
+  if (shownFor !== null) parkedThisRun.set(shownFor, useDraftStore.getState().drafts);
+  shownFor = owner?.business ?? null;
+  if (owner !== null) setAsideUnownedStore(draftsStorageKey, true);
+  useDraftStore.getState().followBusiness(shownFor === null ? [] : parkedThisRun.get(shownFor));
+});

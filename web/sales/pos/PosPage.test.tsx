@@ -6,7 +6,9 @@ import { BranchesApi } from '../../core/domain/branches-api';
 import { CategoriesApi } from '../../core/domain/categories-api';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
+import { setCurrentOwner } from '../../core/offline/business-owner';
 import { submitSale } from '../../core/offline/offline-sales-queue';
+import { testOwner } from '../../core/offline/test-service';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
@@ -86,6 +88,8 @@ beforeEach(() => {
   useAuthStore.setState({
     user: { _id: 'u1', name: 'Tunde', role: 'SHOP_ATTENDANT', branchId: 'b1' },
   });
+  // Parked carts are kept per business: one is signed in.
+  setCurrentOwner(testOwner);
   useDraftStore.setState({ drafts: [] });
   useToastStore.setState({ toasts: [] });
   vi.mocked(resolveBranchId).mockResolvedValue('b1');
