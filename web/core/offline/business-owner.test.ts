@@ -107,7 +107,7 @@ describe('queues holding the entries of two businesses', () => {
     changes.getState().followBusiness();
     expect(sales.getState().pendingSales).toEqual([]);
     expect(changes.getState().getAll()).toEqual([]);
-    expect(sales.getState().discardSale(shopSale)).toBe('not-queued');
+    await expect(sales.getState().discardSale(shopSale)).resolves.toBe('not-queued');
     const studioSent = scriptService();
     await sales.getState().processQueue();
     await changes.getState().processQueue();

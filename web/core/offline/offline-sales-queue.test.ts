@@ -424,16 +424,57 @@ describe('discardSale', () => {
   it('takes a waiting sale out of the queue and storage, so the replay never posts it', async () => {
     const queue = await queueHolding('Ada', 'Bola');
     const ada = tempIdOf(queue, 'Ada');
-    expect(queue.getState().discardSale(ada)).toBe('discarded');
+    await expect(queue.getState().discardSale(ada)).resolves.toBe('discarded');
     expect(storedCustomers()).toEqual(['Bola']);
 
     const sent = scriptService();
     await queue.getState().processQueue();
     expect(postedCustomers(sent)).toEqual(['Bola']);
-    expect(queue.getState().discardSale(ada)).toBe('not-queued');
+    await expect(queue.getState().discardSale(ada)).resolves.toBe('not-queued');
   });
 
-  it('refuses the sale a running replay has already posted, and drops a later one in time', async () => {
+  // A retry's post may be under way while the line is still down: the deletion waits for its end.
+  it.each([
+    { answer: 'ok' as const, outcome: 'not-queued', posted: ['Ada', 'Bola'], left: ['Bola'] },
+    { answer: 'no-answer' as const, outcome: 'discarded', posted: ['Ada'], left: ['Bola'] },
+  ])(
+    'decides a sale being posted by the post: answered $answer, it is $outcome',
+    async ({ answer, outcome, posted, left }) => {
+      const queue = await queueHolding('Ada', 'Bola');
+      const firstAnswer = deferred<ScriptedAnswer>();
+      let calls = 0;
+      const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'no-answer'));
+
+      const replay = queue.getState().processQueue();
+      await vi.waitFor(() => expect(sent).toHaveLength(1));
+      const deleting = queue.getState().discardSale(tempIdOf(queue, 'Ada'));
+      firstAnswer.resolve(answer);
+      await expect(deleting).resolves.toBe(outcome);
+      await replay;
+
+      expect(postedCustomers(sent)).toEqual(posted);
+      expect(queuedCustomers(queue)).toEqual(left);
+      expect(storedCustomers()).toEqual(left);
+    },
+  );
+
+  it('gives up on a post that does not end within its wait, and leaves the sale queued', async () => {
+    const queue = createOfflineSalesQueue({ sendingWaitMs: 20 });
+    scriptService(() => 'no-answer');
+    await queue.getState().submitSale(saleRequest('Ada'));
+    const hanging = deferred<ScriptedAnswer>();
+    const sent = scriptService(() => hanging.promise);
+
+    const replay = queue.getState().processQueue();
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    await expect(queue.getState().discardSale(tempIdOf(queue, 'Ada'))).resolves.toBe('sending');
+    expect(queuedCustomers(queue)).toEqual(['Ada']);
+    hanging.resolve('ok');
+    await replay;
+    expect(queuedCustomers(queue)).toEqual([]);
+  });
+
+  it('drops a later sale in time while an earlier one is being posted', async () => {
     const queue = await queueHolding('Ada', 'Bola');
     const firstAnswer = deferred<ScriptedAnswer>();
     let calls = 0;
@@ -441,8 +482,7 @@ describe('discardSale', () => {
 
     const replay = queue.getState().processQueue();
     await vi.waitFor(() => expect(sent).toHaveLength(1));
-    expect(queue.getState().discardSale(tempIdOf(queue, 'Ada'))).toBe('sending');
-    expect(queue.getState().discardSale(tempIdOf(queue, 'Bola'))).toBe('discarded');
+    await expect(queue.getState().discardSale(tempIdOf(queue, 'Bola'))).resolves.toBe('discarded');
     firstAnswer.resolve('ok');
     await replay;
 
@@ -456,7 +496,7 @@ describe('discardSale', () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     });
-    expect(queue.getState().discardSale(ada)).toBe('not-saved');
+    await expect(queue.getState().discardSale(ada)).resolves.toBe('not-saved');
     vi.mocked(Storage.prototype.setItem).mockRestore();
     expect(queuedCustomers(queue)).toEqual(['Ada']);
     expect(storedCustomers()).toEqual(['Ada']);

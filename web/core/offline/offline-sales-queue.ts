@@ -28,9 +28,9 @@ const tempIdOf = (sale: PendingSale) => sale.tempId;
 export type SubmitSaleResult = { pending: false; sale: Sale } | { pending: true; sale: Sale };
 
 /**
- * What became of a pending sale the user deleted: gone; already on its way to the service; not
- * queued (any more); or kept, because the shorter queue could not be stored and the sale would
- * come back at the next start.
+ * What became of a pending sale the user deleted: gone; still on its way to the service (its
+ * answer has not come within the wait); not queued (any more: sent meanwhile); or kept, because
+ * the shorter queue could not be stored and the sale would come back at the next start.
  */
 export type DiscardSaleResult = 'discarded' | 'sending' | 'not-queued' | 'not-saved';
 
@@ -40,8 +40,12 @@ export interface OfflineSalesQueueState {
   submitSale: (request: SaleRequest, displayLines?: SaleItem[]) => Promise<SubmitSaleResult>;
   /** Replays the queue, or waits for the replay that runs. */
   processQueue: (options?: ReplayOptions) => Promise<void>;
-  /** Takes a sale that has not been sent yet out of the queue, so that it is never posted. */
-  discardSale: (tempId: string) => DiscardSaleResult;
+  /**
+   * Takes a sale that has not been sent yet out of the queue, so that it is never posted. A sale
+   * a replay is posting right now is decided by that post's end: sent, or still queued and then
+   * taken out.
+   */
+  discardSale: (tempId: string) => Promise<DiscardSaleResult>;
   /** Queues again a sale that was set aside, and sends it; false when it is no sale or not stored. */
   restore: (entry: unknown) => boolean;
   /** Reads the queue of the business now signed in, after a sign-in or sign-out. */
@@ -52,6 +56,8 @@ export interface OfflineSalesQueueDeps extends ReplayRunnerDeps {
   postSale: (request: SaleRequest, options?: RequestOptions) => Promise<Sale>;
   now: () => number;
   storage: QueueStorage<PendingSale>;
+  /** How long a deletion waits for the post of that sale to end before it gives up. */
+  sendingWaitMs?: number;
 }
 
 export const queuedSaleMessage = 'No connection — sale saved and will sync automatically.';
@@ -114,6 +120,16 @@ function placeholderSale(entry: PendingSale, displayLines?: SaleItem[]): Sale {
     totalAmount: pendingSaleTotal(entry.payload),
     createdAt: entry.createdAt,
   } as Sale;
+}
+
+/** Waits for `done`, or `ms` at most. */
+async function atMost(done: Promise<void>, ms: number): Promise<void> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  try {
+    await Promise.race([done, new Promise<void>((resolve) => (timer = setTimeout(resolve, ms)))]);
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 function stampOf(tempId: string): number {
@@ -203,8 +219,13 @@ export function createOfflineSalesQueueState(
         set({ pendingSales });
       },
 
-      discardSale: (tempId) => {
-        if (tempId === sendingTempId) return 'sending';
+      discardSale: async (tempId) => {
+        // A retry's post may be under way while the line is still down: its failure, a moment
+        // later, leaves the sale queued and free to go.
+        if (tempId === sendingTempId) {
+          await atMost(runner.idle(), deps.sendingWaitMs ?? 10_000);
+          if (tempId === sendingTempId) return 'sending';
+        }
         const pendingSales = get().pendingSales;
         if (!pendingSales.some((sale) => sale.tempId === tempId)) return 'not-queued';
         const rest = pendingSales.filter((sale) => sale.tempId !== tempId);

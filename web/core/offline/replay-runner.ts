@@ -162,5 +162,8 @@ export function createReplayRunner<E>(parts: ReplayRunnerParts<E>) {
     return true;
   }
 
-  return { replay, enqueue, requeue };
+  /** Ends when no replay runs (at once when none does); it starts none. */
+  const idle = (): Promise<void> => running ?? Promise.resolve();
+
+  return { replay, enqueue, requeue, idle };
 }

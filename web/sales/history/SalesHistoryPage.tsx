@@ -98,8 +98,8 @@ export function SalesHistoryPage() {
   };
 
   // A sale that never reached the service is only taken out of the queue: nothing is sent.
-  const deletePending = (row: PendingSaleRow) => {
-    const outcome = useOfflineSalesQueue.getState().discardSale(row.tempId);
+  const deletePending = async (row: PendingSaleRow) => {
+    const outcome = await useOfflineSalesQueue.getState().discardSale(row.tempId);
     if (outcome === 'discarded') {
       toast.success(`Pending sale ${row.tempId} deleted — it will not be uploaded.`);
     } else if (outcome === 'sending') {
@@ -114,7 +114,7 @@ export function SalesHistoryPage() {
 
   const confirmDelete = async () => {
     if (!deleting) return;
-    if (deleting.kind === 'pending') deletePending(deleting.row);
+    if (deleting.kind === 'pending') await deletePending(deleting.row);
     else await deleteSale(deleting.sale);
   };
 
