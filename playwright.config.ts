@@ -8,8 +8,8 @@ import { defineConfig } from '@playwright/test';
 const workers = Math.min(availableParallelism(), 4);
 
 // Debian's headless shell of the same Chromium: the same engine drawing the same pages, without
-// the full browser's own window, tab strip and address bar, drawn for every context (a new
-// context and page cost it half the time). `make test` installs it.
+// the full browser's own window, tab strip and address bar, which it would draw again for every
+// new context and page. `make test` installs it.
 const executablePath = '/usr/bin/chromium-headless-shell';
 
 // Browser tests of the built front end against the stand-in REST service, in Debian's Chromium.
@@ -41,7 +41,7 @@ export default defineConfig({
     screenshot: 'only-on-failure',
     // A failed test keeps its trace: each step with the page's DOM, its requests and its console.
     // Without the trace's film of the screen, which the browser would otherwise encode frame by
-    // frame through every test for the few that fail: a quarter of the browser's CPU time.
+    // frame through every test, passing or not, for the few that fail.
     trace: { mode: 'retain-on-failure', screenshots: false },
   },
 });
