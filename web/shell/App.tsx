@@ -67,8 +67,8 @@ export function App() {
 
   useEffect(() => refuseBlankRequiredFields(), []);
 
-  // Wait for the restore, so that the immediate replay of the collection queue carries the
-  // restored token instead of failing with 401.
+  // Wait for the restore, so that the immediate replay of the queues carries the restored token
+  // instead of failing with 401.
   useEffect(() => {
     if (!isAuthReady) return;
     return watchConnectivity();
