@@ -21,10 +21,10 @@ function recorder(name: string, result?: unknown) {
 
 vi.mock('../core/offline/connectivity', () => ({
   watchConnectivity: recorder('watchConnectivity', removeConnectivity),
-  replaySalesWhenOnline: recorder('replaySalesWhenOnline'),
-  replayMutationsWhenOnline: recorder('replayMutationsWhenOnline'),
   replayWhenServiceAnswers: recorder('replayWhenServiceAnswers'),
-  replayAllQueues: recorder('replayAllQueues'),
+}));
+vi.mock('../core/offline/sync-all', () => ({
+  syncAll: recorder('syncAll', Promise.resolve()),
 }));
 vi.mock('../core/offline/service-probe', () => ({
   probeWhileUnreachable: recorder('probeWhileUnreachable'),
@@ -105,12 +105,10 @@ describe('App', () => {
     expect(calls).toEqual([
       'initAuth',
       'watchConnectivity',
-      'replaySalesWhenOnline',
-      'replayMutationsWhenOnline',
       'replayWhenServiceAnswers',
       'probeWhileUnreachable',
       'syncDown',
-      'replayAllQueues',
+      'syncAll',
       'getProfile',
     ]);
     await vi.waitFor(() => expect(useAuthStore.getState().businessProfile).toEqual(profile));
@@ -142,8 +140,6 @@ describe('App', () => {
     expect(calls).toEqual([
       'initAuth',
       'watchConnectivity',
-      'replaySalesWhenOnline',
-      'replayMutationsWhenOnline',
       'replayWhenServiceAnswers',
       'probeWhileUnreachable',
     ]);

@@ -3,15 +3,10 @@ import { useEffect, useLayoutEffect, useRef } from 'react';
 import { isCurrentSession, sessionStamp } from '../core/api/api-client';
 import { useAuthStore } from '../core/auth/auth-store';
 import { BusinessProfileApi } from '../core/domain/business-profile-api';
-import {
-  replayAllQueues,
-  replayMutationsWhenOnline,
-  replaySalesWhenOnline,
-  replayWhenServiceAnswers,
-  watchConnectivity,
-} from '../core/offline/connectivity';
+import { replayWhenServiceAnswers, watchConnectivity } from '../core/offline/connectivity';
 import { probeWhileUnreachable } from '../core/offline/service-probe';
 import { announceSetAside } from '../core/offline/set-aside';
+import { syncAll } from '../core/offline/sync-all';
 import { syncDown } from '../core/offline/sync-down';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
 
@@ -28,7 +23,7 @@ function startSession() {
   announceSetAside();
   syncDown().catch(logFailure('Sign-in download'));
   // The business's own queues, read at its sign-in.
-  replayAllQueues();
+  void syncAll();
   const stamp = sessionStamp();
   // The API client has already toasted a failed profile request.
   BusinessProfileApi.getProfile()
@@ -72,8 +67,8 @@ export function App() {
 
   useEffect(() => refuseBlankRequiredFields(), []);
 
-  // Wait for the restore, so that the immediate replay of the collection queue carries the
-  // restored token instead of failing with 401.
+  // Wait for the restore, so that the immediate replay of the queues carries the restored token
+  // instead of failing with 401.
   useEffect(() => {
     if (!isAuthReady) return;
     return watchConnectivity();
@@ -83,8 +78,6 @@ export function App() {
   useEffect(() => {
     if (!isAuthReady || replaysListening.current) return;
     replaysListening.current = true;
-    replaySalesWhenOnline();
-    replayMutationsWhenOnline();
     replayWhenServiceAnswers();
     probeWhileUnreachable();
   }, [isAuthReady]);

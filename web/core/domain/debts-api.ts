@@ -1,4 +1,6 @@
 import { ApiClient } from '../api/api-client';
+import { writeRequests } from '../offline/mutation-descriptors';
+import { sendWrite } from '../offline/send-write';
 import type { Debt, DebtEntryInput, DebtInput, DebtStatus, DebtType } from '../records/debt';
 import type { ListResponse } from '../records/list-response';
 
@@ -27,19 +29,18 @@ export const DebtsApi = {
 
   /** An empty note is left out of the body. */
   async createDebt(body: DebtInput): Promise<Debt> {
-    const { note, ...rest } = body;
-    return (await ApiClient.post<Debt>('/debts', note ? { ...rest, note } : rest)).data;
+    return (await sendWrite<Debt>(writeRequests.debtors.create(body))).data;
   },
 
   async repayDebt(id: string, body: DebtEntryInput): Promise<Debt> {
-    return (await ApiClient.patch<Debt>(`${debtPath(id)}/repay`, body)).data;
+    return (await sendWrite<Debt>(writeRequests.debtors.repay(id, body))).data;
   },
 
   async addDebtEntry(id: string, body: DebtEntryInput): Promise<Debt> {
-    return (await ApiClient.patch<Debt>(`${debtPath(id)}/add-debt`, body)).data;
+    return (await sendWrite<Debt>(writeRequests.debtors.addDebt(id, body))).data;
   },
 
   async deleteDebt(id: string): Promise<void> {
-    await ApiClient.delete(debtPath(id));
+    await sendWrite(writeRequests.debtors.delete(id));
   },
 };

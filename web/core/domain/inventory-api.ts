@@ -1,4 +1,6 @@
 import { ApiClient } from '../api/api-client';
+import { writeRequests } from '../offline/mutation-descriptors';
+import { sendWrite } from '../offline/send-write';
 import type {
   BarcodeSource,
   InventoryItem,
@@ -94,18 +96,18 @@ export const InventoryApi = {
   },
 
   async createItem(body: InventoryItemInput): Promise<InventoryItem> {
-    return (await ApiClient.post<InventoryItem>('/inventory', body)).data;
+    return (await sendWrite<InventoryItem>(writeRequests.inventory.create(body))).data;
   },
 
   async updateItem(id: string, body: InventoryItemInput): Promise<InventoryItem> {
-    return (await ApiClient.patch<InventoryItem>(itemPath(id), body)).data;
+    return (await sendWrite<InventoryItem>(writeRequests.inventory.update(id, body))).data;
   },
 
   async adjustStockWithLog(id: string, body: StockAdjustment): Promise<InventoryItem> {
-    return (await ApiClient.post<InventoryItem>(`${itemPath(id)}/adjust-stock`, body)).data;
+    return (await sendWrite<InventoryItem>(writeRequests.inventory.adjustStock(id, body))).data;
   },
 
   async deleteItem(id: string): Promise<void> {
-    await ApiClient.delete(itemPath(id));
+    await sendWrite(writeRequests.inventory.delete(id));
   },
 };

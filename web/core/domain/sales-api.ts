@@ -1,4 +1,6 @@
 import { ApiClient } from '../api/api-client';
+import { writeRequests } from '../offline/mutation-descriptors';
+import { sendWrite } from '../offline/send-write';
 import type { Sale, SaleRequest, SalesListResponse } from '../records/sale';
 
 import { compactQuery, pathSegment, type MaybeWrapped, type RequestOptions } from './request-parts';
@@ -39,7 +41,7 @@ export const SalesApi = {
 
   /** The service puts the sale's stock back. */
   async deleteSale(id: string): Promise<void> {
-    await ApiClient.delete(`/sales/${pathSegment(id)}`);
+    await sendWrite(writeRequests.sales.delete(id));
   },
 
   async getAvailableItemsSalesAnalytics<T = unknown>(query?: SalesAnalyticsQuery): Promise<T> {

@@ -3,7 +3,6 @@ import { useAuthStore } from '../auth/auth-store';
 
 import { collectionStorageKey, createCollectionStore } from './collection-store';
 import {
-  goOffline,
   inOrder,
   refusedRecords,
   scriptService,
@@ -17,10 +16,11 @@ import {
 startTestService();
 signInTestBusiness();
 
+/** A store with counted ids; `alert` watches for message boxes, which its replays never show. */
 function storeWithAlert() {
-  const alert = vi.fn<(message: string) => void>();
+  const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
   let n = 0;
-  const store = createCollectionStore({ alert, newId: () => `uuid-${++n}` });
+  const store = createCollectionStore({ newId: () => `uuid-${++n}` });
   return { store, alert };
 }
 
@@ -209,116 +209,5 @@ describe('processQueue', () => {
       'POST /invoices',
       'DELETE /invoices/inv-7',
     ]);
-  });
-});
-
-describe('syncAll', () => {
-  it('only says so while offline', async () => {
-    const sent = scriptService();
-    const { store, alert } = storeWithAlert();
-    goOffline();
-    await store.getState().syncAll();
-    expect(alert.mock.calls).toEqual([['You are offline. Cannot sync right now.']]);
-    expect(sent).toEqual([]);
-    expect(store.getState().lastSyncTime).toBeNull();
-  });
-
-  it('replays, then reloads the four synced collections and records the time', async () => {
-    vi.useFakeTimers({ toFake: ['Date'] });
-    vi.setSystemTime(5_000);
-    useAuthStore.setState({ isAuthenticated: true, user: { _id: 'ada', role: 'BUSINESS_OWNER' } });
-    const { store, alert } = storeWithAlert();
-    queuedWhileOffline(store);
-    const answers: Record<string, ScriptedAnswer> = {
-      '/sales': { status: 200, body: { data: [{ id: 's' }], meta: {} } },
-      '/expenses': { status: 200, body: [{ id: 'x' }] },
-      '/alerts': 500,
-      '/users': { status: 200, body: { total: 0 } },
-    };
-    const sent = scriptService((request) =>
-      request.method === 'GET' ? answers[request.path]! : 'ok',
-    );
-
-    await store.getState().syncAll();
-
-    expect(sent.map((r) => `${r.method} ${r.path}`)).toEqual([
-      'POST /invoices',
-      'POST /estimates',
-      'DELETE /invoices/inv-0',
-      'GET /sales',
-      'GET /expenses',
-      'GET /alerts',
-      'GET /users',
-    ]);
-    expect(store.getState().collections).toMatchObject({
-      sales: [{ id: 's' }],
-      expenses: [{ id: 'x' }],
-      notifications: [],
-      staff: [],
-    });
-    expect(console.error).toHaveBeenCalledWith(
-      '[SyncAll] Failed to fetch collection notifications from /alerts',
-      expect.anything(),
-    );
-    expect(store.getState().lastSyncTime).toBe(5_000);
-    expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
-    vi.useRealTimers();
-  });
-
-  it.each<{ name: string; download: ScriptedAnswer; waiting: number; message: string }>([
-    {
-      name: 'says it is complete when everything was sent and downloaded',
-      download: 'ok',
-      waiting: 0,
-      message: 'Sync complete! All data is up to date.',
-    },
-    {
-      name: 'says what still waits when a queued sale or change could not be sent',
-      download: 'ok',
-      waiting: 2,
-      message:
-        'Sync incomplete — 2 entries are still waiting to be sent. They will be sent automatically once the service can be reached.',
-    },
-    {
-      name: 'says the service could not be reached when the downloads got no answer',
-      download: 'no-answer',
-      waiting: 0,
-      message: 'Sync incomplete — the service could not be reached. Please try again later.',
-    },
-  ])('$name', async ({ download, waiting, message }) => {
-    const replayQueues = vi.fn(() => Promise.resolve());
-    const alert = vi.fn<(text: string) => void>();
-    const store = createCollectionStore({ alert, replayQueues, queuedEntries: () => waiting });
-    scriptService(() => download);
-
-    await store.getState().syncAll();
-
-    expect(replayQueues).toHaveBeenCalledTimes(1);
-    expect(alert.mock.calls).toEqual([[message]]);
-    expect(store.getState().lastSyncTime === null).toBe(
-      message !== 'Sync complete! All data is up to date.',
-    );
-  });
-
-  it('sends the queued sales and changes as well before it says it is complete', async () => {
-    const { useOfflineSalesQueue } = await import('./offline-sales-queue');
-    const { useMutationQueue } = await import('./mutation-queue');
-    const { mutationDescriptors } = await import('./mutation-descriptors');
-    scriptService(() => 'no-answer');
-    const sale = { items: [], customerName: 'Ada', globalDiscount: 0 } as never;
-    await useOfflineSalesQueue.getState().submitSale(sale);
-    await useMutationQueue.getState().run(mutationDescriptors.sales.delete({ _id: 's9' }));
-    const sent = scriptService();
-    const { store, alert } = storeWithAlert();
-
-    await store.getState().syncAll();
-
-    expect(sent.map((r) => `${r.method} ${r.path}`).slice(0, 2)).toEqual([
-      'POST /sales',
-      'DELETE /sales/s9',
-    ]);
-    expect(useOfflineSalesQueue.getState().pendingSales).toEqual([]);
-    expect(useMutationQueue.getState().mutations).toEqual([]);
-    expect(alert.mock.calls).toEqual([['Sync complete! All data is up to date.']]);
   });
 });

@@ -3,25 +3,16 @@ import { persist } from 'zustand/middleware';
 
 import { accessFor } from '../access/access-for';
 import { businessManagementRoles, type PermissionKey } from '../access/permissions';
-import {
-  ApiClient,
-  isCurrentSession,
-  isSignedIn,
-  sessionStamp,
-  signedInUser,
-} from '../api/api-client';
+import { ApiClient, isSignedIn, signedInUser } from '../api/api-client';
 import type { RequestOptions } from '../domain/request-parts';
-import { readList } from '../records/list-response';
 import { isRecord } from '../records/readers';
 
 import { adoptedEntry, ownerStamp, type EntryOwner } from './business-owner';
 import { businessPersistedStorage, followBusiness } from './business-storage';
 import { validEntries } from './local-storage';
-import { useMutationQueue } from './mutation-queue';
-import { useOfflineSalesQueue } from './offline-sales-queue';
 import { keepRefused } from './queue-storage';
 import { createReplayRunner, type ReplayRunnerDeps } from './replay-runner';
-import { isBrowserOnline, isNoAnswer, serviceAnswerOf, type ServiceAnswer } from './service-answer';
+import { isBrowserOnline, serviceAnswerOf, type ServiceAnswer } from './service-answer';
 
 export const collectionStorageKey = 'norvane-db-storage';
 
@@ -99,20 +90,13 @@ export interface CollectionStoreState {
   deleteDoc: (collection: CollectionName, id: string) => void;
   setCollection: (collection: CollectionName, docs: CollectionDoc[]) => void;
   processQueue: () => Promise<void>;
-  syncAll: () => Promise<void>;
   /** Queues again an action that was set aside, and sends it; false when it is none. */
   restore: (entry: unknown) => boolean;
 }
 
 export interface CollectionStoreDeps extends ReplayRunnerDeps {
-  /** The blocking message box of the full sync. */
-  alert: (message: string) => void;
   now: () => number;
   newId: () => string;
-  /** The full sync also replays the queued sales and changes, and waits for them. */
-  replayQueues: () => Promise<void>;
-  /** Queued sales and changes still waiting to be sent. */
-  queuedEntries: () => number;
 }
 
 const defaultDeps: CollectionStoreDeps = {
@@ -120,27 +104,9 @@ const defaultDeps: CollectionStoreDeps = {
   isSignedIn,
   // Only the full sync stamps the last-sync time.
   stampSync: () => {},
-  alert: (message) => window.alert(message),
   now: () => Date.now(),
   newId: () => crypto.randomUUID(),
-  replayQueues: async () => {
-    await useOfflineSalesQueue.getState().processQueue();
-    await useMutationQueue.getState().processQueue();
-  },
-  queuedEntries: () =>
-    useOfflineSalesQueue.getState().pendingSales.length +
-    useMutationQueue.getState().mutations.length,
 };
-
-const syncCompleteMessage = 'Sync complete! All data is up to date.';
-
-/** What the full sync says when it could not finish: something still waits, or nothing answered. */
-function syncIncompleteMessage(waiting: number): string {
-  if (waiting === 0)
-    return 'Sync incomplete — the service could not be reached. Please try again later.';
-  const entries = waiting === 1 ? '1 entry is' : `${waiting} entries are`;
-  return `Sync incomplete — ${entries} still waiting to be sent. They will be sent automatically once the service can be reached.`;
-}
 
 function emptyCollections(): Collections {
   return Object.fromEntries(collectionNames.map((name) => [name, []])) as unknown as Collections;
@@ -298,41 +264,6 @@ export function createCollectionStoreState(
           }
         }
         return runner.requeue(action);
-      },
-
-      syncAll: async () => {
-        if (!deps.isOnline()) {
-          deps.alert('You are offline. Cannot sync right now.');
-          return;
-        }
-        const stamp = sessionStamp();
-        try {
-          await get().processQueue();
-          await deps.replayQueues();
-          let unreachable = false;
-          for (const name of readableCollections()) {
-            const path = collectionEndpoint(name);
-            try {
-              const response = await ApiClient.get(`/${path}`);
-              // An answer for a session that has ended is not the next user's data.
-              if (isCurrentSession(stamp)) get().setCollection(name, readList(response.data));
-            } catch (err) {
-              console.error(`[SyncAll] Failed to fetch collection ${name} from /${path}`, err);
-              if (isNoAnswer(err)) unreachable = true;
-            }
-          }
-          if (!isCurrentSession(stamp)) return;
-          const waiting = get().actionQueue.length + deps.queuedEntries();
-          if (unreachable || waiting > 0) {
-            deps.alert(syncIncompleteMessage(waiting));
-            return;
-          }
-          set({ lastSyncTime: deps.now() });
-          deps.alert(syncCompleteMessage);
-        } catch (err) {
-          console.error('[SyncAll Error]', err);
-          deps.alert('There was a problem syncing data with the server.');
-        }
       },
     };
   };

@@ -1,12 +1,7 @@
 import { useServiceReach } from '../api/service-reach';
 
 import { useCollectionStore } from './collection-store';
-import {
-  replayMutationsWhenOnline,
-  replaySalesWhenOnline,
-  replayWhenServiceAnswers,
-  watchConnectivity,
-} from './connectivity';
+import { replayWhenServiceAnswers, watchConnectivity } from './connectivity';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { goOffline } from './test-service';
@@ -19,17 +14,20 @@ function spyReplays() {
   };
 }
 
+const timesCalled = (replays: ReturnType<typeof spyReplays>) =>
+  [replays.collections, replays.sales, replays.mutations].map((spy) => spy.mock.calls.length);
+
 beforeEach(() => vi.spyOn(console, 'log').mockImplementation(() => {}));
 
 describe('watchConnectivity', () => {
-  it('replays the collection store at once when online and on every online event', () => {
+  it('replays every queue at once when online and on every online event', () => {
     const replays = spyReplays();
     const stop = watchConnectivity();
-    expect(replays.collections).toHaveBeenCalledTimes(1);
+    expect(timesCalled(replays)).toEqual([1, 1, 1]);
 
     window.dispatchEvent(new Event('offline'));
     window.dispatchEvent(new Event('online'));
-    expect(replays.collections).toHaveBeenCalledTimes(2);
+    expect(timesCalled(replays)).toEqual([2, 2, 2]);
     expect(console.log).toHaveBeenCalledWith('[SyncService] Device went offline.');
     expect(console.log).toHaveBeenCalledWith(
       '[SyncService] Device went online. Processing queue...',
@@ -37,27 +35,15 @@ describe('watchConnectivity', () => {
 
     stop();
     window.dispatchEvent(new Event('online'));
-    expect(replays.collections).toHaveBeenCalledTimes(2);
+    expect(timesCalled(replays)).toEqual([2, 2, 2]);
   });
 
   it('waits for the online event when started offline', () => {
     const replays = spyReplays();
     goOffline();
     const stop = watchConnectivity();
-    expect(replays.collections).not.toHaveBeenCalled();
+    expect(timesCalled(replays)).toEqual([0, 0, 0]);
     stop();
-  });
-});
-
-describe('replaySalesWhenOnline and replayMutationsWhenOnline', () => {
-  it('replay their queue on the online event', () => {
-    const replays = spyReplays();
-    replaySalesWhenOnline();
-    replayMutationsWhenOnline();
-    expect(replays.sales).not.toHaveBeenCalled();
-    window.dispatchEvent(new Event('online'));
-    expect(replays.sales).toHaveBeenCalledTimes(1);
-    expect(replays.mutations).toHaveBeenCalledTimes(1);
   });
 });
 

@@ -21,13 +21,19 @@ export type MutationOperation =
 export type MutationMethod = 'POST' | 'PATCH' | 'DELETE';
 export type DisplaySnapshot = Record<string, unknown>;
 
-export interface MutationDescriptor {
+/** One write as the service gets it: the online call and the queued replay both send this. */
+export interface WriteRequest {
   feature: MutationFeature;
   operation: MutationOperation;
   method: MutationMethod;
   path: string;
   payload?: unknown;
+  /** The record the write changes, when its path names one. */
   entityId?: string;
+}
+
+/** A write as the queue keeps it: with what its list shows while it waits. */
+export interface MutationDescriptor extends WriteRequest {
   displaySnapshot: DisplaySnapshot;
   /** The record's stock as the change was made over it: once it differs, the change is not sent. */
   madeOver?: StockCounts;
@@ -135,22 +141,21 @@ function rowOf(feature: MutationFeature, operation: MutationOperation): QueuedOp
   return row;
 }
 
-function describe(
+function writeOf(
   feature: MutationFeature,
   operation: MutationOperation,
-  parts: { id?: string; payload?: unknown; displaySnapshot: DisplaySnapshot },
-): MutationDescriptor {
+  parts: { id?: string; payload?: unknown } = {},
+): WriteRequest {
   const row = rowOf(feature, operation);
-  const descriptor: MutationDescriptor = {
+  const write: WriteRequest = {
     feature,
     operation,
     method: row.method,
     path: parts.id === undefined ? row.path : row.path.replace('<id>', pathSegment(parts.id)),
-    displaySnapshot: parts.displaySnapshot,
   };
-  if (parts.payload !== undefined) descriptor.payload = parts.payload;
-  if (row.hasEntity && parts.id !== undefined) descriptor.entityId = parts.id;
-  return descriptor;
+  if (parts.payload !== undefined) write.payload = parts.payload;
+  if (row.hasEntity && parts.id !== undefined) write.entityId = parts.id;
+  return write;
 }
 
 interface DebtEntryPayload {
@@ -182,94 +187,111 @@ export function increasedDebt<D extends Identified>(debt: D, type: DebtType, amo
 }
 
 /**
- * The descriptor of each queued change, with the snapshot its list shows while it waits.
- * `now` stamps the placeholder ids and numbers of records created offline.
+ * The request of each write that may wait in the queue. The API modules send these same
+ * requests, so that a write sent at once and its queued replay can never differ.
+ */
+export const writeRequests = {
+  sales: {
+    delete: (id: string) => writeOf('sales', 'delete', { id }),
+  },
+  inventory: {
+    create: (item: object) => writeOf('inventory', 'create', { payload: item }),
+    update: (id: string, changes: object) =>
+      writeOf('inventory', 'update', { id, payload: changes }),
+    delete: (id: string) => writeOf('inventory', 'delete', { id }),
+    adjustStock: (id: string, adjustment: object) =>
+      writeOf('inventory', 'adjustStock', { id, payload: adjustment }),
+  },
+  expenses: {
+    create: (expense: object) => writeOf('expenses', 'create', { payload: expense }),
+    update: (id: string, changes: object) =>
+      writeOf('expenses', 'update', { id, payload: changes }),
+    delete: (id: string) => writeOf('expenses', 'delete', { id }),
+  },
+  debtors: {
+    /** An empty note is left out of the body. */
+    create: ({ note, ...debt }: { amount: number; note?: unknown }) =>
+      writeOf('debtors', 'create', { payload: note ? { ...debt, note } : debt }),
+    repay: (id: string, entry: object) => writeOf('debtors', 'repay', { id, payload: entry }),
+    addDebt: (id: string, entry: object) => writeOf('debtors', 'addDebt', { id, payload: entry }),
+    delete: (id: string) => writeOf('debtors', 'delete', { id }),
+  },
+  fashion: {
+    create_sale: (sale: object) => writeOf('fashion', 'create_sale', { payload: sale }),
+    update_order_status: (orderId: string, status: string) =>
+      writeOf('fashion', 'update_order_status', { id: orderId, payload: { status } }),
+  },
+} as const;
+
+function queued(write: WriteRequest, displaySnapshot: DisplaySnapshot): MutationDescriptor {
+  return { ...write, displaySnapshot };
+}
+
+/**
+ * The descriptor of each queued change: its request, with the snapshot its list shows while it
+ * waits. `now` stamps the placeholder ids and numbers of records created offline.
  */
 export const mutationDescriptors = {
   sales: {
-    delete: (sale: Identified) =>
-      describe('sales', 'delete', { id: sale._id, displaySnapshot: sale }),
+    delete: (sale: Identified) => queued(writeRequests.sales.delete(sale._id), sale),
   },
   inventory: {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
-      describe('inventory', 'create', {
-        payload,
-        displaySnapshot: { ...payload, _id: placeholderId('offline-item', now) },
+      queued(writeRequests.inventory.create(payload), {
+        ...payload,
+        _id: placeholderId('offline-item', now),
       }),
     /**
      * `madeOver`: the item's stock as the form showed it; the edit goes out only while the item
      * still holds it. Without it the payload holds only the counts the edit changed.
      */
     update: (item: Identified, payload: DisplaySnapshot, madeOver?: StockCounts) => {
-      const descriptor = describe('inventory', 'update', {
-        id: item._id,
-        payload,
-        displaySnapshot: { ...item, ...withCurrentCounts(payload as InventoryItemInput, item) },
+      const descriptor = queued(writeRequests.inventory.update(item._id, payload), {
+        ...item,
+        ...withCurrentCounts(payload as InventoryItemInput, item),
       });
       return madeOver ? { ...descriptor, madeOver } : descriptor;
     },
-    delete: (item: Identified) =>
-      describe('inventory', 'delete', { id: item._id, displaySnapshot: item }),
+    delete: (item: Identified) => queued(writeRequests.inventory.delete(item._id), item),
     adjustStock: (item: Identified, adjustment: DisplaySnapshot, newTotal: number) =>
-      describe('inventory', 'adjustStock', {
-        id: item._id,
-        payload: adjustment,
-        displaySnapshot: { ...item, ...countsAtTotal(item as Partial<InventoryItem>, newTotal) },
+      queued(writeRequests.inventory.adjustStock(item._id, adjustment), {
+        ...item,
+        ...countsAtTotal(item as Partial<InventoryItem>, newTotal),
       }),
   },
   expenses: {
     create: (payload: DisplaySnapshot, now: number = Date.now()) =>
-      describe('expenses', 'create', {
-        payload,
-        displaySnapshot: { ...payload, _id: placeholderId('offline-expense', now) },
+      queued(writeRequests.expenses.create(payload), {
+        ...payload,
+        _id: placeholderId('offline-expense', now),
       }),
     update: (expense: Identified, payload: DisplaySnapshot) =>
-      describe('expenses', 'update', {
-        id: expense._id,
-        payload,
-        displaySnapshot: { ...expense, ...payload },
-      }),
-    delete: (expense: Identified) =>
-      describe('expenses', 'delete', { id: expense._id, displaySnapshot: expense }),
+      queued(writeRequests.expenses.update(expense._id, payload), { ...expense, ...payload }),
+    delete: (expense: Identified) => queued(writeRequests.expenses.delete(expense._id), expense),
   },
   debtors: {
     create: (payload: DebtEntryPayload, now: number = Date.now()) =>
-      describe('debtors', 'create', {
-        payload,
-        displaySnapshot: {
-          ...payload,
-          _id: placeholderId('offline-debt', now),
-          paidAmount: 0,
-          remainingAmount: payload.amount,
-          status: 'UNPAID',
-        },
+      queued(writeRequests.debtors.create(payload), {
+        ...payload,
+        _id: placeholderId('offline-debt', now),
+        paidAmount: 0,
+        remainingAmount: payload.amount,
+        status: 'UNPAID',
       }),
     repay: (debt: Identified, type: DebtType, entry: DebtEntryPayload) =>
-      describe('debtors', 'repay', {
-        id: debt._id,
-        payload: entry,
-        displaySnapshot: repaidDebt(debt, type, entry.amount),
-      }),
+      queued(writeRequests.debtors.repay(debt._id, entry), repaidDebt(debt, type, entry.amount)),
     addDebt: (debt: Identified, type: DebtType, entry: DebtEntryPayload) =>
-      describe('debtors', 'addDebt', {
-        id: debt._id,
-        payload: entry,
-        displaySnapshot: increasedDebt(debt, type, entry.amount),
-      }),
+      queued(
+        writeRequests.debtors.addDebt(debt._id, entry),
+        increasedDebt(debt, type, entry.amount),
+      ),
     delete: (debt: Identified, type: DebtType) =>
-      describe('debtors', 'delete', { id: debt._id, displaySnapshot: { ...debt, type } }),
+      queued(writeRequests.debtors.delete(debt._id), { ...debt, type }),
   },
   fashion: {
     create_sale: (sale: DisplaySnapshot, now: number = Date.now()) =>
-      describe('fashion', 'create_sale', {
-        payload: sale,
-        displaySnapshot: { ...sale, transactionNo: `OFF-${now}` },
-      }),
+      queued(writeRequests.fashion.create_sale(sale), { ...sale, transactionNo: `OFF-${now}` }),
     update_order_status: (orderId: string, status: string) =>
-      describe('fashion', 'update_order_status', {
-        id: orderId,
-        payload: { status },
-        displaySnapshot: { orderId, status },
-      }),
+      queued(writeRequests.fashion.update_order_status(orderId, status), { orderId, status }),
   },
 } as const;

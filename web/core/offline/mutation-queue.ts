@@ -1,6 +1,6 @@
 import { create, type StateCreator } from 'zustand';
 
-import { ApiClient, isSignedIn } from '../api/api-client';
+import { isSignedIn } from '../api/api-client';
 import { NotRecordedError, sendChecked, type WriteCheck } from '../api/checked-write';
 import { InventoryApi } from '../domain/inventory-api';
 import { pathSegment, type RequestOptions } from '../domain/request-parts';
@@ -17,6 +17,7 @@ import { placeholderId } from './placeholder-ids';
 import { createQueueStorage, ownedQueueStorage, type QueueStorage } from './queue-storage';
 import { withoutKey } from './replay';
 import { createReplayRunner, type ReplayOptions, type ReplayRunnerDeps } from './replay-runner';
+import { sendWrite } from './send-write';
 import { isBrowserOnline, isNoAnswer } from './service-answer';
 
 export const mutationQueueStorageKey = 'norvane-mutation-queue';
@@ -141,15 +142,6 @@ export function recordKeyOf(mutation: MutationDescriptor): string | undefined {
   return id === undefined ? undefined : `${mutation.feature}:${id}`;
 }
 
-function request(mutation: MutationDescriptor, options?: RequestOptions) {
-  return ApiClient.request({
-    method: mutation.method,
-    url: mutation.path,
-    data: mutation.payload,
-    ...options,
-  });
-}
-
 /**
  * An item edit carries the counts the user confirmed; it goes out only while the item's stock is
  * still what the edit was made over. Otherwise it would put back stock sold or adjusted since the
@@ -162,13 +154,13 @@ async function sendItemUpdate(mutation: MutationDescriptor, options?: RequestOpt
   const payload = (mutation.payload ?? {}) as InventoryItemInput;
   if (mutation.madeOver === undefined) {
     // Queued before edits carried what they were made over: only the counts it changed are its.
-    return request({ ...mutation, payload: withCurrentCounts(payload, current) }, options);
+    return sendWrite({ ...mutation, payload: withCurrentCounts(payload, current) }, options);
   }
   if (stockChanged(mutation.madeOver, current)) {
     const name = payload.name || current.name || 'the item';
     throw new StockChangedError(name, stockCountsOf(mutation.madeOver), stockCountsOf(current));
   }
-  return request(mutation, options);
+  return sendWrite(mutation, options);
 }
 
 const localIdOf = (mutation: QueuedMutation) => mutation.localId;
@@ -199,7 +191,7 @@ function defaultDeps(): MutationQueueDeps {
   return {
     send: async (mutation, options) => {
       const isItemEdit = mutation.feature === 'inventory' && mutation.operation === 'update';
-      const response = await (isItemEdit ? sendItemUpdate : request)(mutation, options);
+      const response = await (isItemEdit ? sendItemUpdate : sendWrite)(mutation, options);
       return response.data;
     },
     isOnline: isBrowserOnline,

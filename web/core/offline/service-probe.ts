@@ -1,9 +1,7 @@
 import { BareApiClient, isSignedIn } from '../api/api-client';
 import { useServiceReach } from '../api/service-reach';
 
-import { useCollectionStore } from './collection-store';
-import { useMutationQueue } from './mutation-queue';
-import { useOfflineSalesQueue } from './offline-sales-queue';
+import { waitingEntries } from './sync-all';
 
 export const probePauseMs = 3_000;
 
@@ -17,10 +15,7 @@ export interface ServiceProbeDeps {
 }
 
 const defaultDeps: ServiceProbeDeps = {
-  waiting: () =>
-    useOfflineSalesQueue.getState().pendingSales.length > 0 ||
-    useMutationQueue.getState().mutations.length > 0 ||
-    useCollectionStore.getState().actionQueue.length > 0,
+  waiting: () => waitingEntries() > 0,
   isSignedIn,
   // No token: an answer of any kind is enough, and a probe must never renew or end a session.
   probe: () => BareApiClient.get('/'),

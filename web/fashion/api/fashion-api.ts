@@ -1,7 +1,7 @@
 import { ApiClient } from '../../core/api/api-client';
 import { pathSegment, type Query } from '../../core/domain/request-parts';
-import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
-import type { MutationDescriptor } from '../../core/offline/mutation-descriptors';
+import { writeRequests } from '../../core/offline/mutation-descriptors';
+import { sendWrite } from '../../core/offline/send-write';
 
 import type { FashionOrderStatus, FashionSale } from './fashion-records';
 
@@ -16,17 +16,6 @@ async function bodyOf<T = unknown>(request: Promise<{ data: T }>): Promise<T> {
   return (await request).data;
 }
 
-// The two changes that may be queued offline are described once, by their descriptors.
-function send(descriptor: MutationDescriptor): Promise<unknown> {
-  return bodyOf(
-    ApiClient.request({
-      method: descriptor.method,
-      url: descriptor.path,
-      data: descriptor.payload,
-    }),
-  );
-}
-
 const inventoryPath = (id: string) => `/fashion/inventory/${pathSegment(id)}`;
 
 /** The fashion vertical's REST paths; each method answers the body as it came. */
@@ -39,13 +28,14 @@ export const FashionApi = {
   async deleteInventoryItem(id: string): Promise<void> {
     await ApiClient.delete(inventoryPath(id));
   },
-  createSale: (sale: FashionSale) => send(mutationDescriptors.fashion.create_sale({ ...sale })),
+  // The two writes that may be queued offline go as the queue would send them.
+  createSale: (sale: FashionSale) => bodyOf(sendWrite(writeRequests.fashion.create_sale(sale))),
   getSales: (query?: Query) => bodyOf(ApiClient.get('/fashion/sales', { params: query })),
   getOrders: (query: { status: string }) =>
     bodyOf(ApiClient.get('/fashion/orders', { params: query })),
   createOrder: (order: object) => bodyOf(ApiClient.post('/fashion/orders', order)),
   updateOrderStatus: (id: string, status: FashionOrderStatus) =>
-    send(mutationDescriptors.fashion.update_order_status(id, status)),
+    bodyOf(sendWrite(writeRequests.fashion.update_order_status(id, status))),
   getCustomers: (query: { search: string }) =>
     bodyOf(ApiClient.get('/fashion/customers', { params: query })),
   getMeasurements: (clientId: string) =>

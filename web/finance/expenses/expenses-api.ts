@@ -1,5 +1,7 @@
 import { ApiClient } from '../../core/api/api-client';
 import { compactQuery, pathSegment, type RequestOptions } from '../../core/domain/request-parts';
+import { writeRequests } from '../../core/offline/mutation-descriptors';
+import { sendWrite } from '../../core/offline/send-write';
 import type { ListResponse } from '../../core/records/list-response';
 
 import type { Expense, ExpensePayload, ExpensesQuery } from './expense';
@@ -25,14 +27,14 @@ export const ExpensesApi = {
   },
 
   async createExpense(body: ExpensePayload): Promise<Expense> {
-    return (await ApiClient.post<Expense>('/expenses', body)).data;
+    return (await sendWrite<Expense>(writeRequests.expenses.create(body))).data;
   },
 
   async updateExpense(id: string, body: ExpensePayload): Promise<Expense> {
-    return (await ApiClient.patch<Expense>(expensePath(id), body)).data;
+    return (await sendWrite<Expense>(writeRequests.expenses.update(id, body))).data;
   },
 
   async deleteExpense(id: string): Promise<void> {
-    await ApiClient.delete(expensePath(id));
+    await sendWrite(writeRequests.expenses.delete(id));
   },
 };

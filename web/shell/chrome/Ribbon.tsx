@@ -1,4 +1,4 @@
-import { useCollectionStore } from '../../core/offline/collection-store';
+import { fullSync } from '../../core/offline/sync-all';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
@@ -8,7 +8,6 @@ import { comingSoonMessage, ribbonFor, type RibbonAction } from './ribbon-config
 export function Ribbon() {
   const activeTabId = useWorkspaceStore((state) => state.activeTabId);
   const openTab = useWorkspaceStore((state) => state.openTab);
-  const syncAll = useCollectionStore((state) => state.syncAll);
 
   const run = (action: RibbonAction) => {
     switch (action.kind) {
@@ -25,7 +24,7 @@ export function Ribbon() {
         openTab(action.pageId);
         return;
       case 'sync':
-        void syncAll();
+        void fullSync();
         return;
       case 'none':
         return;

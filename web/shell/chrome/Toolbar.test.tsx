@@ -2,11 +2,14 @@ import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useCollectionStore } from '../../core/offline/collection-store';
+import { fullSync } from '../../core/offline/sync-all';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { resetShellStores, signIn } from '../testing/shell-fixtures';
 
 import { QuickActionButton } from './QuickActionButton';
 import { Toolbar } from './Toolbar';
+
+vi.mock('../../core/offline/sync-all', () => ({ fullSync: vi.fn(async () => {}) }));
 
 beforeEach(() => {
   resetShellStores();
@@ -45,13 +48,11 @@ describe('Toolbar', () => {
 
   it('starts a sync and spins while one runs', async () => {
     signIn('BUSINESS_OWNER');
-    const syncAll = vi.fn(async () => {});
-    act(() => useCollectionStore.setState({ syncAll } as never));
     render(<Toolbar />);
     const button = screen.getByRole('button', { name: 'Sync Data' });
     expect(button).not.toHaveClass('syncing');
     await userEvent.click(button);
-    expect(syncAll).toHaveBeenCalledTimes(1);
+    expect(fullSync).toHaveBeenCalledTimes(1);
     act(() => useCollectionStore.setState({ isSyncing: true }));
     expect(button).toHaveClass('syncing');
   });

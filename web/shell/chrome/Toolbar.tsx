@@ -3,6 +3,7 @@ import { Bell, RefreshCw, Search } from 'lucide-react';
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useCollectionStore } from '../../core/offline/collection-store';
 import { useSetAsideStore } from '../../core/offline/set-aside-store';
+import { fullSync } from '../../core/offline/sync-all';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import logoUrl from '../assets/logo.png';
 
@@ -17,7 +18,6 @@ export function Toolbar() {
   const showNotifications = useWorkspaceStore((state) => state.showNotifications);
   const unread = useWorkspaceStore((state) => state.unreadCount());
   const setAside = useSetAsideStore((state) => state.entries.length);
-  const syncAll = useCollectionStore((state) => state.syncAll);
   const isSyncing = useCollectionStore((state) => state.isSyncing);
   const canOpen = usePageVisibility();
 
@@ -69,7 +69,7 @@ export function Toolbar() {
           title="Sync Data"
           aria-label="Sync Data"
           aria-busy={isSyncing}
-          onClick={() => void syncAll()}
+          onClick={() => void fullSync()}
         >
           <RefreshCw size={16} aria-hidden="true" />
         </button>
