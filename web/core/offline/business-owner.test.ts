@@ -1,3 +1,7 @@
+import { signInAs } from '../../test/business-session';
+import { scriptService, type SentRequest } from '../../test/msw/scripted-service';
+import { startMockService as startTestService } from '../../test/msw/server';
+import { resetToasts } from '../../test/toasts';
 import type { User } from '../records/user';
 
 import {
@@ -10,13 +14,6 @@ import { mutationDescriptors } from './mutation-descriptors';
 import { createMutationQueue } from './mutation-queue';
 import { createOfflineSalesQueue } from './offline-sales-queue';
 import { mayHandle } from './set-aside';
-import {
-  resetToasts,
-  scriptService,
-  signInAs,
-  startTestService,
-  type SentRequest,
-} from './test-service';
 
 startTestService();
 

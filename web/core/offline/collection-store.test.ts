@@ -1,18 +1,12 @@
 import { deferred } from '../../test/answers';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { inOrder, scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService as startTestService } from '../../test/msw/server';
+import { goOffline, refusedRecords } from '../../test/offline-device';
+import { toastTexts } from '../../test/toasts';
 import { useAuthStore } from '../auth/auth-store';
 
 import { collectionStorageKey, createCollectionStore } from './collection-store';
-import {
-  goOffline,
-  inOrder,
-  refusedRecords,
-  scriptService,
-  startTestService,
-  toastTexts,
-  type ScriptedAnswer,
-  signInTestBusiness,
-  testOwner,
-} from './test-service';
 
 startTestService();
 signInTestBusiness();

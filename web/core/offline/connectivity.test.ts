@@ -1,3 +1,4 @@
+import { goOffline } from '../../test/offline-device';
 import { useServiceReach } from '../api/service-reach';
 
 import { useCollectionStore } from './collection-store';
@@ -9,7 +10,6 @@ import {
 } from './connectivity';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
-import { goOffline } from './test-service';
 
 function spyReplays() {
   return {
