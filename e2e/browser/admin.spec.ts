@@ -125,6 +125,18 @@ async function addLekkiAttendant(
   }
 }
 
+/** Adds Lekki's attendant through the service, then the owner signs in from the sign-in card. */
+async function signInBesideLekkiAttendant(
+  page: Page,
+  request: APIRequestContext,
+  apiUrl: string,
+  control: ServiceControl,
+) {
+  await addLekkiAttendant(request, apiUrl, control);
+  await page.goto('/');
+  await signIn(page, await ownerAccount(control));
+}
+
 test('an owner adds a branch once its e-mail address is one', async ({ page, control }) => {
   await page.goto('/');
   await signIn(page, await ownerAccount(control));
@@ -189,9 +201,7 @@ test('a new attendant sees only what the grants allow, the owner’s open pages 
   request,
   service,
 }) => {
-  await addLekkiAttendant(request, service.apiUrl, control);
-  await page.goto('/');
-  await signIn(page, await ownerAccount(control));
+  await signInBesideLekkiAttendant(page, request, service.apiUrl, control);
   await openFromRail(page, 'Branches');
   await openFromRail(page, 'Staff Management');
   await signOut(page);
@@ -215,9 +225,7 @@ test('an owner resets an attendant’s password: the old one stops working and t
   request,
   service,
 }) => {
-  await addLekkiAttendant(request, service.apiUrl, control);
-  await page.goto('/');
-  await signIn(page, await ownerAccount(control));
+  await signInBesideLekkiAttendant(page, request, service.apiUrl, control);
   await openFromRail(page, 'Staff Management');
   await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
   const resetDialog = dialog(page, `Reset Password — ${attendant.name}`);
