@@ -125,18 +125,6 @@ async function addLekkiAttendant(
   }
 }
 
-/** Adds Lekki's attendant through the service, then the owner signs in from the sign-in card. */
-async function signInBesideLekkiAttendant(
-  page: Page,
-  request: APIRequestContext,
-  apiUrl: string,
-  control: ServiceControl,
-) {
-  await addLekkiAttendant(request, apiUrl, control);
-  await page.goto('/');
-  await signIn(page, await ownerAccount(control));
-}
-
 test('an owner adds a branch once its e-mail address is one', async ({ page, control }) => {
   await page.goto('/');
   await signIn(page, await ownerAccount(control));
@@ -195,58 +183,59 @@ test('an owner adds an attendant to a branch', async ({ page, control, request, 
   expect(stored).toMatchObject({ branchId: branch._id, role: 'SHOP_ATTENDANT', status: 'active' });
 });
 
-test('a new attendant sees only what the grants allow, the owner’s open pages closed to them', async ({
-  page,
-  control,
-  request,
-  service,
-}) => {
-  await signInBesideLekkiAttendant(page, request, service.apiUrl, control);
-  await openFromRail(page, 'Branches');
-  await openFromRail(page, 'Staff Management');
-  await signOut(page);
+test.describe('once the owner has added an attendant to Lekki Branch', () => {
+  // The owner signs in from the sign-in card, as the attendant will.
+  test.beforeEach(async ({ page, request, service, control }) => {
+    await addLekkiAttendant(request, service.apiUrl, control);
+    await page.goto('/');
+    await signIn(page, await ownerAccount(control));
+  });
 
-  // The attendant's own workspace: the owner's business tabs stay open but closed to them.
-  await signIn(page, attendant);
-  await expandRailGroups(page);
-  await expect.poll(() => visibleRail(page)).toEqual(newAttendantRail);
-  await page.screenshot({ path: `${artifacts}/new-attendant-rail.png` });
-  for (const title of ['Branches', 'Staff Management']) {
-    await openPages(page).getByRole('tab', { name: title }).click();
-    await expect(activePage(page)).toContainText('Access Restricted');
-  }
-  await openFromRail(page, 'Stock List');
-  await expect(activePage(page)).not.toContainText('Access Restricted');
-});
+  test('a new attendant sees only what the grants allow, the owner’s open pages closed to them', async ({
+    page,
+  }) => {
+    await openFromRail(page, 'Branches');
+    await openFromRail(page, 'Staff Management');
+    await signOut(page);
 
-test('an owner resets an attendant’s password: the old one stops working and the typed one is kept nowhere', async ({
-  page,
-  control,
-  request,
-  service,
-}) => {
-  await signInBesideLekkiAttendant(page, request, service.apiUrl, control);
-  await openFromRail(page, 'Staff Management');
-  await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
-  const resetDialog = dialog(page, `Reset Password — ${attendant.name}`);
-  const newPasswordField = resetDialog.getByLabel('New password');
-  await expect(newPasswordField).toHaveValue('');
-  await newPasswordField.fill(`  ${newPassword} `);
-  await resetDialog.getByRole('button', { name: 'Reset Password' }).click();
-  await expect(toastText(page, `Password reset for ${attendant.name}.`)).toBeVisible();
-  await expect(resetDialog).toBeHidden();
-  // The typed password is gone with the dialog: not in the next opening, not on the device.
-  await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
-  await expect(resetDialog.getByLabel('New password')).toHaveValue('');
-  await resetDialog.getByRole('button', { name: 'Cancel' }).click();
-  const kept = await page.evaluate(() => JSON.stringify({ ...localStorage, ...sessionStorage }));
-  expect(kept).not.toContain(newPassword);
-  await signOut(page);
+    // The attendant's own workspace: the owner's business tabs stay open but closed to them.
+    await signIn(page, attendant);
+    await expandRailGroups(page);
+    await expect.poll(() => visibleRail(page)).toEqual(newAttendantRail);
+    await page.screenshot({ path: `${artifacts}/new-attendant-rail.png` });
+    for (const title of ['Branches', 'Staff Management']) {
+      await openPages(page).getByRole('tab', { name: title }).click();
+      await expect(activePage(page)).toContainText('Access Restricted');
+    }
+    await openFromRail(page, 'Stock List');
+    await expect(activePage(page)).not.toContainText('Access Restricted');
+  });
 
-  await submitSignIn(page, attendant);
-  await expect(page.getByRole('alert')).toBeVisible();
-  await expect(workspace(page)).toBeHidden();
-  await signIn(page, { email: attendant.email, password: newPassword });
+  test('an owner resets an attendant’s password: the old one stops working and the typed one is kept nowhere', async ({
+    page,
+  }) => {
+    await openFromRail(page, 'Staff Management');
+    await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
+    const resetDialog = dialog(page, `Reset Password — ${attendant.name}`);
+    const newPasswordField = resetDialog.getByLabel('New password');
+    await expect(newPasswordField).toHaveValue('');
+    await newPasswordField.fill(`  ${newPassword} `);
+    await resetDialog.getByRole('button', { name: 'Reset Password' }).click();
+    await expect(toastText(page, `Password reset for ${attendant.name}.`)).toBeVisible();
+    await expect(resetDialog).toBeHidden();
+    // The typed password is gone with the dialog: not in the next opening, not on the device.
+    await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
+    await expect(resetDialog.getByLabel('New password')).toHaveValue('');
+    await resetDialog.getByRole('button', { name: 'Cancel' }).click();
+    const kept = await page.evaluate(() => JSON.stringify({ ...localStorage, ...sessionStorage }));
+    expect(kept).not.toContain(newPassword);
+    await signOut(page);
+
+    await submitSignIn(page, attendant);
+    await expect(page.getByRole('alert')).toBeVisible();
+    await expect(workspace(page)).toBeHidden();
+    await signIn(page, { email: attendant.email, password: newPassword });
+  });
 });
 
 test('the audit log holds each change with who made it, and finds them by action', async ({
