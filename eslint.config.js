@@ -45,6 +45,19 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
+    // The mock service, builders and fakes are for tests only: none of them ships.
+    files: ['web/**/*.{ts,tsx}'],
+    ignores: ['web/**/*.test.{ts,tsx}', 'web/test/**'],
+    rules: {
+      'import-x/no-restricted-paths': [
+        'error',
+        {
+          zones: [{ target: './web', from: './web/test', message: 'web/test is for tests only.' }],
+        },
+      ],
+    },
+  },
+  {
     // Shared layers never reach into a feature folder.
     files: ['web/core/**', 'web/shell/**'],
     rules: {

@@ -1,10 +1,11 @@
-import type { Page } from '@playwright/test';
+import type { APIRequestContext, Page } from '@playwright/test';
 
 import type { ServiceControl } from '../service/control-client';
 import { counterSale } from '../service/counter-sale';
 
 import { expect, test } from './fixtures';
 import {
+  apiHeaders,
   expandRailGroups,
   openFromRail,
   screenshotsInBothThemes,
@@ -57,102 +58,195 @@ const newAttendantRail = [
   'Logout',
 ];
 
-test('an owner adds a branch and an attendant to it, who sees only what the grants allow, then resets their password', async ({
-  page,
-  control,
-}) => {
-  const owner = await ownerAccount(control);
-  const attendant = { email: 'bola.ade@adebayo-stores.ng', password: 'First-Pass-2026' };
-  const newPassword = 'Second-Pass-2026';
-  await page.goto('/');
-  await signIn(page, owner);
+const lekki = {
+  branchName: 'Lekki Branch',
+  location: 'Lekki, Lagos',
+  email: 'lekki@adebayo-stores.ng',
+};
+const attendant = {
+  name: 'Bola Ade',
+  email: 'bola.ade@adebayo-stores.ng',
+  phone: '08030001122',
+  password: 'First-Pass-2026',
+};
+const newPassword = 'Second-Pass-2026';
 
-  // The branch.
+interface StoredBranch {
+  _id: string;
+  branchName: string;
+}
+
+/** Headers with a token of the shop's owner, for changes made straight through the service. */
+async function ownerHeaders(request: APIRequestContext, apiUrl: string, control: ServiceControl) {
+  return apiHeaders(request, apiUrl, await ownerAccount(control));
+}
+
+async function addLekkiBranch(
+  request: APIRequestContext,
+  apiUrl: string,
+  headers: Record<string, string>,
+): Promise<StoredBranch> {
+  const created = await request.post(`${apiUrl}/branches`, { headers, data: lekki });
+  expect(created.status()).toBe(201);
+  return (await created.json()) as StoredBranch;
+}
+
+/**
+ * The owner's changes of these tests made straight through the service, for a test of what
+ * follows them: Lekki Branch, with Bola Ade its attendant, then (when asked) Bola's new password.
+ */
+async function addLekkiAttendant(
+  request: APIRequestContext,
+  apiUrl: string,
+  control: ServiceControl,
+  { resetPassword = false } = {},
+) {
+  const headers = await ownerHeaders(request, apiUrl, control);
+  const branch = await addLekkiBranch(request, apiUrl, headers);
+  const staff = await request.post(`${apiUrl}/users`, {
+    headers,
+    data: {
+      name: attendant.name,
+      email: attendant.email,
+      phone: attendant.phone,
+      password: attendant.password,
+      role: 'SHOP_ATTENDANT',
+      branchId: branch._id,
+    },
+  });
+  expect(staff.status()).toBe(201);
+  if (resetPassword) {
+    const { _id: userId } = (await staff.json()) as { _id: string };
+    const reset = await request.patch(`${apiUrl}/users/${userId}/reset-password`, {
+      headers,
+      data: { newPassword },
+    });
+    expect(reset.ok()).toBe(true);
+  }
+}
+
+test('an owner adds a branch once its e-mail address is one', async ({ page, control }) => {
+  await page.goto('/');
+  await signIn(page, await ownerAccount(control));
   await openFromRail(page, 'Branches');
   await expect(activePage(page).getByRole('heading', { name: 'Branch Management' })).toBeVisible();
   await activePage(page).getByRole('button', { name: '+ Add Branch' }).click();
   const branchDialog = dialog(page, 'Add New Branch');
-  await branchDialog.getByPlaceholder('Branch Name').fill('Lekki Branch');
-  await branchDialog.getByPlaceholder('Location').fill('Lekki, Lagos');
+  await branchDialog.getByPlaceholder('Branch Name').fill(lekki.branchName);
+  await branchDialog.getByPlaceholder('Location').fill(lekki.location);
   await branchDialog.getByPlaceholder('Email').fill('not-an-address');
   await branchDialog.getByRole('button', { name: 'Save Branch' }).click();
   // The form's own prompt stops it: nothing reaches the service.
   await expect(branchDialog).toBeVisible();
-  await branchDialog.getByPlaceholder('Email').fill('lekki@adebayo-stores.ng');
+  await branchDialog.getByPlaceholder('Email').fill(lekki.email);
   await branchDialog.getByRole('button', { name: 'Save Branch' }).click();
   await expect(toastText(page, 'Branch created.')).toBeVisible();
   await expect(branchDialog).toBeHidden();
-  await expect(tableRow(page, 'Lekki Branch')).toContainText('lekki@adebayo-stores.ng');
-  const lekki = (
-    await control.data<{ _id: string; branchName: string; address: string }>('branches')
-  ).find((branch) => branch.branchName === 'Lekki Branch');
-  expect(lekki).toMatchObject({ location: 'Lekki, Lagos', address: '', phone: '' });
+  await expect(tableRow(page, lekki.branchName)).toContainText(lekki.email);
+  const stored = (await control.data<StoredBranch>('branches')).filter(
+    (branch) => branch.branchName === lekki.branchName,
+  );
+  expect(stored).toHaveLength(1);
+  expect(stored[0]).toMatchObject({ location: lekki.location, address: '', phone: '' });
+});
 
-  // The attendant.
+test('an owner adds an attendant to a branch', async ({ page, control, request, service }) => {
+  const branch = await addLekkiBranch(
+    request,
+    service.apiUrl,
+    await ownerHeaders(request, service.apiUrl, control),
+  );
+  await page.goto('/');
+  await signIn(page, await ownerAccount(control));
+
   await openFromRail(page, 'Staff Management');
   await activePage(page).getByRole('button', { name: '+ Add Staff' }).click();
   const staffDialog = dialog(page, 'Add New Staff Member');
-  await staffDialog.getByPlaceholder('Full Name').fill('Bola Ade');
+  await staffDialog.getByPlaceholder('Full Name').fill(attendant.name);
   await staffDialog.getByPlaceholder('Email').fill(attendant.email);
-  await staffDialog.getByPlaceholder('Phone').fill('08030001122');
+  await staffDialog.getByPlaceholder('Phone').fill(attendant.phone);
   await staffDialog
     .getByPlaceholder('Password (leave blank to auto-generate)')
     .fill(attendant.password);
   await expect(staffDialog.getByRole('combobox', { name: 'Role' })).toHaveValue('SHOP_ATTENDANT');
   await staffDialog
     .getByRole('combobox', { name: 'Branch' })
-    .selectOption({ label: 'Lekki Branch' });
+    .selectOption({ label: lekki.branchName });
   await staffDialog.getByRole('button', { name: 'Save Staff Member' }).click();
   await expect(toastText(page, 'Staff member added.')).toBeVisible();
-  const bola = tableRow(page, 'Bola Ade');
+  const bola = tableRow(page, attendant.name);
   await expect(bola).toContainText('Shop Attendant');
-  await expect(bola).toContainText('Lekki Branch');
+  await expect(bola).toContainText(lekki.branchName);
   const stored = (
     await control.data<{ _id: string; email: string; branchId: string; role: string }>('users')
   ).find((user) => user.email === attendant.email);
-  expect(stored).toMatchObject({ branchId: lekki?._id, role: 'SHOP_ATTENDANT', status: 'active' });
-  await signOut(page);
+  expect(stored).toMatchObject({ branchId: branch._id, role: 'SHOP_ATTENDANT', status: 'active' });
+});
 
-  // The attendant's own workspace: the owner's business tabs stay open but closed to them.
-  await signIn(page, attendant);
-  await expandRailGroups(page);
-  await expect.poll(() => visibleRail(page)).toEqual(newAttendantRail);
-  await page.screenshot({ path: `${artifacts}/new-attendant-rail.png` });
-  for (const title of ['Branches', 'Staff Management']) {
-    await openPages(page).getByRole('tab', { name: title }).click();
-    await expect(activePage(page)).toContainText('Access Restricted');
-  }
-  await openFromRail(page, 'Stock List');
-  await expect(activePage(page)).not.toContainText('Access Restricted');
-  await signOut(page);
+test.describe('once the owner has added an attendant to Lekki Branch', () => {
+  // The owner signs in from the sign-in card, as the attendant will.
+  test.beforeEach(async ({ page, request, service, control }) => {
+    await addLekkiAttendant(request, service.apiUrl, control);
+    await page.goto('/');
+    await signIn(page, await ownerAccount(control));
+  });
 
-  // The reset.
-  await signIn(page, owner);
-  await openPages(page).getByRole('tab', { name: 'Staff Management' }).click();
-  await tableRow(page, 'Bola Ade').getByRole('button', { name: 'Reset Password' }).click();
-  const resetDialog = dialog(page, 'Reset Password — Bola Ade');
-  const newPasswordField = resetDialog.getByLabel('New password');
-  await expect(newPasswordField).toHaveValue('');
-  await newPasswordField.fill(`  ${newPassword} `);
-  await resetDialog.getByRole('button', { name: 'Reset Password' }).click();
-  await expect(toastText(page, 'Password reset for Bola Ade.')).toBeVisible();
-  await expect(resetDialog).toBeHidden();
-  // The typed password is gone with the dialog: not in the next opening, not on the device.
-  await tableRow(page, 'Bola Ade').getByRole('button', { name: 'Reset Password' }).click();
-  await expect(resetDialog.getByLabel('New password')).toHaveValue('');
-  await resetDialog.getByRole('button', { name: 'Cancel' }).click();
-  const kept = await page.evaluate(() => JSON.stringify({ ...localStorage, ...sessionStorage }));
-  expect(kept).not.toContain(newPassword);
-  await signOut(page);
+  test('a new attendant sees only what the grants allow, the owner’s open pages closed to them', async ({
+    page,
+  }) => {
+    await openFromRail(page, 'Branches');
+    await openFromRail(page, 'Staff Management');
+    await signOut(page);
 
-  await submitSignIn(page, attendant);
-  await expect(page.getByRole('alert')).toBeVisible();
-  await expect(workspace(page)).toBeHidden();
-  await signIn(page, { email: attendant.email, password: newPassword });
-  await signOut(page);
+    // The attendant's own workspace: the owner's business tabs stay open but closed to them.
+    await signIn(page, attendant);
+    await expandRailGroups(page);
+    await expect.poll(() => visibleRail(page)).toEqual(newAttendantRail);
+    await page.screenshot({ path: `${artifacts}/new-attendant-rail.png` });
+    for (const title of ['Branches', 'Staff Management']) {
+      await openPages(page).getByRole('tab', { name: title }).click();
+      await expect(activePage(page)).toContainText('Access Restricted');
+    }
+    await openFromRail(page, 'Stock List');
+    await expect(activePage(page)).not.toContainText('Access Restricted');
+  });
 
-  // The audit log holds each of these changes.
-  await signIn(page, owner);
+  test('an owner resets an attendant’s password: the old one stops working and the typed one is kept nowhere', async ({
+    page,
+  }) => {
+    await openFromRail(page, 'Staff Management');
+    await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
+    const resetDialog = dialog(page, `Reset Password — ${attendant.name}`);
+    const newPasswordField = resetDialog.getByLabel('New password');
+    await expect(newPasswordField).toHaveValue('');
+    await newPasswordField.fill(`  ${newPassword} `);
+    await resetDialog.getByRole('button', { name: 'Reset Password' }).click();
+    await expect(toastText(page, `Password reset for ${attendant.name}.`)).toBeVisible();
+    await expect(resetDialog).toBeHidden();
+    // The typed password is gone with the dialog: not in the next opening, not on the device.
+    await tableRow(page, attendant.name).getByRole('button', { name: 'Reset Password' }).click();
+    await expect(resetDialog.getByLabel('New password')).toHaveValue('');
+    await resetDialog.getByRole('button', { name: 'Cancel' }).click();
+    const kept = await page.evaluate(() => JSON.stringify({ ...localStorage, ...sessionStorage }));
+    expect(kept).not.toContain(newPassword);
+    await signOut(page);
+
+    await submitSignIn(page, attendant);
+    await expect(page.getByRole('alert')).toBeVisible();
+    await expect(workspace(page)).toBeHidden();
+    await signIn(page, { email: attendant.email, password: newPassword });
+  });
+});
+
+test('the audit log holds each change with who made it, and finds them by action', async ({
+  page,
+  control,
+  request,
+  service,
+}) => {
+  await addLekkiAttendant(request, service.apiUrl, control, { resetPassword: true });
+  const owner = await ownerAccount(control);
+  await signInAsDemo(page, control);
   await openFromRail(page, 'Audit Logs');
   const log = activePage(page);
   for (const action of [

@@ -123,13 +123,50 @@ async function addFromGrid(page: Page, name: string, unitButton: string) {
   await card.getByRole('button', { name: unitButton }).click();
 }
 
-test('sells scanned items in cartons and pieces with a discount, paid split, and prints the receipt', async ({
-  page,
-  control,
-}) => {
+/** The demo shop's two scannable items, as the service holds them now. */
+async function scannableStock(control: ServiceControl) {
   const milk = await stockItem(control, 'Evaporated Milk Tin 160g');
   const butter = await stockItem(control, 'Salted Butter 250g');
   expect(milk.barcode && butter.barcode).toBeTruthy();
+  return { milk, butter };
+}
+
+/**
+ * Opens the counter and scans in a cart of butter by the piece and milk in cartons and pieces,
+ * set to 1.4 cartons and 3 pieces of milk, less a global discount of ₦500.5.
+ */
+async function ringUpMilkAndButter(page: Page, control: ServiceControl) {
+  const stock = await scannableStock(control);
+  const { milk, butter } = stock;
+  await openCounter(page, control);
+  await scan(page, butter.barcode ?? '');
+  await expect(quantityOf(page, butter.name, 'piece')).toBeVisible();
+  await scan(page, milk.barcode ?? '');
+  // The unit buttons to press are those the scan's answer left on the grid.
+  await expect(page.locator('.pos-product-card')).toHaveCount(1);
+  const milkCard = page.locator('.pos-product-card', { hasText: milk.name });
+  await milkCard.getByRole('button', { name: 'Carton: ₦27,600' }).click();
+  await milkCard.getByRole('button', { name: 'Piece: ₦600' }).click();
+  await setQuantity(page, milk.name, 'carton', '1.4');
+  await setQuantity(page, milk.name, 'piece', '3');
+  await page.getByRole('button', { name: /Subtotal/ }).click();
+  await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('500.5');
+  return stock;
+}
+
+/** Chooses to pay part in cash and part by bank, and checks out. */
+async function checkOutSplit(page: Page, cash: string, bank: string) {
+  await page.getByRole('button', { name: 'SPLIT' }).click();
+  await page.getByRole('spinbutton', { name: 'Cash' }).fill(cash);
+  await page.getByRole('spinbutton', { name: 'Bank' }).fill(bank);
+  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+}
+
+test('a scan adds the item, asks which unit of an item sold in several, and names a code that matches nothing', async ({
+  page,
+  control,
+}) => {
+  const { milk, butter } = await scannableStock(control);
   await openCounter(page, control);
 
   // Two scans back to back: the second arrives while the first lookup is on its way. The first
@@ -143,27 +180,29 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
     page.getByText('Evaporated Milk Tin 160g has multiple units — pick one below.'),
   ).toBeVisible();
   await expect(page.locator('.pos-product-card')).toHaveCount(1);
-  const milkCard = page.locator('.pos-product-card', { hasText: 'Evaporated Milk Tin 160g' });
-  await milkCard.getByRole('button', { name: 'Carton: ₦27,600' }).click();
-  await milkCard.getByRole('button', { name: 'Piece: ₦600' }).click();
+  await expect(quantityOf(page, butter.name, 'piece')).toHaveValue('1');
 
   await scan(page, '0000000000000');
   await expect(page.getByText('No item found for barcode "0000000000000".')).toBeVisible();
+});
 
-  await setQuantity(page, 'Evaporated Milk Tin 160g', 'carton', '1.4');
-  await setQuantity(page, 'Evaporated Milk Tin 160g', 'piece', '3');
-  await expect(quantityOf(page, 'Evaporated Milk Tin 160g', 'carton')).toHaveValue('1.50');
-  await expect(quantityOf(page, 'Salted Butter 250g', 'piece')).toHaveValue('1');
-
-  await page.getByRole('button', { name: /Subtotal/ }).click();
+test('a carton quantity rounds to the half carton, and the global discount comes off the subtotal', async ({
+  page,
+  control,
+}) => {
+  const { milk, butter } = await ringUpMilkAndButter(page, control);
+  await expect(quantityOf(page, milk.name, 'carton')).toHaveValue('1.50');
+  await expect(quantityOf(page, butter.name, 'piece')).toHaveValue('1');
   await expect(page.getByRole('button', { name: /Subtotal/ })).toContainText('₦46,000');
-  await page.getByRole('spinbutton', { name: 'Global Discount' }).fill('500.5');
   await expect(page.getByTestId('pos-total')).toHaveText('₦45,499.5');
+});
 
-  await page.getByRole('button', { name: 'SPLIT' }).click();
-  await page.getByRole('spinbutton', { name: 'Cash' }).fill('20000');
-  await page.getByRole('spinbutton', { name: 'Bank' }).fill('25000');
-  await page.getByRole('button', { name: 'CHECKOUT & PRINT' }).click();
+test('a split payment must add up to the total; the sale is stored as sent and its units leave stock', async ({
+  page,
+  control,
+}) => {
+  const { milk, butter } = await ringUpMilkAndButter(page, control);
+  await checkOutSplit(page, '20000', '25000');
   await expect(
     page.getByText('Split amounts (₦45,000) must add up to the total (₦45,499.5).'),
   ).toBeVisible();
@@ -201,6 +240,15 @@ test('sells scanned items in cartons and pieces with a discount, paid split, and
   const butterAfter = await stockItem(control, butter.name);
   expect(milkAfter.totalQuantity).toBe(milk.totalQuantity - 1.5 * 48 - 3);
   expect(butterAfter.totalQuantity).toBe(butter.totalQuantity - 1);
+});
+
+test('the receipt prints alone on one 80 mm page as tall as it is, its amount columns apart', async ({
+  page,
+  control,
+}) => {
+  await ringUpMilkAndButter(page, control);
+  await checkOutSplit(page, '20000', '25499.5');
+  await expect(receipt(page).getByText('Bank: ₦25,499.5')).toBeVisible();
 
   // On paper: 80 mm wide, the receipt card alone.
   // The printed page is the layout's whole width: 80 mm is 302 CSS pixels.

@@ -4,9 +4,9 @@ import userEvent from '@testing-library/user-event';
 import { useAuthStore } from '../core/auth/auth-store';
 import type { User } from '../core/records/user';
 import { useWorkspaceStore } from '../core/workspace/workspace-store';
+import { resetAuthStore } from '../test/auth-store-stub';
 
 import { App } from './App';
-import { resetAuthStore } from './auth/auth-store-stub';
 
 const calls = vi.hoisted(() => [] as string[]);
 const removeConnectivity = vi.hoisted(() => vi.fn());

@@ -1,9 +1,10 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
+import { fakeRegistry, resetShellStores, signIn } from '../test/shell-fixtures';
+
 import { Workspace } from './Workspace';
 import { handlePageCommand } from './chrome/page-commands';
-import { fakeRegistry, resetShellStores, signIn } from './testing/shell-fixtures';
 
 beforeEach(() => {
   resetShellStores();

@@ -2,17 +2,17 @@ import { http, HttpResponse } from 'msw';
 import type { MockInstance } from 'vitest';
 
 import { deferred } from '../../test/answers';
-import { buildLoginAnswer, buildUser } from '../../test/msw/builders';
-import { authHandlers } from '../../test/msw/handlers/auth';
-import { failWith } from '../../test/msw/handlers/errors';
-import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
-import { ApiClient } from '../api/api-client';
 import {
   fakeStoreError,
   installFakeNativeBridge,
   removeFakeNativeBridge,
   type FakeNativeBridge,
-} from '../native/fake-native-bridge';
+} from '../../test/fake-native-bridge';
+import { buildLoginAnswer, buildUser } from '../../test/msw/builders';
+import { authHandlers } from '../../test/msw/handlers/auth';
+import { failWith } from '../../test/msw/handlers/errors';
+import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { ApiClient } from '../api/api-client';
 import { businessesStorageKey } from '../offline/business-owner';
 import { syncDown } from '../offline/sync-down';
 import { useToastStore } from '../toast/toast-store';

@@ -1,3 +1,7 @@
+import { signInAs } from '../../test/business-session';
+import { scriptService, type SentRequest } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { resetToasts } from '../../test/toasts';
 import type { User } from '../records/user';
 
 import {
@@ -10,15 +14,8 @@ import { mutationDescriptors } from './mutation-descriptors';
 import { createMutationQueue } from './mutation-queue';
 import { createOfflineSalesQueue } from './offline-sales-queue';
 import { mayHandle } from './set-aside';
-import {
-  resetToasts,
-  scriptService,
-  signInAs,
-  startTestService,
-  type SentRequest,
-} from './test-service';
 
-startTestService();
+startMockService();
 
 const shop: EntryOwner = { business: 'branch:shop-main', user: 'shop-owner' };
 const shopCashier: EntryOwner = { business: 'branch:shop-main', user: 'shop-cashier' };

@@ -1,10 +1,11 @@
+import { scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
 import { ApiClient } from '../api/api-client';
 
 import { loadCached, type CacheFallback } from './cached-load';
 import { readCache, writeCache } from './response-cache';
-import { scriptService, startTestService, type ScriptedAnswer } from './test-service';
 
-startTestService();
+startMockService();
 
 const fetchList = async () => (await ApiClient.get<unknown>('/expenses')).data;
 

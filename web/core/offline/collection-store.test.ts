@@ -1,19 +1,14 @@
 import { deferred } from '../../test/answers';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { inOrder, scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { refusedRecords } from '../../test/offline-device';
+import { toastTexts } from '../../test/toasts';
 import { useAuthStore } from '../auth/auth-store';
 
 import { collectionStorageKey, createCollectionStore } from './collection-store';
-import {
-  inOrder,
-  refusedRecords,
-  scriptService,
-  startTestService,
-  toastTexts,
-  type ScriptedAnswer,
-  signInTestBusiness,
-  testOwner,
-} from './test-service';
 
-startTestService();
+startMockService();
 signInTestBusiness();
 
 /** A store with counted ids; `alert` watches for message boxes, which its replays never show. */

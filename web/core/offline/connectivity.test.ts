@@ -1,10 +1,10 @@
+import { goOffline } from '../../test/offline-device';
 import { useServiceReach } from '../api/service-reach';
 
 import { useCollectionStore } from './collection-store';
 import { replayWhenServiceAnswers, watchConnectivity } from './connectivity';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
-import { goOffline } from './test-service';
 
 function spyReplays() {
   return {

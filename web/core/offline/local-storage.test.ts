@@ -1,4 +1,6 @@
 import { noAnswerError } from '../../test/answers';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { resetToasts, toastTexts } from '../../test/toasts';
 
 import { mutationDescriptors } from './mutation-descriptors';
 import { createMutationQueue, unsavedChangeMessage } from './mutation-queue';
@@ -8,7 +10,6 @@ import {
   unsavedSaleMessage,
 } from './offline-sales-queue';
 import { readCache, writeCache } from './response-cache';
-import { resetToasts, toastTexts, signInTestBusiness, testOwner } from './test-service';
 
 signInTestBusiness();
 

@@ -1,4 +1,9 @@
 import { deferred } from '../../test/answers';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { inOrder, scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { refusedRecords } from '../../test/offline-device';
+import { resetToasts, toastTexts } from '../../test/toasts';
 import { NotRecordedError, type WriteCheck } from '../api/checked-write';
 import { StockChangedError } from '../domain/stock-conflict';
 import { stockCountsOf } from '../records/stock-counts';
@@ -13,19 +18,8 @@ import {
   queuedBehindMessage,
   useMutationQueue,
 } from './mutation-queue';
-import {
-  inOrder,
-  refusedRecords,
-  resetToasts,
-  scriptService,
-  startTestService,
-  toastTexts,
-  type ScriptedAnswer,
-  signInTestBusiness,
-  testOwner,
-} from './test-service';
 
-startTestService();
+startMockService();
 signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };

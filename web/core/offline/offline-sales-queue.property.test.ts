@@ -1,4 +1,6 @@
 import { errorAnswer, noAnswerError } from '../../test/answers';
+import { signInTestBusiness } from '../../test/business-session';
+import { refusedRecords } from '../../test/offline-device';
 import type { Sale, SaleRequest } from '../records/sale';
 
 import {
@@ -6,7 +8,6 @@ import {
   offlineSalesStorage,
   offlineSalesStorageKey,
 } from './offline-sales-queue';
-import { refusedRecords, signInTestBusiness } from './test-service';
 
 signInTestBusiness();
 

@@ -1,4 +1,9 @@
 import { deferred } from '../../test/answers';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { inOrder, scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { goOffline, refusedRecords } from '../../test/offline-device';
+import { resetToasts, toastTexts } from '../../test/toasts';
 import type { SaleRequest } from '../records/sale';
 
 import {
@@ -6,20 +11,8 @@ import {
   offlineSalesStorageKey,
   pendingSaleTotal,
 } from './offline-sales-queue';
-import {
-  goOffline,
-  inOrder,
-  refusedRecords,
-  resetToasts,
-  scriptService,
-  startTestService,
-  toastTexts,
-  type ScriptedAnswer,
-  signInTestBusiness,
-  testOwner,
-} from './test-service';
 
-startTestService();
+startMockService();
 signInTestBusiness();
 
 function saleRequest(customerName: string, overrides: Partial<SaleRequest> = {}): SaleRequest {

@@ -1,3 +1,7 @@
+import { signInTestBusiness } from '../../test/business-session';
+import { inOrder, scriptService } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { resetToasts } from '../../test/toasts';
 import type { SaleRequest } from '../records/sale';
 
 import { changeEntryName, saleEntryName } from './entry-names';
@@ -6,15 +10,8 @@ import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { discardSetAside } from './set-aside';
 import { refreshSetAside, useSetAsideStore } from './set-aside-store';
-import {
-  inOrder,
-  resetToasts,
-  scriptService,
-  startTestService,
-  signInTestBusiness,
-} from './test-service';
 
-startTestService();
+startMockService();
 signInTestBusiness();
 
 const rice = { _id: 'item-1', name: 'Rice', totalQuantity: 40 };

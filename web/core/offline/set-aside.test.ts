@@ -1,7 +1,10 @@
+import { signInTestBusiness } from '../../test/business-session';
+import { goOffline } from '../../test/offline-device';
+import { resetToasts, toastTexts } from '../../test/toasts';
+
 import { momentText } from './entry-names';
 import { useMutationQueue } from './mutation-queue';
 import { announceSetAside, discardSetAside, readSetAside, retrySetAside } from './set-aside';
-import { goOffline, resetToasts, signInTestBusiness, toastTexts } from './test-service';
 
 signInTestBusiness();
 

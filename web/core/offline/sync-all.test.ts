@@ -1,4 +1,8 @@
 import { deferred } from '../../test/answers';
+import { signInTestBusiness } from '../../test/business-session';
+import { scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
+import { goOffline } from '../../test/offline-device';
 import { useAuthStore } from '../auth/auth-store';
 
 import { useCollectionStore } from './collection-store';
@@ -6,15 +10,8 @@ import { mutationDescriptors } from './mutation-descriptors';
 import { useMutationQueue } from './mutation-queue';
 import { useOfflineSalesQueue } from './offline-sales-queue';
 import { fullSync, syncAll, waitingEntries } from './sync-all';
-import {
-  goOffline,
-  scriptService,
-  startTestService,
-  type ScriptedAnswer,
-  signInTestBusiness,
-} from './test-service';
 
-startTestService();
+startMockService();
 signInTestBusiness();
 
 function spyReplays() {

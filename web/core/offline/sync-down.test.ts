@@ -1,12 +1,13 @@
 import { deferred } from '../../test/answers';
+import { scriptService, type ScriptedAnswer } from '../../test/msw/scripted-service';
+import { startMockService } from '../../test/msw/server';
 import { useAuthStore } from '../auth/auth-store';
 import { useWorkspaceStore } from '../workspace/workspace-store';
 
 import { useCollectionStore } from './collection-store';
 import { syncDown } from './sync-down';
-import { scriptService, startTestService, type ScriptedAnswer } from './test-service';
 
-startTestService();
+startMockService();
 
 beforeEach(() => {
   vi.spyOn(console, 'log').mockImplementation(() => {});

@@ -1,4 +1,4 @@
-import { signInTestBusiness, testOwner } from '../offline/test-service';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
 
 import { createWorkspaceStore, workspaceStorageKey, type WorkspaceTab } from './workspace-store';
 

@@ -3,10 +3,10 @@ import userEvent from '@testing-library/user-event';
 import { http, HttpResponse, type JsonBodyType } from 'msw';
 
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { BuyingAnalyticsPage } from './BuyingAnalyticsPage';
 import { SalesAnalyticsPage } from './SalesAnalyticsPage';

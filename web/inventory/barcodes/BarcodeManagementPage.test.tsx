@@ -3,12 +3,12 @@ import userEvent from '@testing-library/user-event';
 
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildCategory, buildInventoryItem } from '../../test/msw/builders';
 import { categoriesHandlers } from '../../test/msw/handlers/categories';
 import { failWith } from '../../test/msw/handlers/errors';
 import { inventoryHandlers } from '../../test/msw/handlers/inventory';
 import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { BarcodeManagementPage } from './BarcodeManagementPage';
 

@@ -4,11 +4,11 @@ import { http, HttpResponse } from 'msw';
 
 import type { Category } from '../../core/records/category';
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildCategory, buildListResponse } from '../../test/msw/builders';
 import { categoriesHandlers } from '../../test/msw/handlers/categories';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { CategoriesPage } from './CategoriesPage';
 

@@ -4,7 +4,6 @@ import { http, HttpResponse } from 'msw';
 
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import {
   buildCustomer,
   buildListResponse,
@@ -14,6 +13,7 @@ import {
 import { customersHandlers } from '../../test/msw/handlers/customers';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { CustomerDetailPage } from './CustomerDetailPage';
 

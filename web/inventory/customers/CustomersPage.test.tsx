@@ -3,11 +3,11 @@ import userEvent from '@testing-library/user-event';
 
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildCustomer } from '../../test/msw/builders';
 import { customersHandlers } from '../../test/msw/handlers/customers';
 import { failWith } from '../../test/msw/handlers/errors';
 import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { CustomersPage } from './CustomersPage';
 

@@ -3,12 +3,12 @@ import userEvent from '@testing-library/user-event';
 import { http, HttpResponse } from 'msw';
 
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildBranch, buildListResponse } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { categoriesHandlers } from '../../test/msw/handlers/categories';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { ExpiryManagementPage } from './ExpiryManagementPage';
 

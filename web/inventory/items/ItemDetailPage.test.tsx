@@ -4,9 +4,9 @@ import { http, HttpResponse, type JsonBodyType } from 'msw';
 
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { ItemDetailPage } from './ItemDetailPage';
 

@@ -7,13 +7,13 @@ import { writeCache } from '../../core/offline/response-cache';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildBranch, buildCategory, buildInventoryItem } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { categoriesHandlers } from '../../test/msw/handlers/categories';
 import { failWith, noAnswer } from '../../test/msw/handlers/errors';
 import { inventoryHandlers } from '../../test/msw/handlers/inventory';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { StockListPage } from './StockListPage';
 

@@ -4,11 +4,11 @@ import { http, HttpResponse } from 'msw';
 
 import type { Debt } from '../../core/records/debt';
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildDebt, buildListResponse, buildSupplier } from '../../test/msw/builders';
 import { failWith } from '../../test/msw/handlers/errors';
 import { suppliersHandlers } from '../../test/msw/handlers/suppliers';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { SuppliersPage } from './SuppliersPage';
 import type { Supplier } from './supplier';

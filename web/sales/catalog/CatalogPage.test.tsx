@@ -2,10 +2,10 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useToastStore } from '../../core/toast/toast-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { collectionHandlers } from '../../test/msw/handlers/collection';
 import { failWith } from '../../test/msw/handlers/errors';
 import { server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { CatalogPage } from './CatalogPage';
 import type { CatalogItem } from './catalog-item';

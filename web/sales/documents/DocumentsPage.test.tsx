@@ -3,8 +3,8 @@ import userEvent from '@testing-library/user-event';
 import { http, HttpResponse } from 'msw';
 
 import { useCollectionStore } from '../../core/offline/collection-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { apiUrl, recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { EstimatesPage } from './EstimatesPage';
 import { InvoicesPage } from './InvoicesPage';

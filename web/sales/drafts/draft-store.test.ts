@@ -1,6 +1,6 @@
 import { create } from 'zustand';
 
-import { signInTestBusiness, testOwner } from '../../core/offline/test-service';
+import { signInTestBusiness, testOwner } from '../../test/business-session';
 import type { CartLine } from '../pos/cart';
 
 import { createDraftStoreState, draftsStorageKey, useDraftStore } from './draft-store';

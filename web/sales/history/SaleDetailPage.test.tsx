@@ -5,10 +5,10 @@ import { http, HttpResponse } from 'msw';
 import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildSale, buildSaleItem } from '../../test/msw/builders';
 import { failWith } from '../../test/msw/handlers/errors';
 import { apiUrl, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { SaleDetailPage } from './SaleDetailPage';
 

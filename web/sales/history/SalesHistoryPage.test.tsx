@@ -6,13 +6,13 @@ import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { writeCache } from '../../core/offline/response-cache';
 import { useToastStore } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../../shell/testing/shell-fixtures';
 import { buildBranch, buildCategory, buildSale, buildSaleRequest } from '../../test/msw/builders';
 import { branchesHandlers } from '../../test/msw/handlers/branches';
 import { categoriesHandlers } from '../../test/msw/handlers/categories';
 import { failWith, noAnswer } from '../../test/msw/handlers/errors';
 import { salesHandlers } from '../../test/msw/handlers/sales';
 import { recordRequests, server, startMockService } from '../../test/msw/server';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { SalesHistoryPage } from './SalesHistoryPage';
 

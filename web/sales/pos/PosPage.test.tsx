@@ -8,13 +8,13 @@ import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
 import { setCurrentOwner } from '../../core/offline/business-owner';
 import { submitSale } from '../../core/offline/offline-sales-queue';
-import { testOwner } from '../../core/offline/test-service';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import type { ListResponse } from '../../core/records/list-response';
 import type { Sale } from '../../core/records/sale';
 import { useToastStore } from '../../core/toast/toast-store';
 import { sendPageCommand } from '../../shell/chrome/page-commands';
 import { deferred, errorAnswer } from '../../test/answers';
+import { testOwner } from '../../test/business-session';
 import {
   draftInMemoryMessage,
   draftNotSavedMessage,

@@ -2,9 +2,9 @@ import { render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { failingAction, resetAuthStore, succeedingAction } from '../../test/auth-store-stub';
 
 import { LoginScreen } from './LoginScreen';
-import { failingAction, resetAuthStore, succeedingAction } from './auth-store-stub';
 
 beforeEach(() => resetAuthStore());
 

@@ -1,8 +1,9 @@
 import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
+import { failingAction, resetAuthStore, succeedingAction } from '../../test/auth-store-stub';
+
 import { RegisterScreen } from './RegisterScreen';
-import { failingAction, resetAuthStore, succeedingAction } from './auth-store-stub';
 import type { RegistrationFields } from './registration';
 
 const filled: RegistrationFields = {

@@ -2,9 +2,9 @@ import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { failingAction, resetAuthStore, succeedingAction } from '../../test/auth-store-stub';
 
 import { ResetPasswordScreen } from './ResetPasswordScreen';
-import { failingAction, resetAuthStore, succeedingAction } from './auth-store-stub';
 
 beforeEach(() => resetAuthStore());
 

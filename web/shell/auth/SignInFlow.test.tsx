@@ -3,9 +3,9 @@ import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { toast, useToastStore } from '../../core/toast/toast-store';
+import { failingAction, resetAuthStore, succeedingAction } from '../../test/auth-store-stub';
 
 import { SignInFlow } from './SignInFlow';
-import { failingAction, resetAuthStore, succeedingAction } from './auth-store-stub';
 
 const subtitles = {
   login: 'Sign in to your POS business',

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../testing/shell-fixtures';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 import { Modal } from '../widgets/Modal';
 
 import { CommandPalette } from './CommandPalette';

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../testing/shell-fixtures';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { NavRail } from './NavRail';
 

@@ -5,7 +5,7 @@ import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { useOfflineSalesQueue } from '../../core/offline/offline-sales-queue';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { noAnswerError } from '../../test/answers';
-import { resetShellStores } from '../testing/shell-fixtures';
+import { resetShellStores } from '../../test/shell-fixtures';
 
 import { StatusBar } from './StatusBar';
 

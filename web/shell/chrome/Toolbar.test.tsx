@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { useCollectionStore } from '../../core/offline/collection-store';
 import { fullSync } from '../../core/offline/sync-all';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { resetShellStores, signIn } from '../testing/shell-fixtures';
+import { resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { QuickActionButton } from './QuickActionButton';
 import { Toolbar } from './Toolbar';

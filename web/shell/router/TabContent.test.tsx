@@ -1,6 +1,6 @@
 import { act, render, screen } from '@testing-library/react';
 
-import { fakeRegistry, resetShellStores, signIn } from '../testing/shell-fixtures';
+import { fakeRegistry, resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { AccessGate } from './AccessGate';
 import { TabContent } from './TabContent';

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { fakeRegistry, resetShellStores, signIn } from '../testing/shell-fixtures';
+import { fakeRegistry, resetShellStores, signIn } from '../../test/shell-fixtures';
 
 import { TabWorkspace } from './TabWorkspace';
 import type { PageRegistry } from './page-routes';

@@ -2,7 +2,10 @@ import { setupServer } from 'msw/node';
 
 import { apiBaseUrl } from '../../core/api/api-client';
 
-/** One mock service for a test file; tests add their handlers with `server.use`. */
+/**
+ * The one mock service of the front end's tests, each file's own; tests add their handlers
+ * with `server.use`.
+ */
 export const server = setupServer();
 
 /** Starts the mock service for the calling test file; a request nobody handles fails the test. */

@@ -1,4 +1,4 @@
-import { useAuthStore, type AuthStoreState } from '../../core/auth/auth-store';
+import { useAuthStore, type AuthStoreState } from '../core/auth/auth-store';
 
 /** Test helper: puts the session store back to its start, with the given fields laid over it. */
 export function resetAuthStore(overrides: Partial<AuthStoreState> = {}) {

@@ -1,5 +1,5 @@
 // Test helper: a host bridge with an in-memory credential store whose commands can be made to fail.
-import type { NativeBridge } from './invoke-native';
+import type { NativeBridge } from '../core/native/invoke-native';
 
 export type SecureCommand = 'secure_get' | 'secure_set' | 'secure_delete';
 

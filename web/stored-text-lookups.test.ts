@@ -1,12 +1,12 @@
-import { staffRoleLabel } from '../admin/staff/staff-form';
-import { paymentMethodLabel, type SaleStatus } from '../core/records/sale';
-import { debtStatusBadge } from '../finance/debts/debt-display';
-import { walletStatusBadge } from '../finance/wallet/wallet-display';
-import { barcodeSourceLabel } from '../inventory/barcodes/barcode-source';
-import { customerStatusBadge, customerStatusChip } from '../inventory/customers/customer-display';
-import { catalogTypeBadge } from '../sales/catalog/catalog-item';
-import { estimateStatusBadge, invoiceStatusBadge } from '../sales/documents/document-kinds';
-import { paymentMethodBadge, saleStatusBadge } from '../sales/history/sale-badges';
+import { staffRoleLabel } from './admin/staff/staff-form';
+import { paymentMethodLabel, type SaleStatus } from './core/records/sale';
+import { debtStatusBadge } from './finance/debts/debt-display';
+import { walletStatusBadge } from './finance/wallet/wallet-display';
+import { barcodeSourceLabel } from './inventory/barcodes/barcode-source';
+import { customerStatusBadge, customerStatusChip } from './inventory/customers/customer-display';
+import { catalogTypeBadge } from './sales/catalog/catalog-item';
+import { estimateStatusBadge, invoiceStatusBadge } from './sales/documents/document-kinds';
+import { paymentMethodBadge, saleStatusBadge } from './sales/history/sale-badges';
 
 // Statuses, roles, types and sources arrive as stored text. Names every object inherits must be
 // looked up like any other unknown value: shown as they came, never as what the prototype holds

@@ -1,8 +1,8 @@
-import { useAuthStore } from '../../core/auth/auth-store';
-import type { User } from '../../core/records/user';
-import { fashionPageIds, placeholderPageIds, titledPageIds } from '../../core/workspace/page-ids';
-import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import type { PageRegistry, ScreenParams } from '../router/page-routes';
+import { useAuthStore } from '../core/auth/auth-store';
+import type { User } from '../core/records/user';
+import { fashionPageIds, placeholderPageIds, titledPageIds } from '../core/workspace/page-ids';
+import { useWorkspaceStore } from '../core/workspace/workspace-store';
+import type { PageRegistry, ScreenParams } from '../shell/router/page-routes';
 
 /** Test helper: signs a user in with a role and grants laid over a plain account. */
 export function signIn(
