@@ -1,7 +1,7 @@
 import { create } from 'zustand';
 
-import { signInTestBusiness, testOwner } from '../../core/offline/test-service';
-import type { CartLine } from '../pos/cart';
+import type { CartLine } from '../counter/cart';
+import { signInTestBusiness, testOwner } from '../offline/test-service';
 
 import { createDraftStoreState, draftsStorageKey, useDraftStore } from './draft-store';
 import { draftAmount, draftLabel, newDraftId, type SaleDraftFields } from './sale-draft';
