@@ -4,6 +4,9 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
+/** The top-level folders of web/ that each hold one part of the product. */
+const features = ['admin', 'finance', 'sales', 'inventory', 'fashion'];
+
 export default tseslint.config(
   {
     ignores: [
@@ -45,18 +48,32 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
-    // Shared layers never reach into a feature folder.
-    files: ['web/core/**', 'web/shell/**'],
+    // The floors: features build on web/shell and web/core, never on each other; web/shell never
+    // reaches up into a feature, web/core into neither. What two features share moves one floor
+    // down. web/test, for tests only, may use anything.
+    files: ['web/**/*.{ts,tsx}'],
     rules: {
-      'no-restricted-imports': [
+      'import-x/no-restricted-paths': [
         'error',
         {
-          patterns: [
-            '**/sales/**',
-            '**/inventory/**',
-            '**/finance/**',
-            '**/admin/**',
-            '**/fashion/**',
+          basePath: import.meta.dirname,
+          zones: [
+            ...features.map((feature) => ({
+              target: `web/${feature}`,
+              from: features.filter((other) => other !== feature).map((other) => `web/${other}`),
+              message:
+                'Features never import each other: move what both use to web/core (rules, records) or web/shell (widgets, hooks).',
+            })),
+            {
+              target: 'web/shell',
+              from: features.map((feature) => `web/${feature}`),
+              message: 'web/shell never imports a feature.',
+            },
+            {
+              target: 'web/core',
+              from: ['web/shell', ...features.map((feature) => `web/${feature}`)],
+              message: 'web/core imports neither web/shell nor a feature.',
+            },
           ],
         },
       ],
