@@ -4,6 +4,28 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
+/** The top-level folders of web/ that each hold one part of the product. */
+const features = ['admin', 'finance', 'sales', 'inventory', 'fashion'];
+const basePath = import.meta.dirname;
+const floorZones = [
+  ...features.map((feature) => ({
+    target: `web/${feature}`,
+    from: features.filter((other) => other !== feature).map((other) => `web/${other}`),
+    message:
+      'Features never import each other: move what both use to web/core (rules, records) or web/shell (widgets, hooks).',
+  })),
+  {
+    target: 'web/shell',
+    from: features.map((feature) => `web/${feature}`),
+    message: 'web/shell never imports a feature.',
+  },
+  {
+    target: 'web/core',
+    from: ['web/shell', ...features.map((feature) => `web/${feature}`)],
+    message: 'web/core imports neither web/shell nor a feature.',
+  },
+];
+
 export default tseslint.config(
   {
     ignores: [
@@ -45,31 +67,25 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
-    // The mock service, builders and fakes are for tests only: none of them ships.
+    // The floors: features build on web/shell and web/core, never on each other; web/shell never
+    // reaches up into a feature, web/core into neither. What two features share moves one floor
+    // down. web/test, for tests only, may use anything.
+    files: ['web/**/*.{ts,tsx}'],
+    rules: { 'import-x/no-restricted-paths': ['error', { basePath, zones: floorZones }] },
+  },
+  {
+    // The mock service, builders and fakes are for tests only: none of them ships. (One entry of
+    // the rule per file, so these files carry the floors too.)
     files: ['web/**/*.{ts,tsx}'],
     ignores: ['web/**/*.test.{ts,tsx}', 'web/test/**'],
     rules: {
       'import-x/no-restricted-paths': [
         'error',
         {
-          zones: [{ target: './web', from: './web/test', message: 'web/test is for tests only.' }],
-        },
-      ],
-    },
-  },
-  {
-    // Shared layers never reach into a feature folder.
-    files: ['web/core/**', 'web/shell/**'],
-    rules: {
-      'no-restricted-imports': [
-        'error',
-        {
-          patterns: [
-            '**/sales/**',
-            '**/inventory/**',
-            '**/finance/**',
-            '**/admin/**',
-            '**/fashion/**',
+          basePath,
+          zones: [
+            ...floorZones,
+            { target: 'web', from: 'web/test', message: 'web/test is for tests only.' },
           ],
         },
       ],

@@ -1,10 +1,10 @@
 import { useState, type FormEvent } from 'react';
 
+import type { Bank } from '../../core/records/bank';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
-import { BankAccountFields } from '../../finance/wallet/BankAccountFields';
-import { useAccountName } from '../../finance/wallet/use-account-name';
-import type { Bank } from '../../finance/wallet/wallet-records';
+import { useAccountName } from '../../shell/hooks/use-account-name';
+import { BankAccountFields } from '../../shell/widgets/BankAccountFields';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 import { paymentMethodTypes, type PaymentMethodType } from '../api/payment-method';

@@ -2,8 +2,8 @@ import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { ApiError } from '../../core/api/http-client';
+import { BanksApi } from '../../core/domain/banks-api';
 import { useToastStore } from '../../core/toast/toast-store';
-import { WalletApi } from '../../finance/wallet/wallet-api';
 import { deferred, errorAnswer } from '../../test/answers';
 import type { BusinessPaymentMethod } from '../api/payment-method';
 import { PaymentMethodsApi } from '../api/payment-methods-api';
@@ -13,11 +13,11 @@ import { PaymentMethodsSettings } from './PaymentMethodsSettings';
 vi.mock('../api/payment-methods-api', () => ({
   PaymentMethodsApi: { getAll: vi.fn(), create: vi.fn(), update: vi.fn(), remove: vi.fn() },
 }));
-vi.mock('../../finance/wallet/wallet-api', () => ({
-  WalletApi: { getBanks: vi.fn(), resolveAccount: vi.fn() },
+vi.mock('../../core/domain/banks-api', () => ({
+  BanksApi: { getBanks: vi.fn(), resolveAccount: vi.fn() },
 }));
 const api = vi.mocked(PaymentMethodsApi);
-const wallet = vi.mocked(WalletApi);
+const banks = vi.mocked(BanksApi);
 
 const access: BusinessPaymentMethod = {
   _id: 'pm1',
@@ -68,7 +68,7 @@ async function openAddForm(user: ReturnType<typeof userEvent.setup>) {
 beforeEach(() => {
   vi.resetAllMocks();
   useToastStore.setState({ toasts: [] });
-  wallet.getBanks.mockResolvedValue([
+  banks.getBanks.mockResolvedValue([
     { code: '057', name: 'Zenith Bank' },
     { code: '058', name: 'Guaranty Trust Bank' },
   ]);
@@ -100,7 +100,7 @@ describe('PaymentMethodsSettings', () => {
   });
 
   it('adds a Nigerian bank account with the name looked up for it', async () => {
-    wallet.resolveAccount.mockResolvedValue({ account_name: 'ADA OBI' });
+    banks.resolveAccount.mockResolvedValue({ account_name: 'ADA OBI' });
     api.create.mockResolvedValue({});
     const user = await renderMethods([]);
     expect(screen.getByText('No payment methods added yet.')).toBeInTheDocument();
@@ -121,7 +121,7 @@ describe('PaymentMethodsSettings', () => {
     await user.click(within(dialog).getByRole('checkbox', { name: 'Set as default' }));
     await user.click(within(dialog).getByRole('button', { name: 'Save' }));
 
-    expect(wallet.resolveAccount).toHaveBeenCalledExactlyOnceWith('0123456789', '057');
+    expect(banks.resolveAccount).toHaveBeenCalledExactlyOnceWith('0123456789', '057');
     expect(api.create).toHaveBeenCalledExactlyOnceWith({
       type: 'nigerian_bank',
       currency: 'USD',
@@ -165,8 +165,8 @@ describe('PaymentMethodsSettings', () => {
     expect(toasts()).toContain('tagName is required');
     expect(within(dialog).getByRole('textbox', { name: 'Tag Name' })).toHaveValue('shop');
     // The bank list was asked for once, when the form first opened.
-    expect(wallet.getBanks).toHaveBeenCalledTimes(1);
-    expect(wallet.resolveAccount).not.toHaveBeenCalled();
+    expect(banks.getBanks).toHaveBeenCalledTimes(1);
+    expect(banks.resolveAccount).not.toHaveBeenCalled();
   });
 
   it('removes a method after confirmation, and keeps the confirmation open when that fails', async () => {

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { readList } from '../../core/records/list-response';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
-import { useBankList } from '../../finance/wallet/use-bank-list';
+import { useBankList } from '../../shell/hooks/use-bank-list';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListBody } from '../../shell/widgets/ListBody';
 import type { BusinessPaymentMethod } from '../api/payment-method';

@@ -1,8 +1,8 @@
 import { Trash2 } from 'lucide-react';
 import { useState } from 'react';
 
+import { lineAmount, quantityLabel } from '../../core/counter/cart';
 import { nairaText } from '../../core/money/money';
-import { lineAmount, quantityLabel } from '../../sales/pos/cart';
 import { FieldRefusal } from '../../shell/widgets/Field';
 import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 import { fashionPaymentMethods, type FashionPaymentMethod } from '../api/fashion-records';

@@ -1,12 +1,12 @@
 import { useRef, useState } from 'react';
 
+import { quantityLabel } from '../../core/counter/cart';
 import { amountText } from '../../core/money/amount-text';
 import { readAmount } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
-import { quantityLabel } from '../../sales/pos/cart';
 import { FashionStrips } from '../FashionStrips';
 import { StockFilters, useStockFilter, type StockFilter } from '../StockFilters';
 import { FashionApi } from '../api/fashion-api';

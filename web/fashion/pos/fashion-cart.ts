@@ -1,7 +1,7 @@
+import { lineAmount, quantityStep } from '../../core/counter/cart';
 import { fromKobo, readAmount, toKobo } from '../../core/money/money';
 import { readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import { firstText, recordId } from '../../core/records/readers';
-import { lineAmount, quantityStep } from '../../sales/pos/cart';
 import type {
   FashionInventoryItem,
   FashionPaymentMethod,

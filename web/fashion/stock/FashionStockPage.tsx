@@ -1,8 +1,8 @@
+import { quantityLabel } from '../../core/counter/cart';
 import { amountText } from '../../core/money/amount-text';
 import { readAmount } from '../../core/money/money';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
-import { quantityLabel } from '../../sales/pos/cart';
 import { capitalised } from '../../shell/format/display-text';
 import { FashionStrips } from '../FashionStrips';
 import { StockFilters, useStockFilter, type StockFilter } from '../StockFilters';

@@ -3,10 +3,10 @@ import userEvent from '@testing-library/user-event';
 import { delay, http, HttpResponse } from 'msw';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { useDraftStore } from '../../core/drafts/draft-store';
 import { useCollectionStore } from '../../core/offline/collection-store';
 import type { User } from '../../core/records/user';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { useDraftStore } from '../../sales/drafts/draft-store';
 import {
   buildCartLine,
   buildDashboardStats,

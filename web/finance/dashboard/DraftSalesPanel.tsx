@@ -1,6 +1,6 @@
+import { useDraftStore } from '../../core/drafts/draft-store';
+import type { SaleDraft } from '../../core/drafts/sale-draft';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { useDraftStore } from '../../sales/drafts/draft-store';
-import type { SaleDraft } from '../../sales/drafts/sale-draft';
 import { dateTimeText } from '../../shell/format/display-text';
 import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { formatNaira } from '../charts/chart-format';

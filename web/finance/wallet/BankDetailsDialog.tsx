@@ -1,16 +1,16 @@
 import { useState, type FormEvent } from 'react';
 
+import type { Bank } from '../../core/records/bank';
 import { isRecord, unwrapData } from '../../core/records/readers';
 import type { BankDetails } from '../../core/records/user';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { useAccountName } from '../../shell/hooks/use-account-name';
+import { BankAccountFields } from '../../shell/widgets/BankAccountFields';
 import { FormFooter } from '../../shell/widgets/FormDialogButtons';
 import { Modal } from '../../shell/widgets/Modal';
 
-import { BankAccountFields } from './BankAccountFields';
-import { useAccountName } from './use-account-name';
 import { WalletApi } from './wallet-api';
-import type { Bank } from './wallet-records';
 
 export interface BankDetailsDialogProps {
   saved: BankDetails | null;

@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 
 import { useAuthStore } from '../../core/auth/auth-store';
+import { BanksApi } from '../../core/domain/banks-api';
 import { useToastStore } from '../../core/toast/toast-store';
 import { errorAnswer } from '../../test/answers';
 
@@ -16,14 +17,16 @@ vi.mock('./wallet-api', () => ({
     withdraw: vi.fn(),
     updateBankDetails: vi.fn(),
     getWithdrawals: vi.fn(),
-    getBanks: vi.fn(),
-    resolveAccount: vi.fn(),
   },
+}));
+vi.mock('../../core/domain/banks-api', () => ({
+  BanksApi: { getBanks: vi.fn(), resolveAccount: vi.fn() },
 }));
 vi.mock('./commissions-api', () => ({
   CommissionsApi: { getHistory: vi.fn(), getSummary: vi.fn() },
 }));
 const wallet = vi.mocked(WalletApi);
+const banks = vi.mocked(BanksApi);
 const commissions = vi.mocked(CommissionsApi);
 
 const payoutAccount = {
@@ -127,8 +130,8 @@ describe('WalletPage', () => {
 
   it('saves bank details with the resolved name into the page and the signed-in user', async () => {
     useAuthStore.setState({ user: { _id: 'u1', name: 'Ada' } });
-    wallet.getBanks.mockResolvedValue([{ code: '057', name: 'Zenith Bank' }]);
-    wallet.resolveAccount.mockResolvedValue({ account_name: 'ADA OBI' });
+    banks.getBanks.mockResolvedValue([{ code: '057', name: 'Zenith Bank' }]);
+    banks.resolveAccount.mockResolvedValue({ account_name: 'ADA OBI' });
     wallet.updateBankDetails.mockResolvedValue({
       data: { accountName: 'ADA N. OBI', message: 'x' },
     });
@@ -163,7 +166,7 @@ describe('WalletPage', () => {
 
     // The bank list is kept for the next opening.
     await user.click(screen.getByRole('button', { name: 'Edit bank details' }));
-    expect(wallet.getBanks).toHaveBeenCalledTimes(1);
+    expect(banks.getBanks).toHaveBeenCalledTimes(1);
   });
 
   it('keeps the first load’s zeros and empty tables when the wallet cannot be loaded', async () => {

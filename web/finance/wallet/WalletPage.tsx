@@ -4,13 +4,13 @@ import { useAuthStore } from '../../core/auth/auth-store';
 import { amountText } from '../../core/money/amount-text';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
+import { useBankList } from '../../shell/hooks/use-bank-list';
 import { FigureCard } from '../../shell/widgets/FigureCard';
 
 import { BankAccountText } from './BankAccountText';
 import { BankDetailsDialog } from './BankDetailsDialog';
 import { WalletTables } from './WalletTables';
 import { WithdrawDialog } from './WithdrawDialog';
-import { useBankList } from './use-bank-list';
 import { useWallet } from './use-wallet';
 import { hasBankDetails, payoutTotals } from './withdrawal-checks';
 import './wallet.css';

@@ -29,13 +29,6 @@ describe('WalletApi and CommissionsApi', () => {
         method: 'GET',
         path: '/wallet/withdrawals',
       },
-      getBanks: { call: () => WalletApi.getBanks(), method: 'GET', path: '/wallet/banks' },
-      resolveAccount: {
-        call: () => WalletApi.resolveAccount('0123456789', '057'),
-        method: 'GET',
-        path: '/wallet/resolve-account',
-        query: { accountNumber: '0123456789', bankCode: '057' },
-      },
       getPublicConfigs: {
         call: () => CommissionsApi.getPublicConfigs(),
         method: 'GET',

@@ -2,13 +2,13 @@ import { ApiClient } from '../../core/api/api-client';
 import type { MaybeWrapped, RequestOptions } from '../../core/domain/request-parts';
 import type { BankDetails } from '../../core/records/user';
 
-import type { AccountResolution, Bank, WalletBalance, Withdrawal } from './wallet-records';
+import type { WalletBalance, Withdrawal } from './wallet-records';
 
 export type BankDetailsInput = Required<
   Pick<BankDetails, 'bankName' | 'bankCode' | 'accountNumber'>
 >;
 
-/** The signed-in user's earnings wallet, and the bank look-ups that payouts and payment methods use. */
+/** The signed-in user's earnings wallet. */
 export const WalletApi = {
   async getBalance(): Promise<WalletBalance> {
     return (await ApiClient.get<WalletBalance>('/wallet/balance')).data;
@@ -30,18 +30,6 @@ export const WalletApi = {
       await ApiClient.get<MaybeWrapped<Withdrawal[]>>('/wallet/withdrawals', {
         ...options,
         params: query,
-      })
-    ).data;
-  },
-
-  async getBanks(): Promise<MaybeWrapped<Bank[]>> {
-    return (await ApiClient.get<MaybeWrapped<Bank[]>>('/wallet/banks')).data;
-  },
-
-  async resolveAccount(accountNumber: string, bankCode: string): Promise<AccountResolution> {
-    return (
-      await ApiClient.get<AccountResolution>('/wallet/resolve-account', {
-        params: { accountNumber, bankCode },
       })
     ).data;
   },

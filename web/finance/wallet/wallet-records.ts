@@ -37,15 +37,6 @@ export interface Withdrawal {
   createdAt?: string;
 }
 
-export interface Bank {
-  name: string;
-  code: string;
-}
-
-export interface AccountResolution {
-  account_name?: string;
-}
-
 export type ReferralType = 'AGG_INVITE_BO' | 'AGGREGATOR_INVITE_BONUS' | (string & {});
 
 export interface CommissionConfig {

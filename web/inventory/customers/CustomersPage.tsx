@@ -8,15 +8,15 @@ import type { Customer, CustomerStatus } from '../../core/records/customer';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
-import { CustomerForm } from '../../sales/customers/CustomerForm';
-import { emptyCustomerForm, type CustomerFormData } from '../../sales/customers/customer-form-data';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
+import { CustomerForm } from '../../shell/widgets/CustomerForm';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
 import { Modal } from '../../shell/widgets/Modal';
 import { RowActions } from '../../shell/widgets/RowActions';
+import { emptyCustomerForm, type CustomerFormData } from '../../shell/widgets/customer-form-data';
 import { ContactListFooter } from '../ContactList';
 
 import { customerFormOf, customerStatusBadge, joinPresent } from './customer-display';

@@ -4,8 +4,8 @@ import {
   type CustomerStatus,
 } from '../../core/records/customer';
 import { ownEntry } from '../../core/records/readers';
-import type { CustomerFormData } from '../../sales/customers/customer-form-data';
 import { badgeOf, type BadgeLook, type BadgeTone } from '../../shell/format/status-badge';
+import type { CustomerFormData } from '../../shell/widgets/customer-form-data';
 
 const statusTones: Record<CustomerStatus, BadgeTone> = {
   ACTIVE: 'success',

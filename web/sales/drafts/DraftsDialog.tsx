@@ -1,11 +1,10 @@
 import { useState } from 'react';
 
+import { draftAmount, type SaleDraft } from '../../core/drafts/sale-draft';
 import { nairaText } from '../../core/money/money';
 import { dateTimeText } from '../../shell/format/display-text';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { Modal } from '../../shell/widgets/Modal';
-
-import { draftAmount, type SaleDraft } from './sale-draft';
 
 export interface DraftsDialogProps {
   open: boolean;

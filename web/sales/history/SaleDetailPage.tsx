@@ -12,6 +12,7 @@ import {
   saleItemQuantity,
   type Sale,
 } from '../../core/records/sale';
+import { saleReceiptNo } from '../../core/records/sale-receipt-no';
 import type { User } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
@@ -20,7 +21,6 @@ import { DetailHeader } from '../../shell/widgets/DetailHeader';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
 import { paymentMethodBadge } from './sale-badges';
-import { saleReceiptNo } from './sale-receipt-no';
 
 import './sale-detail.css';
 

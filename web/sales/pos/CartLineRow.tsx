@@ -1,7 +1,7 @@
+import { quantityLabel, typedQuantityRefusal, type CartLine } from '../../core/counter/cart';
 import { nairaText } from '../../core/money/money';
 import { FieldRefusal } from '../../shell/widgets/Field';
 
-import { quantityLabel, typedQuantityRefusal, type CartLine } from './cart';
 import type { CounterAction } from './counter-state';
 
 export interface CartLineRowProps {

@@ -1,11 +1,11 @@
 import { useEffect, useRef } from 'react';
 
+import type { CartTotals } from '../../core/counter/cart';
 import { nairaText } from '../../core/money/money';
 
 import { CartLineRow } from './CartLineRow';
 import { CustomerDiscountSection } from './CustomerDiscountSection';
 import { PaymentPanel } from './PaymentPanel';
-import type { CartTotals } from './cart';
 import type { CounterAction, CounterState } from './counter-state';
 
 export interface CartPanelProps {

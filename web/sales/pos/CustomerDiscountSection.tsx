@@ -1,3 +1,4 @@
+import { customerModeLabels, type CustomerMode } from '../../core/counter/payment-mode';
 import type { Customer } from '../../core/records/customer';
 import { FieldRefusal } from '../../shell/widgets/Field';
 import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
@@ -5,7 +6,6 @@ import { CustomerSearchBox } from '../customers/CustomerSearchBox';
 
 import type { CounterAction, CounterState } from './counter-state';
 import { counterAmountRules } from './payment-checks';
-import { customerModeLabels, type CustomerMode } from './payment-mode';
 
 export interface CustomerDiscountSectionProps {
   counter: CounterState;

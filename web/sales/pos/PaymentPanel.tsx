@@ -1,12 +1,12 @@
 import { useId } from 'react';
 
+import { paymentModes } from '../../core/counter/payment-mode';
 import { nairaText } from '../../core/money/money';
 import { FieldRefusal } from '../../shell/widgets/Field';
 import { shownRefusal, TypedNumberInput } from '../../shell/widgets/TypedNumberInput';
 
 import type { CounterAction, CounterState } from './counter-state';
 import { balanceOwed, counterAmountRules } from './payment-checks';
-import { paymentModes } from './payment-mode';
 
 export interface PaymentPanelProps {
   counter: Pick<CounterState, 'paymentMode' | 'splitCash' | 'splitBank' | 'amountReceived'>;

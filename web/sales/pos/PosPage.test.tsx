@@ -6,6 +6,12 @@ import { BranchesApi } from '../../core/domain/branches-api';
 import { CategoriesApi } from '../../core/domain/categories-api';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
+import {
+  draftInMemoryMessage,
+  draftNotSavedMessage,
+  soldDraftKeptMessage,
+  useDraftStore,
+} from '../../core/drafts/draft-store';
 import { setCurrentOwner } from '../../core/offline/business-owner';
 import { submitSale } from '../../core/offline/offline-sales-queue';
 import type { InventoryItem } from '../../core/records/inventory-item';
@@ -15,12 +21,6 @@ import { useToastStore } from '../../core/toast/toast-store';
 import { sendPageCommand } from '../../shell/chrome/page-commands';
 import { deferred, errorAnswer } from '../../test/answers';
 import { testOwner } from '../../test/business-session';
-import {
-  draftInMemoryMessage,
-  draftNotSavedMessage,
-  soldDraftKeptMessage,
-  useDraftStore,
-} from '../drafts/draft-store';
 
 import { PosPage } from './PosPage';
 import { checkoutMessages } from './payment-checks';

@@ -11,9 +11,18 @@ import {
 import { useAccess } from '../../core/access/use-access';
 import { serviceMessage } from '../../core/api/api-client';
 import { onSessionExpiry } from '../../core/auth/auth-store';
+import { cartTotals } from '../../core/counter/cart';
+import { sellableUnits, type SellableUnit } from '../../core/counter/sellable-units';
 import { CustomersApi } from '../../core/domain/customers-api';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import { resolveBranchId } from '../../core/domain/resolve-branch-id';
+import {
+  draftInMemoryMessage,
+  draftNotSavedMessage,
+  soldDraftKeptMessage,
+  useDraftStore,
+} from '../../core/drafts/draft-store';
+import type { SaleDraft } from '../../core/drafts/sale-draft';
 import { submitSale, type SubmitSaleResult } from '../../core/offline/offline-sales-queue';
 import { serviceAnswerOf } from '../../core/offline/service-answer';
 import type { Customer } from '../../core/records/customer';
@@ -22,23 +31,15 @@ import type { Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
 import { usePageCommand } from '../../shell/chrome/page-commands';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
+import { CustomerForm } from '../../shell/widgets/CustomerForm';
 import { Modal } from '../../shell/widgets/Modal';
-import { CustomerForm } from '../customers/CustomerForm';
-import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
+import { emptyCustomerForm, type CustomerFormData } from '../../shell/widgets/customer-form-data';
 import { DraftsDialog } from '../drafts/DraftsDialog';
-import {
-  draftInMemoryMessage,
-  draftNotSavedMessage,
-  soldDraftKeptMessage,
-  useDraftStore,
-} from '../drafts/draft-store';
-import type { SaleDraft } from '../drafts/sale-draft';
 import { ReceiptModal } from '../receipt/ReceiptModal';
 
 import { CartPanel } from './CartPanel';
 import { PosHeader } from './PosHeader';
 import { ProductGrid } from './ProductGrid';
-import { cartTotals } from './cart';
 import { counterReducer, emptyCounter, parkedFields, type CounterState } from './counter-state';
 import {
   buildSaleRequest,
@@ -47,7 +48,6 @@ import {
   saleDisplayLines,
 } from './payment-checks';
 import { createSerialQueue } from './scan-queue';
-import { sellableUnits, type SellableUnit } from './sellable-units';
 import { useGridFilters } from './use-inventory-grid';
 import './pos.css';
 

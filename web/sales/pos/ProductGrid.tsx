@@ -1,9 +1,9 @@
 import { memo, useCallback, useLayoutEffect, useRef } from 'react';
 
+import { sellableUnits, type SellableUnit } from '../../core/counter/sellable-units';
 import { nairaText } from '../../core/money/money';
 import type { InventoryItem } from '../../core/records/inventory-item';
 
-import { sellableUnits, type SellableUnit } from './sellable-units';
 import { useInventoryGrid, type GridFilters } from './use-inventory-grid';
 
 export interface ProductGridProps {

@@ -1,4 +1,4 @@
-import type { SaleDraft } from '../drafts/sale-draft';
+import type { SaleDraft } from '../../core/drafts/sale-draft';
 
 import { counterReducer, emptyCounter, type CounterState } from './counter-state';
 

@@ -1,7 +1,3 @@
-import type { Customer } from '../../core/records/customer';
-import type { InventoryItem } from '../../core/records/inventory-item';
-import { draftLabel, type SaleDraft, type SaleDraftFields } from '../drafts/sale-draft';
-
 import {
   addUnit,
   committedQuantity,
@@ -9,10 +5,14 @@ import {
   stepQuantity,
   typedQuantityRefusal,
   updateLine,
-} from './cart';
+} from '../../core/counter/cart';
+import { isPaymentMode, type CustomerMode } from '../../core/counter/payment-mode';
+import type { SellableUnit } from '../../core/counter/sellable-units';
+import { draftLabel, type SaleDraft, type SaleDraftFields } from '../../core/drafts/sale-draft';
+import type { Customer } from '../../core/records/customer';
+import type { InventoryItem } from '../../core/records/inventory-item';
+
 import type { CheckoutInput } from './payment-checks';
-import { isPaymentMode, type CustomerMode } from './payment-mode';
-import type { SellableUnit } from './sellable-units';
 
 /** The sale being rung up: what "New Transaction" clears and a draft restores. */
 export interface CounterState extends Omit<CheckoutInput, 'branchId'> {

@@ -1,6 +1,8 @@
 import { create } from 'zustand';
 
 import { saleTotals as serviceTotals } from '../../../e2e/service/sales';
+import { cartTotals, quantityTooLarge, type CartLine } from '../../core/counter/cart';
+import type { PaymentMode } from '../../core/counter/payment-mode';
 import {
   createOfflineSalesQueueState,
   pendingSaleTotal,
@@ -10,7 +12,6 @@ import { saleItemAmount } from '../../core/records/sale';
 import { noAnswerError } from '../../test/answers';
 import { readReceipt } from '../receipt/receipt-data';
 
-import { cartTotals, quantityTooLarge, type CartLine } from './cart';
 import {
   balanceOwed,
   buildSaleRequest,
@@ -20,7 +21,6 @@ import {
   totalTooLargeMessage,
   type CheckoutInput,
 } from './payment-checks';
-import type { PaymentMode } from './payment-mode';
 
 const line = (sellingPrice: number, quantity = 1, discount = 0, name = 'Rice'): CartLine => ({
   key: `${name}-piece`,

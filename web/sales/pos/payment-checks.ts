@@ -1,10 +1,13 @@
+import { cartTotals, typedQuantityRefusal, type CartLine } from '../../core/counter/cart';
+import {
+  paymentMethodOf,
+  type CustomerMode,
+  type PaymentMode,
+} from '../../core/counter/payment-mode';
 import { nairaText, readAmount, roundToKobo, wholeNaira } from '../../core/money/money';
 import { largestAmount, readTypedNumber, type TypedRule } from '../../core/money/typed-number';
 import type { Customer } from '../../core/records/customer';
 import type { SaleItem, SaleRequest } from '../../core/records/sale';
-
-import { cartTotals, typedQuantityRefusal, type CartLine } from './cart';
-import { paymentMethodOf, type CustomerMode, type PaymentMode } from './payment-mode';
 
 export const walkInCustomerName = 'Walk-in Customer';
 

@@ -1,6 +1,8 @@
 // Small, valid records for tests; pass only the fields a test cares about.
 import type { AuditLogEntry } from '../../admin/api/audit-logs-api';
 import type { LoginAnswer } from '../../core/auth/auth-store';
+import type { CartLine } from '../../core/counter/cart';
+import type { SaleDraft } from '../../core/drafts/sale-draft';
 import type { Branch } from '../../core/records/branch';
 import type { BusinessProfile } from '../../core/records/business-profile';
 import type { Category } from '../../core/records/category';
@@ -19,8 +21,6 @@ import type { DashboardStats } from '../../finance/dashboard/dashboard-stats';
 import type { Expense } from '../../finance/expenses/expense';
 import type { ReportRow } from '../../finance/reports/report-periods';
 import type { Supplier } from '../../inventory/suppliers/supplier';
-import type { SaleDraft } from '../../sales/drafts/sale-draft';
-import type { CartLine } from '../../sales/pos/cart';
 
 let sequence = 0;
 

@@ -1,7 +1,7 @@
-import type { Customer } from '../../core/records/customer';
-import type { CartLine } from '../pos/cart';
-import { cartTotals } from '../pos/cart';
-import type { CustomerMode, PaymentMode } from '../pos/payment-mode';
+import type { CartLine } from '../counter/cart';
+import { cartTotals } from '../counter/cart';
+import type { CustomerMode, PaymentMode } from '../counter/payment-mode';
+import type { Customer } from '../records/customer';
 
 /** A parked cart: a copy of the counter at the moment it was parked. */
 export interface SaleDraftFields {

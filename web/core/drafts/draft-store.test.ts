@@ -1,7 +1,7 @@
 import { create } from 'zustand';
 
 import { signInTestBusiness, testOwner } from '../../test/business-session';
-import type { CartLine } from '../pos/cart';
+import type { CartLine } from '../counter/cart';
 
 import { createDraftStoreState, draftsStorageKey, useDraftStore } from './draft-store';
 import { draftAmount, draftLabel, newDraftId, type SaleDraftFields } from './sale-draft';

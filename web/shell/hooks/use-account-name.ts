@@ -1,9 +1,8 @@
 import { useEffect, useMemo, useState } from 'react';
 
 import { createLatestGate } from '../../core/api/latest-request';
+import { BanksApi } from '../../core/domain/banks-api';
 import { toast } from '../../core/toast/toast-store';
-
-import { WalletApi } from './wallet-api';
 
 export const accountLookupDelayMs = 400;
 export const accountNumberLength = 10;
@@ -52,7 +51,7 @@ export function useAccountName(
     if (key === '') return;
     const timer = setTimeout(() => {
       setState({ key, name: '', resolving: true });
-      WalletApi.resolveAccount(accountNumber, bankCode).then(
+      BanksApi.resolveAccount(accountNumber, bankCode).then(
         (answer) => {
           if (!gate.isCurrent(ticket)) return;
           const name = typeof answer?.account_name === 'string' ? answer.account_name : '';

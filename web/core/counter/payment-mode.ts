@@ -1,4 +1,4 @@
-import type { CheckoutPaymentMethod } from '../../core/records/sale';
+import type { CheckoutPaymentMethod } from '../records/sale';
 
 /** The counter's payment buttons; each is labelled with its own code. */
 export const paymentModes = ['CASH', 'BANK', 'SPLIT', 'PARTIAL', 'DEBT'] as const;

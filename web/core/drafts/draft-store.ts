@@ -1,9 +1,9 @@
 import { create, type StateCreator } from 'zustand';
 
-import { currentBusiness, onBusinessChange } from '../../core/offline/business-owner';
-import { businessStoredList, setAsideUnownedStore } from '../../core/offline/business-storage';
-import type { StoredList } from '../../core/offline/local-storage';
-import { isRecord } from '../../core/records/readers';
+import { currentBusiness, onBusinessChange } from '../offline/business-owner';
+import { businessStoredList, setAsideUnownedStore } from '../offline/business-storage';
+import type { StoredList } from '../offline/local-storage';
+import { isRecord } from '../records/readers';
 
 import { newDraftId, type SaleDraft, type SaleDraftFields } from './sale-draft';
 

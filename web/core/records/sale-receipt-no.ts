@@ -1,5 +1,5 @@
-import { firstText } from '../../core/records/readers';
-import type { Sale } from '../../core/records/sale';
+import { firstText } from './readers';
+import type { Sale } from './sale';
 
 /** The receipt number, else the end of the sale's id as printed on a receipt. */
 export function saleReceiptNo(sale: Pick<Sale, '_id' | 'invoiceNo'>): string {

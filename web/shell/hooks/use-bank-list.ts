@@ -1,9 +1,8 @@
 import { useCallback, useState } from 'react';
 
+import { BanksApi } from '../../core/domain/banks-api';
+import type { Bank } from '../../core/records/bank';
 import { readList } from '../../core/records/list-response';
-
-import { WalletApi } from './wallet-api';
-import type { Bank } from './wallet-records';
 
 /**
  * The banks, asked for the first time a form needs them and kept from then on. A failed list
@@ -13,7 +12,7 @@ export function useBankList() {
   const [banks, setBanks] = useState<Bank[]>([]);
   const loadBanks = useCallback(() => {
     if (banks.length > 0) return;
-    WalletApi.getBanks()
+    BanksApi.getBanks()
       .then((body) => setBanks(readList<Bank>(body)))
       .catch(() => {});
   }, [banks.length]);

@@ -1,5 +1,5 @@
-import { accountNumberInput } from './use-account-name';
-import type { Bank } from './wallet-records';
+import type { Bank } from '../../core/records/bank';
+import { accountNumberInput } from '../hooks/use-account-name';
 
 export interface BankAccountFieldsProps {
   /** Empty until the list has loaded. */

@@ -1,6 +1,6 @@
-import { largestAmount, typedRefusals } from '../../core/money/typed-number';
-import type { InventoryItem, PackageType } from '../../core/records/inventory-item';
-import { lineTotal, saleAmounts, type SaleAmounts } from '../../core/records/sale';
+import { largestAmount, typedRefusals } from '../money/typed-number';
+import type { InventoryItem, PackageType } from '../records/inventory-item';
+import { lineTotal, saleAmounts, type SaleAmounts } from '../records/sale';
 
 import type { SellableUnit } from './sellable-units';
 

@@ -1,8 +1,7 @@
 import type { FormEvent } from 'react';
 
-import { Field } from '../../shell/widgets/Field';
-import { FormFooter } from '../../shell/widgets/FormDialogButtons';
-
+import { Field } from './Field';
+import { FormFooter } from './FormDialogButtons';
 import type { CustomerFormData } from './customer-form-data';
 import './customer-form.css';
 

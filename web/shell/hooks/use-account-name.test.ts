@@ -1,13 +1,13 @@
 import { act, renderHook } from '@testing-library/react';
 
+import { BanksApi } from '../../core/domain/banks-api';
 import { useToastStore } from '../../core/toast/toast-store';
 import { deferred } from '../../test/answers';
 
 import { accountNumberInput, useAccountName } from './use-account-name';
-import { WalletApi } from './wallet-api';
 
-vi.mock('./wallet-api', () => ({ WalletApi: { resolveAccount: vi.fn() } }));
-const resolveAccount = vi.mocked(WalletApi.resolveAccount);
+vi.mock('../../core/domain/banks-api', () => ({ BanksApi: { resolveAccount: vi.fn() } }));
+const resolveAccount = vi.mocked(BanksApi.resolveAccount);
 
 type Inputs = { bankCode: string; accountNumber: string; enabled?: boolean };
 

@@ -1,5 +1,5 @@
-import { readAmount } from '../../core/money/money';
-import type { InventoryItem, PackageType } from '../../core/records/inventory-item';
+import { readAmount } from '../money/money';
+import type { InventoryItem, PackageType } from '../records/inventory-item';
 
 /** The units the counter sells in, in the order the product cards show them. */
 export const posUnitFields = [

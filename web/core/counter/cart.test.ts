@@ -1,4 +1,4 @@
-import type { InventoryItem } from '../../core/records/inventory-item';
+import type { InventoryItem } from '../records/inventory-item';
 
 import {
   addUnit,
