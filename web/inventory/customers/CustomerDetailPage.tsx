@@ -7,6 +7,7 @@ import { readList, readMeta } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
 import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { saleReceiptNo } from '../../sales/history/sale-receipt-no';
 import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
@@ -98,7 +99,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
   const place = customer ? joinPresent(customer.address, customer.city, customer.state) : '';
 
   const viewOrder = (sale: Sale) =>
-    openTab(`sale_detail:${sale._id}`, {
+    openTab(detailPageId('sale_detail:', sale._id), {
       title: sale.invoiceNo || 'Order',
       params: { saleId: sale._id },
     });
