@@ -5,6 +5,7 @@ import { branchId, type Branch } from '../../core/records/branch';
 import { readList } from '../../core/records/list-response';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
@@ -26,7 +27,7 @@ const loadBranches = async () => readList<Branch>(await BranchesApi.getBranches(
 export function openBranchDetail(branch: Branch): void {
   const id = branchId(branch) ?? '';
   const name = branch.branchName ?? '';
-  useWorkspaceStore.getState().openTab(`branch_detail:${id}`, {
+  useWorkspaceStore.getState().openTab(detailPageId('branch_detail:', id), {
     title: name,
     params: { branchId: id, branchName: name },
   });

@@ -1,4 +1,4 @@
-import { detailPrefixOf } from '../workspace/page-ids';
+import { detailPrefixOf, type DetailPrefix, type PageId } from '../workspace/page-ids';
 
 import type { UserRole } from './roles';
 
@@ -107,8 +107,11 @@ export const permissionKeys: readonly PermissionKey[] = [
   ...fashionPermissionKeys,
 ];
 
+/** A page, or every detail tab of one prefix: what the access tables list. */
+type GatedPage = PageId | DetailPrefix;
+
 /** The key each page needs; detail ids are listed by their prefix. Pages not listed need none. */
-export const pagePermissions: Readonly<Record<string, PermissionKey>> = {
+export const pagePermissions: Readonly<Partial<Record<GatedPage, PermissionKey>>> = {
   pos: 'create_sales',
   fashion_pos: 'create_sales',
   sales_history: 'view_sales_history',
@@ -140,9 +143,14 @@ export const pagePermissions: Readonly<Record<string, PermissionKey>> = {
 };
 
 /** The key a page or detail tab needs, or undefined when it needs none. */
-export function pagePermissionFor(pageId: string): PermissionKey | undefined {
-  const lookup = detailPrefixOf(pageId) ?? pageId;
-  return Object.hasOwn(pagePermissions, lookup) ? pagePermissions[lookup] : undefined;
+export function pagePermissionFor(tabId: string): PermissionKey | undefined {
+  const lookup = gatedPageOf(tabId);
+  return Object.hasOwn(pagePermissions, lookup) ? pagePermissions[lookup as GatedPage] : undefined;
+}
+
+/** The entry a tab id is listed under: its detail prefix, else the id itself. */
+function gatedPageOf(tabId: string): string {
+  return detailPrefixOf(tabId) ?? tabId;
 }
 
 /** Pages for the business's owner only: they need one of these roles rather than a key. */
@@ -152,11 +160,10 @@ export const businessManagementPages = [
   'staff_management',
   'staff_permissions',
   'audit_logs',
-] as const;
+] as const satisfies readonly GatedPage[];
 
 export const businessManagementRoles: readonly UserRole[] = ['BUSINESS_OWNER', 'SUPER_ADMIN'];
 
-export function isBusinessManagementPage(pageId: string): boolean {
-  const lookup = detailPrefixOf(pageId) ?? pageId;
-  return (businessManagementPages as readonly string[]).includes(lookup);
+export function isBusinessManagementPage(tabId: string): boolean {
+  return (businessManagementPages as readonly string[]).includes(gatedPageOf(tabId));
 }

@@ -1,86 +1,73 @@
+interface PageEntry {
+  /** The tab's title; a page without one (the fashion menu's) shows its id as the title. */
+  title?: string;
+  /** No screen yet: the router shows its work-in-progress view. */
+  placeholder?: true;
+}
+
+/**
+ * Every page the workspace opens, one entry each. The permission table, the rail's menus, the
+ * page table and the commands name pages by these ids, so a misspelt id fails the type check.
+ */
+const pageTable = {
+  dashboard: { title: 'Dashboard' },
+  pos: { title: 'POS' },
+  sales_history: { title: 'Sales History' },
+  billing: { title: 'Billing', placeholder: true },
+  invoices: { title: 'Invoices' },
+  estimates: { title: 'Estimates' },
+  customers: { title: 'Customers' },
+  referrals: { title: 'Referrals' },
+  inventory_main: { title: 'Inventory' },
+  category_management: { title: 'Categories' },
+  catalog_management: { title: 'Catalog' },
+  barcode_management: { title: 'Barcode Management' },
+  expiry_management: { title: 'Expiry Management' },
+  stock_analytics: { title: 'Buying Analytics' },
+  sales_analytics: { title: 'Sales Analytics' },
+  suppliers: { title: 'Suppliers' },
+  requests: { title: 'Requests', placeholder: true },
+  alerts: { title: 'Alerts', placeholder: true },
+  wallet: { title: 'Wallet' },
+  expenses: { title: 'Expenses' },
+  debtors: { title: 'Debtors' },
+  creditors: { title: 'Creditors' },
+  reports: { title: 'Reports' },
+  insights: { title: 'Insights', placeholder: true },
+  settings: { title: 'Settings' },
+  staff_permissions: { title: 'Staff & Permissions' },
+  branches: { title: 'Branches' },
+  staff_management: { title: 'Staff Management' },
+  audit_logs: { title: 'Audit Logs' },
+  fashion_pos: {},
+  fashion_sales: {},
+  fashion_orders: {},
+  fashion_customers: {},
+  fashion_designs: {},
+  fashion_measurements: {},
+  fashion_inventory: {},
+  fashion_analytics: {},
+} as const satisfies Readonly<Record<string, PageEntry>>;
+
+export type PageId = keyof typeof pageTable;
+
+const pageIds = Object.keys(pageTable) as PageId[];
+const entryOf = (id: PageId): PageEntry => pageTable[id];
+
 /** Pages that open from the navigation, the palette and the toolbar. */
-export const titledPageIds = [
-  'dashboard',
-  'pos',
-  'sales_history',
-  'billing',
-  'invoices',
-  'estimates',
-  'customers',
-  'referrals',
-  'inventory_main',
-  'category_management',
-  'catalog_management',
-  'barcode_management',
-  'expiry_management',
-  'stock_analytics',
-  'sales_analytics',
-  'suppliers',
-  'requests',
-  'alerts',
-  'wallet',
-  'expenses',
-  'debtors',
-  'creditors',
-  'reports',
-  'insights',
-  'settings',
-  'staff_permissions',
-  'branches',
-  'staff_management',
-  'audit_logs',
-] as const;
+export const titledPageIds: readonly PageId[] = pageIds.filter((id) => entryOf(id).title);
 
 /** The fashion menu opens these without a title, so their tabs read as the id itself. */
-export const fashionPageIds = [
-  'fashion_pos',
-  'fashion_sales',
-  'fashion_orders',
-  'fashion_customers',
-  'fashion_designs',
-  'fashion_measurements',
-  'fashion_inventory',
-  'fashion_analytics',
-] as const;
+export const fashionPageIds: readonly PageId[] = pageIds.filter((id) => !entryOf(id).title);
 
-/** Titled pages without a screen yet; the router shows its work-in-progress view for them. */
-export const placeholderPageIds = ['billing', 'requests', 'alerts', 'insights'] as const;
+/** Titled pages without a screen yet. */
+export const placeholderPageIds: readonly PageId[] = pageIds.filter(
+  (id) => entryOf(id).placeholder,
+);
 
-export type TitledPageId = (typeof titledPageIds)[number];
-export type FashionPageId = (typeof fashionPageIds)[number];
-export type PageId = TitledPageId | FashionPageId;
-
-export const tabTitles: Readonly<Record<TitledPageId, string>> = {
-  dashboard: 'Dashboard',
-  pos: 'POS',
-  sales_history: 'Sales History',
-  billing: 'Billing',
-  invoices: 'Invoices',
-  estimates: 'Estimates',
-  customers: 'Customers',
-  referrals: 'Referrals',
-  inventory_main: 'Inventory',
-  category_management: 'Categories',
-  catalog_management: 'Catalog',
-  barcode_management: 'Barcode Management',
-  expiry_management: 'Expiry Management',
-  stock_analytics: 'Buying Analytics',
-  sales_analytics: 'Sales Analytics',
-  suppliers: 'Suppliers',
-  requests: 'Requests',
-  alerts: 'Alerts',
-  wallet: 'Wallet',
-  expenses: 'Expenses',
-  debtors: 'Debtors',
-  creditors: 'Creditors',
-  reports: 'Reports',
-  insights: 'Insights',
-  settings: 'Settings',
-  staff_permissions: 'Staff & Permissions',
-  branches: 'Branches',
-  staff_management: 'Staff Management',
-  audit_logs: 'Audit Logs',
-};
+export const tabTitles: Readonly<Partial<Record<PageId, string>>> = Object.fromEntries(
+  titledPageIds.map((id) => [id, entryOf(id).title]),
+);
 
 /** A detail tab is one of these prefixes followed by the record id, so each record opens once. */
 export const detailPrefixes = [
@@ -91,17 +78,27 @@ export const detailPrefixes = [
 ] as const;
 
 export type DetailPrefix = (typeof detailPrefixes)[number];
+export type DetailTabId = `${DetailPrefix}${string}`;
+/** What a tab may be opened as: a page, or a record's detail page. */
+export type TabId = PageId | DetailTabId;
 
-export function detailPageId(prefix: DetailPrefix, recordId: string): string {
+/** The tab id of one record's detail page; every detail tab is opened under this id. */
+export function detailPageId(prefix: DetailPrefix, recordId: string): DetailTabId {
   return `${prefix}${recordId}`;
 }
 
 /** The prefix of a detail id (`sale_detail:` for `sale_detail:42`), or undefined for a plain page. */
-export function detailPrefixOf(pageId: string): DetailPrefix | undefined {
-  return detailPrefixes.find((prefix) => pageId.startsWith(prefix));
+export function detailPrefixOf(tabId: string): DetailPrefix | undefined {
+  return detailPrefixes.find((prefix) => tabId.startsWith(prefix));
 }
 
-/** The default title of a page id: its entry in `tabTitles`, else the id itself. */
-export function defaultTabTitle(pageId: string): string {
-  return Object.hasOwn(tabTitles, pageId) ? tabTitles[pageId as TitledPageId] : pageId;
+/** The page a tab id names, or undefined for a detail tab or an id no page has. */
+export function pageIdOf(tabId: string): PageId | undefined {
+  return Object.hasOwn(pageTable, tabId) ? (tabId as PageId) : undefined;
+}
+
+/** The default title of a tab id: its page's title, else the id itself. */
+export function defaultTabTitle(tabId: string): string {
+  const pageId = pageIdOf(tabId);
+  return (pageId && entryOf(pageId).title) || tabId;
 }

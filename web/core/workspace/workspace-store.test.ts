@@ -1,6 +1,12 @@
 import { signInTestBusiness, testOwner } from '../../test/business-session';
 
-import { createWorkspaceStore, workspaceStorageKey, type WorkspaceTab } from './workspace-store';
+import type { TabId } from './page-ids';
+import {
+  createWorkspaceStore,
+  workspaceStorageKey,
+  type OpenTabOptions,
+  type WorkspaceTab,
+} from './workspace-store';
 
 signInTestBusiness();
 
@@ -18,7 +24,7 @@ function storeWith(ids: string[], activeTabId: string) {
 }
 
 describe('openTab', () => {
-  it.each([
+  it.each<{ id: TabId; options: OpenTabOptions | undefined; title: string }>([
     { id: 'pos', options: undefined, title: 'POS' },
     { id: 'staff_permissions', options: undefined, title: 'Staff & Permissions' },
     { id: 'fashion_pos', options: undefined, title: 'fashion_pos' },

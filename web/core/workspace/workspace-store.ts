@@ -5,7 +5,7 @@ import { businessPersistedStorage, followBusiness } from '../offline/business-st
 import { validEntries } from '../offline/local-storage';
 import { isRecord } from '../records/readers';
 
-import { defaultTabTitle } from './page-ids';
+import { defaultTabTitle, type TabId } from './page-ids';
 
 export { tabTitles } from './page-ids';
 
@@ -46,7 +46,8 @@ export interface WorkspaceStoreState {
   showNotifications: boolean;
   showCommandPalette: boolean;
   showFab: boolean;
-  openTab: (id: string, options?: OpenTabOptions) => void;
+  /** Opens the tab, or brings it forward when it is open already. */
+  openTab: (id: TabId, options?: OpenTabOptions) => void;
   closeTab: (id: string) => void;
   setActiveTab: (id: string) => void;
   toggleNavGroup: (group: string) => void;

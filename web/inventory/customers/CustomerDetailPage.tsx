@@ -8,6 +8,7 @@ import { unwrapData } from '../../core/records/readers';
 import { salePaymentMethod, saleTotal, type Sale } from '../../core/records/sale';
 import { saleReceiptNo } from '../../core/records/sale-receipt-no';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { capitalised, dateText, dateTimeText } from '../../shell/format/display-text';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
@@ -98,7 +99,7 @@ export function CustomerDetailPage({ customerId, customerName }: CustomerDetailP
   const place = customer ? joinPresent(customer.address, customer.city, customer.state) : '';
 
   const viewOrder = (sale: Sale) =>
-    openTab(`sale_detail:${sale._id}`, {
+    openTab(detailPageId('sale_detail:', sale._id), {
       title: sale.invoiceNo || 'Order',
       params: { saleId: sale._id },
     });

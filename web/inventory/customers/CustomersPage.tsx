@@ -7,6 +7,7 @@ import { serviceAnswerOf } from '../../core/offline/service-answer';
 import type { Customer, CustomerStatus } from '../../core/records/customer';
 import { readList, readMeta } from '../../core/records/list-response';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
 import { useRecordForm } from '../../shell/hooks/use-record-form';
@@ -93,7 +94,7 @@ export function CustomersPage() {
   };
 
   const viewDetails = (customer: Customer) =>
-    openTab(`customer_detail:${customer._id}`, {
+    openTab(detailPageId('customer_detail:', customer._id), {
       title: customer.name,
       params: { customerId: customer._id, customerName: customer.name },
     });

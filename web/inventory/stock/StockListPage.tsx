@@ -23,6 +23,7 @@ import { unwrapData } from '../../core/records/readers';
 import { stockCountsOf } from '../../core/records/stock-counts';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
@@ -131,7 +132,7 @@ export function StockListPage() {
     }
   };
   const view = (item: Row) =>
-    openTab(`item_detail:${item._id}`, {
+    openTab(detailPageId('item_detail:', item._id), {
       title: item.name,
       params: { itemId: item._id, itemName: item.name },
     });

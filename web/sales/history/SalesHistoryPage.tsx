@@ -11,6 +11,7 @@ import { readMeta } from '../../core/records/list-response';
 import { saleInvoiceNo, type Sale } from '../../core/records/sale';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
+import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { useBranches, useCategories } from '../../shell/hooks/use-lookups';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
@@ -72,7 +73,7 @@ export function SalesHistoryPage() {
   const pendingRows = useMemo(() => pendingSales.map(pendingSaleRow), [pendingSales]);
 
   const viewDetails = (sale: Sale) =>
-    openTab(`sale_detail:${sale._id}`, {
+    openTab(detailPageId('sale_detail:', sale._id), {
       title: sale.invoiceNo || 'Order',
       params: { saleId: sale._id },
     });

@@ -4,7 +4,8 @@ import { useEffect, useId, useRef, useState } from 'react';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
-import { filterCommands, paletteCommands, type PaletteCommand } from './palette-commands';
+import { commands, filterPalette, paletteEntries, type CommandId } from './commands';
+import { useRunCommand } from './use-run-command';
 
 /** Ctrl+K or Meta+K opens the palette anywhere in the workspace; Escape closes it. */
 export function CommandPalette() {
@@ -30,7 +31,7 @@ export function CommandPalette() {
 }
 
 function OpenPalette() {
-  const openTab = useWorkspaceStore((state) => state.openTab);
+  const run = useRunCommand();
   const closeCommandPalette = useWorkspaceStore((state) => state.closeCommandPalette);
   const [query, setQuery] = useState('');
   const [selected, setSelected] = useState(0);
@@ -38,7 +39,7 @@ function OpenPalette() {
   const listId = useId();
 
   // Every entry shows; a page the user may not open shows its access-restricted view.
-  const results = filterCommands(paletteCommands, query);
+  const results = filterPalette(paletteEntries, query);
   const optionId = (index: number) => `${listId}-${index}`;
 
   useEffect(() => {
@@ -49,8 +50,8 @@ function OpenPalette() {
     };
   }, []);
 
-  const runCommand = (command: PaletteCommand) => {
-    openTab(command.target);
+  const runCommand = (id: CommandId) => {
+    run(id);
     closeCommandPalette();
   };
 
@@ -89,8 +90,8 @@ function OpenPalette() {
                 setSelected((index) => Math.max(index - 1, 0));
               } else if (event.key === 'Enter') {
                 event.preventDefault();
-                const command = results[selected];
-                if (command) runCommand(command);
+                const entry = results[selected];
+                if (entry) runCommand(entry.id);
               } else if (event.key === 'Tab') {
                 // The palette is one field; Tab must not wander into the page behind it.
                 event.preventDefault();
@@ -102,22 +103,22 @@ function OpenPalette() {
           {results.length === 0 ? (
             <div className="cmd-empty">No results found</div>
           ) : (
-            results.map((command, index) => (
+            results.map(({ id }, index) => (
               <div
-                key={command.id}
+                key={id}
                 id={optionId(index)}
                 role="option"
                 aria-selected={index === selected}
                 className={index === selected ? 'cmd-item selected' : 'cmd-item'}
                 onMouseMove={() => setSelected(index)}
-                onClick={() => runCommand(command)}
+                onClick={() => runCommand(id)}
               >
                 <span className="cmd-item-icon">
-                  <NavIcon name={command.icon} size={16} />
+                  <NavIcon name={commands[id].icon} size={16} />
                 </span>
-                <span className="cmd-item-text">{command.label}</span>
-                {command.shortcut ? (
-                  <kbd className="cmd-item-shortcut">{command.shortcut}</kbd>
+                <span className="cmd-item-text">{commands[id].label}</span>
+                {commands[id].shortcut ? (
+                  <kbd className="cmd-item-shortcut">{commands[id].shortcut}</kbd>
                 ) : null}
               </div>
             ))

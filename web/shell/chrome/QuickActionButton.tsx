@@ -4,19 +4,13 @@ import { useId } from 'react';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
-
-export const quickActions = [
-  { label: 'Add Expense', icon: 'Banknote', pageId: 'expenses' },
-  { label: 'Add Item', icon: 'Package', pageId: 'inventory_main' },
-  { label: 'New Customer', icon: 'Users', pageId: 'customers' },
-  { label: 'New Invoice', icon: 'FileText', pageId: 'invoices' },
-  { label: 'New Sale', icon: 'ShoppingCart', pageId: 'pos' },
-] as const;
+import { commands, quickActions } from './commands';
+import { useRunCommand } from './use-run-command';
 
 export function QuickActionButton() {
   const showFab = useWorkspaceStore((state) => state.showFab);
   const toggleFab = useWorkspaceStore((state) => state.toggleFab);
-  const openTab = useWorkspaceStore((state) => state.openTab);
+  const run = useRunCommand();
   const menuId = useId();
 
   return (
@@ -34,18 +28,18 @@ export function QuickActionButton() {
       {showFab ? (
         <div className="fab-menu" id={menuId}>
           {/* Every entry shows; a page the user may not open shows its access-restricted view. */}
-          {quickActions.map((action) => (
+          {quickActions.map((id) => (
             <button
               type="button"
-              key={action.label}
+              key={id}
               className="fab-menu-item"
               onClick={() => {
-                openTab(action.pageId);
+                run(id);
                 toggleFab();
               }}
             >
-              <NavIcon name={action.icon} size={16} />
-              {action.label}
+              <NavIcon name={commands[id].icon} size={16} />
+              {commands[id].label}
             </button>
           ))}
         </div>

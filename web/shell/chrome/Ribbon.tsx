@@ -1,35 +1,12 @@
-import { fullSync } from '../../core/offline/sync-all';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 
 import { NavIcon } from './NavIcon';
-import { sendPageCommand } from './page-commands';
-import { comingSoonMessage, ribbonFor, type RibbonAction } from './ribbon-config';
+import { commands, ribbonFor } from './commands';
+import { useRunCommand } from './use-run-command';
 
 export function Ribbon() {
   const activeTabId = useWorkspaceStore((state) => state.activeTabId);
-  const openTab = useWorkspaceStore((state) => state.openTab);
-
-  const run = (action: RibbonAction) => {
-    switch (action.kind) {
-      case 'comingSoon':
-        window.alert(comingSoonMessage);
-        return;
-      case 'message':
-        window.alert(action.text);
-        return;
-      case 'command':
-        if (sendPageCommand(action.command)) window.alert(action.text);
-        return;
-      case 'open':
-        openTab(action.pageId);
-        return;
-      case 'sync':
-        void fullSync();
-        return;
-      case 'none':
-        return;
-    }
-  };
+  const run = useRunCommand();
 
   return (
     <div className="ribbon">
@@ -39,17 +16,12 @@ export function Ribbon() {
             {group.label}
           </span>
           <div className="ribbon-group-buttons">
-            {group.buttons.map((button) => (
-              <button
-                type="button"
-                key={button.label}
-                className="ribbon-btn"
-                onClick={() => run(button.action)}
-              >
+            {group.commands.map((id) => (
+              <button type="button" key={id} className="ribbon-btn" onClick={() => run(id)}>
                 <span className="ribbon-btn-icon">
-                  <NavIcon name={button.icon} size={16} />
+                  <NavIcon name={commands[id].icon} size={16} />
                 </span>
-                {button.label}
+                {commands[id].label}
               </button>
             ))}
           </div>

@@ -1,10 +1,13 @@
+import type { PageId } from '../../core/workspace/page-ids';
+
 export interface NavChild {
   label: string;
-  key: string;
+  key: PageId;
 }
 
+/** Items and children open the page of their key; a group's key names only the group. */
 export type NavMenuEntry =
-  | { type: 'item'; label: string; key: string; icon: string }
+  | { type: 'item'; label: string; key: PageId; icon: string }
   | { type: 'section'; label: string }
   | { type: 'group'; label: string; key: string; icon: string; children: NavChild[] };
 
@@ -114,7 +117,7 @@ export const businessManagementEntries: readonly NavMenuEntry[] = [
  */
 export function visibleMenu(
   menu: readonly NavMenuEntry[],
-  canOpen: (pageId: string) => boolean,
+  canOpen: (pageId: PageId) => boolean,
 ): NavMenuEntry[] {
   const visible: NavMenuEntry[] = [];
   for (const entry of menu) {

@@ -7,7 +7,12 @@ import {
   type PermissionKey,
 } from '../../core/access/permissions';
 import type { UserRole } from '../../core/access/roles';
-import { detailPrefixOf, type DetailPrefix, type PageId } from '../../core/workspace/page-ids';
+import {
+  detailPrefixOf,
+  pageIdOf,
+  type DetailPrefix,
+  type PageId,
+} from '../../core/workspace/page-ids';
 
 export type ScreenParams = Record<string, unknown>;
 export type ScreenRenderer = (params: ScreenParams) => ReactNode;
@@ -25,7 +30,8 @@ export interface PageRegistry {
 export function screenFor(registry: PageRegistry, id: string): ScreenRenderer | undefined {
   const prefix = detailPrefixOf(id);
   if (prefix) return registry.details[prefix];
-  return Object.hasOwn(registry.pages, id) ? registry.pages[id as PageId] : undefined;
+  const pageId = pageIdOf(id);
+  return pageId && Object.hasOwn(registry.pages, pageId) ? registry.pages[pageId] : undefined;
 }
 
 export interface PageGate {
