@@ -11,7 +11,7 @@ import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { CustomerForm } from '../../sales/customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../../sales/customers/customer-form-data';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
-import { useRecordForm } from '../../shell/hooks/use-record-form';
+import { recordFormProps, useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { ListHeader } from '../../shell/widgets/ListHeader';
 import { ListPane } from '../../shell/widgets/ListPane';
@@ -189,14 +189,7 @@ export function CustomersPage() {
         title={dialog.editing ? 'Edit Customer' : 'Add New Customer'}
         width={420}
       >
-        <CustomerForm
-          formData={dialog.form}
-          onChange={dialog.setForm}
-          onSubmit={(event) => void dialog.submit(event)}
-          onCancel={dialog.close}
-          isSaving={dialog.saving}
-          submitLabel="Save Customer"
-        />
+        <CustomerForm {...recordFormProps(dialog)} submitLabel="Save Customer" />
       </Modal>
 
       <ConfirmDeleteDialog

@@ -1,6 +1,6 @@
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
-import { useRecordForm } from '../../shell/hooks/use-record-form';
+import { recordFormProps, useRecordForm } from '../../shell/hooks/use-record-form';
 import { Modal } from '../../shell/widgets/Modal';
 import { CustomerForm } from '../customers/CustomerForm';
 import { emptyCustomerForm, type CustomerFormData } from '../customers/customer-form-data';
@@ -26,14 +26,7 @@ export function useAddCustomer(onAdded: (customer: Customer) => void) {
 export function AddCustomerDialog({ dialog }: { dialog: ReturnType<typeof useAddCustomer> }) {
   return (
     <Modal open={dialog.open} onClose={dialog.close} title="Add New Customer" width={420}>
-      <CustomerForm
-        formData={dialog.form}
-        onChange={dialog.setForm}
-        onSubmit={(event) => void dialog.submit(event)}
-        onCancel={dialog.close}
-        isSaving={dialog.saving}
-        submitLabel="Save Customer"
-      />
+      <CustomerForm {...recordFormProps(dialog)} submitLabel="Save Customer" />
     </Modal>
   );
 }

@@ -90,3 +90,22 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
 
   return { open, editing, form, setForm, saving, openAdd, openEdit, close, submit };
 }
+
+interface FormDialogParts<F> {
+  form: F;
+  setForm: (form: F) => void;
+  submit: (event: FormEvent<HTMLFormElement>) => Promise<void>;
+  close: () => void;
+  saving: boolean;
+}
+
+/** What a record's form takes from its dialog: the fields, their changes, the save and cancel. */
+export function recordFormProps<F>(dialog: FormDialogParts<F>) {
+  return {
+    formData: dialog.form,
+    onChange: dialog.setForm,
+    onSubmit: (event: FormEvent<HTMLFormElement>) => void dialog.submit(event),
+    onCancel: dialog.close,
+    isSaving: dialog.saving,
+  };
+}
