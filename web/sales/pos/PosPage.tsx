@@ -87,7 +87,7 @@ export function PosPage() {
           onOpenDrafts={drafts.openDrafts}
           onAddCustomer={addCustomer.openAdd}
           onSaveDraft={drafts.parkCart}
-          onCheckout={() => void checkout.checkout(counter, branchId)}
+          onCheckout={() => void checkout.sell(counter, branchId)}
         />
       </div>
 

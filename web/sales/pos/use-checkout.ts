@@ -18,7 +18,7 @@ export interface Checkout {
   /** Counts the sales recorded or queued here: each one reloads the grid's stock. */
   salesMade: number;
   /** Sells the cart given (the counter's, or a draft's just loaded) from the branch given. */
-  checkout: (sale: CounterState, branchId: string) => Promise<void>;
+  sell: (sale: CounterState, branchId: string) => Promise<void>;
   /** True from the moment a checkout starts, before the screen has drawn it. */
   isRunning: () => boolean;
   /** Settles once the checkout on its way, if any, has its answer. */
@@ -49,7 +49,7 @@ export function useCheckout(dispatch: Dispatch<CounterAction>): Checkout {
     };
   }, []);
 
-  const checkout = async (sale: CounterState, saleBranchId: string) => {
+  const sell = async (sale: CounterState, saleBranchId: string) => {
     if (sale.cart.length === 0 || running.current) return;
     const refusal = checkoutRefusal({ ...sale, branchId: saleBranchId });
     if (refusal) {
@@ -95,7 +95,7 @@ export function useCheckout(dispatch: Dispatch<CounterAction>): Checkout {
     receiptSale,
     closeReceipt: useCallback(() => setReceiptSale(null), []),
     salesMade,
-    checkout,
+    sell,
     isRunning: useCallback(() => running.current, []),
     settled: useCallback(() => answered.current, []),
     parkedMidCheckout: useCallback((draftId: string) => {

@@ -80,7 +80,7 @@ export function useCounterDrafts({
     onSaveAndPrint: (draft) => {
       // The checkout runs on the draft's values, not on the cart they replace.
       const loaded = loadDraft(draft);
-      void checkout.checkout(loaded.state, loaded.branch);
+      void checkout.sell(loaded.state, loaded.branch);
     },
   };
 
