@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 
 import { toast } from '../core/toast/toast-store';
+import { useLatestLoad } from '../shell/hooks/use-latest-load';
 
 export interface LoadedList<T> {
   rows: T[];
@@ -21,29 +22,20 @@ export function useLoadedList<T>(load: () => Promise<T[]>, failureText: string):
   useEffect(() => {
     latest.current = { load, failureText };
   });
-  const sequence = useRef(0);
+  const { run, drop } = useLatestLoad();
 
   // Sets state only once the answer is in, so the first load may start from an effect.
   const fetchRows = useCallback(() => {
-    const seq = ++sequence.current;
-    const { load: run, failureText: failure } = latest.current;
-    // A load that throws at once (a malformed id) fails like one that is refused.
-    Promise.resolve()
-      .then(run)
-      .then(
-        (loaded) => {
-          if (seq !== sequence.current) return;
-          setRows(loaded);
-          setLoading(false);
-        },
-        (error: unknown) => {
-          if (seq !== sequence.current) return;
-          console.error(failure, error);
-          toast.error(failure);
-          setLoading(false);
-        },
-      );
-  }, []);
+    const { load: request, failureText: failure } = latest.current;
+    void run(request, {
+      answer: setRows,
+      failure: (error) => {
+        console.error(failure, error);
+        toast.error(failure);
+      },
+      settled: () => setLoading(false),
+    });
+  }, [run]);
 
   const reload = useCallback(() => {
     setLoading(true);
@@ -53,11 +45,9 @@ export function useLoadedList<T>(load: () => Promise<T[]>, failureText: string):
   // Loads again when the screen asks for another list (another branch's staff, say).
   useEffect(() => {
     fetchRows();
-    // Answers that arrive after the screen is gone are dropped.
-    return () => {
-      sequence.current += 1;
-    };
-  }, [fetchRows, load]);
+    // An answer for the list asked for before is dropped.
+    return drop;
+  }, [fetchRows, drop, load]);
 
   return { rows, loading, reload };
 }

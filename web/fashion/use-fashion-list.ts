@@ -1,15 +1,8 @@
-import {
-  useCallback,
-  useEffect,
-  useMemo,
-  useState,
-  type Dispatch,
-  type SetStateAction,
-} from 'react';
+import { useCallback, useEffect, useState, type Dispatch, type SetStateAction } from 'react';
 
-import { createLatestGate } from '../core/api/latest-request';
 import { loadCached } from '../core/offline/cached-load';
 import { readList } from '../core/records/list-response';
+import { useLatestLoad } from '../shell/hooks/use-latest-load';
 
 /** A fashion list's filter: plain texts, every one sent, empty for "all". */
 export type FashionFilter = Readonly<Record<string, string>>;
@@ -64,7 +57,7 @@ export function useFashionList<T, F extends FashionFilter>({
   // Loading lasts until the newest request for the filter shown settles (or a reload does).
   const [settledText, setSettledText] = useState<string | null>(null);
   const [reloading, setReloading] = useState(false);
-  const gate = useMemo(() => createLatestGate(), []);
+  const { run, drop } = useLatestLoad();
   const filterText = JSON.stringify(filter);
 
   // The request alone, without touching the screen's state; `show` applies its outcome.
@@ -100,27 +93,26 @@ export function useFashionList<T, F extends FashionFilter>({
   );
 
   const load = useCallback(
-    (chosenText: string) => {
-      const ticket = gate.next();
-      return request(chosenText).then((shown) => {
-        if (!gate.isCurrent(ticket)) return;
-        if (shown) {
-          setRows(shown.rows);
-          setRowsKey(shown.rowsKey);
-          setOffline(shown.offline);
-        }
-        setSettledText(chosenText);
-        setReloading(false);
-      });
-    },
-    [gate, request],
+    (chosenText: string) =>
+      run(() => request(chosenText), {
+        answer: (shown) => {
+          if (shown) {
+            setRows(shown.rows);
+            setRowsKey(shown.rowsKey);
+            setOffline(shown.offline);
+          }
+          setSettledText(chosenText);
+          setReloading(false);
+        },
+      }),
+    [run, request],
   );
 
   useEffect(() => {
     void load(filterText);
     // An answer that arrives after the filter changed, or the page closed, is dropped.
-    return () => void gate.next();
-  }, [filterText, load, gate]);
+    return drop;
+  }, [filterText, load, drop]);
 
   const reload = useCallback(() => {
     setReloading(true);

@@ -10,7 +10,7 @@ import { toast } from '../../core/toast/toast-store';
 import { detailPageId } from '../../core/workspace/page-ids';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { usePagedList } from '../../shell/hooks/use-paged-list';
-import { useRecordForm } from '../../shell/hooks/use-record-form';
+import { recordFormProps, useRecordForm } from '../../shell/hooks/use-record-form';
 import { ConfirmDeleteDialog } from '../../shell/widgets/ConfirmDeleteDialog';
 import { CustomerForm } from '../../shell/widgets/CustomerForm';
 import { ListHeader } from '../../shell/widgets/ListHeader';
@@ -190,14 +190,7 @@ export function CustomersPage() {
         title={dialog.editing ? 'Edit Customer' : 'Add New Customer'}
         width={420}
       >
-        <CustomerForm
-          formData={dialog.form}
-          onChange={dialog.setForm}
-          onSubmit={(event) => void dialog.submit(event)}
-          onCancel={dialog.close}
-          isSaving={dialog.saving}
-          submitLabel="Save Customer"
-        />
+        <CustomerForm {...recordFormProps(dialog)} submitLabel="Save Customer" />
       </Modal>
 
       <ConfirmDeleteDialog

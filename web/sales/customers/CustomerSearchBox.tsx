@@ -1,11 +1,11 @@
 import { Plus, X } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 
-import { createLatestGate } from '../../core/api/latest-request';
 import { CustomersApi } from '../../core/domain/customers-api';
 import type { Customer } from '../../core/records/customer';
 import { readList } from '../../core/records/list-response';
+import { useLatestLoad } from '../../shell/hooks/use-latest-load';
 import { SearchInput } from '../../shell/widgets/SearchInput';
 
 import { useDropdownPlacement } from './use-dropdown-placement';
@@ -45,27 +45,23 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
   const [searching, setSearching] = useState(false);
   const boxRef = useRef<HTMLDivElement>(null);
   const listRef = useRef<HTMLDivElement>(null);
-  const gate = useMemo(() => createLatestGate(), []);
+  const { run, drop } = useLatestLoad();
   const showList = open && query.trim() !== '' && !selected;
   const placement = useDropdownPlacement(boxRef, showList, dropdownHeight);
 
   useEffect(() => {
     if (query.trim() === '') return;
-    const ticket = gate.next();
+    // From the keystroke on, an answer still on its way is for a text that is gone.
+    drop();
     const timer = window.setTimeout(() => {
-      CustomersApi.getCustomers({ search: query, status: 'ACTIVE', limit: 10 })
-        .then((body) => {
-          if (gate.isCurrent(ticket)) setResults(readList<Customer>(body));
-        })
-        .catch(() => {
-          if (gate.isCurrent(ticket)) setResults([]);
-        })
-        .finally(() => {
-          if (gate.isCurrent(ticket)) setSearching(false);
-        });
+      void run(() => CustomersApi.getCustomers({ search: query, status: 'ACTIVE', limit: 10 }), {
+        answer: (body) => setResults(readList<Customer>(body)),
+        failure: () => setResults([]),
+        settled: () => setSearching(false),
+      });
     }, customerSearchDelayMs);
     return () => window.clearTimeout(timer);
-  }, [query, gate]);
+  }, [query, run, drop]);
 
   useEffect(() => {
     if (!open) return;
@@ -81,7 +77,7 @@ export function CustomerSearchBox({ selected, onSelect, onAddNew }: CustomerSear
     setQuery(text);
     setOpen(true);
     if (text.trim() === '') {
-      gate.next(); // an answer still on its way is for a text that is gone
+      drop(); // an answer still on its way is for a text that is gone
       setResults([]);
       setSearching(false);
     } else {

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type SetStateAction } from 'react';
 
-import { createLatestGate } from '../../core/api/latest-request';
 import { InventoryApi } from '../../core/domain/inventory-api';
 import type { InventoryItem } from '../../core/records/inventory-item';
 import { readList } from '../../core/records/list-response';
+import { useLatestLoad } from '../../shell/hooks/use-latest-load';
 
 export const gridDelayMs = 300;
 export const gridLimit = 60;
@@ -66,23 +66,18 @@ export function gridQuery({ branchId, search, category }: Omit<GridFilters, 'cha
 export function useInventoryGrid(filters: GridFilters, reloadToken = 0) {
   const [items, setItems] = useState<InventoryItem[]>([]);
   const [loading, setLoading] = useState(true);
-  const gate = useMemo(() => createLatestGate(), []);
+  const { run } = useLatestLoad();
 
   const load = useCallback(
-    async (query: GridFilters, showLoading: boolean) => {
-      const ticket = gate.next();
+    (query: GridFilters, showLoading: boolean) => {
       if (showLoading) setLoading(true);
-      try {
-        const body = await InventoryApi.getItems(gridQuery(query));
-        if (!gate.isCurrent(ticket)) return;
-        setItems(readList<InventoryItem>(body));
-      } catch (error) {
-        if (gate.isCurrent(ticket)) console.warn('Failed to load inventory for POS', error);
-      } finally {
-        if (gate.isCurrent(ticket)) setLoading(false);
-      }
+      return run(() => InventoryApi.getItems(gridQuery(query)), {
+        answer: (body) => setItems(readList<InventoryItem>(body)),
+        failure: (error) => console.warn('Failed to load inventory for POS', error),
+        settled: () => setLoading(false),
+      });
     },
-    [gate],
+    [run],
   );
 
   const { branchId, search, category, changedAt } = filters;

@@ -2,6 +2,8 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 
 import { toast } from '../../core/toast/toast-store';
 
+import { useLatestLoad } from './use-latest-load';
+
 export const pagedListDelayMs = 300;
 
 export interface PagedListQuery<F> {
@@ -68,48 +70,27 @@ export function usePagedList<F, T>({
     latest.current = { load, failureText, filters, page: currentPage, limit };
   });
 
-  const requestSeq = useRef(0);
+  const { run } = useLatestLoad();
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
-
   const runNow = useCallback(() => {
     clearTimeout(timer.current);
-    const seq = ++requestSeq.current;
-    const { load: run, failureText: failed, filters: f, page: p, limit: l } = latest.current;
+    const { load: request, failureText: failed, filters: f, page: p, limit: l } = latest.current;
     setLoading(true);
-    let request: Promise<T>;
-    try {
-      request = run({ page: p, limit: l, filters: f });
-    } catch (error) {
-      request = Promise.reject(error);
-    }
-    request.then(
-      (result) => {
-        if (seq !== requestSeq.current) return;
-        setData(result);
-        setLoading(false);
-      },
-      (error: unknown) => {
-        if (seq !== requestSeq.current) return;
-        setLoading(false);
+    void run(() => request({ page: p, limit: l, filters: f }), {
+      answer: setData,
+      failure: (error) => {
         if (!failed) return;
         console.error(failed, error);
         toast.error(failed);
       },
-    );
-  }, []);
+      settled: () => setLoading(false),
+    });
+  }, [run]);
 
   useEffect(() => {
     timer.current = setTimeout(runNow, delayMs);
     return () => clearTimeout(timer.current);
   }, [currentPage, limit, filtersKey, delayMs, runNow]);
-
-  // Answers that arrive after the list is gone are dropped.
-  useEffect(
-    () => () => {
-      requestSeq.current += 1;
-    },
-    [],
-  );
 
   const setPage = useCallback((next: number) => setPageState(Math.max(1, Math.floor(next))), []);
   const setLimit = useCallback((next: number) => {

@@ -4,20 +4,35 @@ import { isRecord } from '../../core/records/readers';
 import { withFailureToast } from '../../core/toast/failure-toast';
 import { toast } from '../../core/toast/toast-store';
 
-export interface RecordFormOptions<R, F> {
+interface AddFormOptions<F> {
   emptyForm: F;
-  /** The form filled with a record's fields, for editing it. */
-  formOf: (record: R) => F;
   /** A result `{pending: true}` is a change queued offline: the queue has said so already. */
   create: (form: F) => Promise<unknown>;
-  update: (record: R, form: F) => Promise<unknown>;
-  /** Toasts: after adding, after editing, and for a failure the service gave no message for. */
-  texts: { added: string; updated: string; failed: string };
   /** After a save: the list reloads. */
   onSaved: () => void;
   /** A failure the form shows itself: answers true, and no failure is toasted. */
   showsFailure?: (error: unknown) => boolean;
+  /** An add given up keeps what was typed for the next opening; only a saved one starts afresh. */
+  keepsUnsaved?: boolean;
 }
+
+/** A dialog that only adds records. */
+interface AddOnlyOptions<F> extends AddFormOptions<F> {
+  /** Toasts: after adding, and for a failure the service gave no message for. */
+  texts: { added: string; failed: string };
+  formOf?: undefined;
+  update?: undefined;
+}
+
+interface AddOrEditOptions<R, F> extends AddFormOptions<F> {
+  /** The form filled with a record's fields, for editing it. */
+  formOf: (record: R) => F;
+  update: (record: R, form: F) => Promise<unknown>;
+  /** Toasts: after adding, after editing, and for a failure the service gave no message for. */
+  texts: { added: string; updated: string; failed: string };
+}
+
+export type RecordFormOptions<R, F> = AddOnlyOptions<F> | AddOrEditOptions<R, F>;
 
 /**
  * The add-or-edit dialog of a list screen: which record it edits, the form, and the save that
@@ -33,10 +48,11 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
 
   const openAdd = () => {
     setEditing(null);
-    setForm(options.emptyForm);
+    if (!options.keepsUnsaved || editing) setForm(options.emptyForm);
     setOpen(true);
   };
   const openEdit = (record: R) => {
+    if (!options.formOf) return;
     setEditing(record);
     setForm(options.formOf(record));
     setOpen(true);
@@ -48,18 +64,22 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
     if (running.current) return;
     running.current = true;
     setSaving(true);
-    const { create, update, texts, onSaved, showsFailure } = options;
-    const save = () => (editing ? update(editing, form) : create(form));
+    const edit =
+      editing !== null && options.update
+        ? { record: editing, update: options.update, updated: options.texts.updated }
+        : null;
+    const save = () => (edit ? edit.update(edit.record, form) : options.create(form));
     try {
       const result = await save().catch((error: unknown) => {
-        if (showsFailure?.(error)) throw error;
-        return withFailureToast(() => Promise.reject(error), texts.failed);
+        if (options.showsFailure?.(error)) throw error;
+        return withFailureToast(() => Promise.reject(error), options.texts.failed);
       });
       if (!(isRecord(result) && result.pending === true)) {
-        toast.success(editing ? texts.updated : texts.added);
+        toast.success(edit ? edit.updated : options.texts.added);
       }
       setOpen(false);
-      onSaved();
+      if (options.keepsUnsaved) setForm(options.emptyForm);
+      options.onSaved();
     } catch {
       // Toasted or shown already; the dialog stays open with what was typed.
     } finally {
@@ -69,4 +89,23 @@ export function useRecordForm<R, F>(options: RecordFormOptions<R, F>) {
   };
 
   return { open, editing, form, setForm, saving, openAdd, openEdit, close, submit };
+}
+
+interface FormDialogParts<F> {
+  form: F;
+  setForm: (form: F) => void;
+  submit: (event: FormEvent<HTMLFormElement>) => Promise<void>;
+  close: () => void;
+  saving: boolean;
+}
+
+/** What a record's form takes from its dialog: the fields, their changes, the save and cancel. */
+export function recordFormProps<F>(dialog: FormDialogParts<F>) {
+  return {
+    formData: dialog.form,
+    onChange: dialog.setForm,
+    onSubmit: (event: FormEvent<HTMLFormElement>) => void dialog.submit(event),
+    onCancel: dialog.close,
+    isSaving: dialog.saving,
+  };
 }
