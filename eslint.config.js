@@ -52,7 +52,7 @@ export default tseslint.config(
     rules: {
       ...reactHooks.configs.recommended.rules,
       // A package never imports one of our files, so no cycle runs through one: not following
-      // the packages' own imports finds every cycle and spares most of the rule's time.
+      // the packages' own imports still finds every cycle, without reading every package.
       'import-x/no-cycle': ['error', { ignoreExternal: true }],
       'import-x/order': ['warn', { 'newlines-between': 'always', alphabetize: { order: 'asc' } }],
       '@typescript-eslint/no-unused-vars': [

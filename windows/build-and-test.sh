@@ -22,7 +22,7 @@ flags=(-std=c++23 -O1 -Wall -Wextra -Wpedantic -Werror -DUNICODE -D_UNICODE
 
 echo "== building in $out"
 # GoogleTest does not change between runs: build it once per build directory, unoptimised (its
-# own code is not under test, and -O0 halves its compile time).
+# own code is not under test, and optimising it would only slow the build).
 if [ ! -f "$out/obj/gtest-all.o" ]; then
   "$CXX" -std=c++23 -O0 -isystem "$GTEST/include" -I"$GTEST" \
     -c "$GTEST/src/gtest-all.cc" -o "$out/obj/gtest-all.o" &

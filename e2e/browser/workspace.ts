@@ -31,8 +31,8 @@ export async function signIn(page: Page, account: Pick<DemoAccount, 'email' | 'p
 
 /**
  * Opens the application signed in as one of the demo accounts, the shop's owner by default, from
- * a session its host keeps, as after a restart: the sign-in form costs seconds of the page's time
- * in every test. Tests about signing in, sessions and who may do what sign in with `signIn`.
+ * a session its host keeps, as after a restart, instead of filling the sign-in form in every
+ * test. Tests about signing in, sessions and who may do what sign in with `signIn`.
  */
 export async function signInAsDemo(
   page: Page,

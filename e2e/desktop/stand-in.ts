@@ -8,8 +8,8 @@ const servicePort = Number(process.env.NORVANE_TEST_SERVICE_PORT ?? 4100);
 /** Where the stand-in answers the REST calls, as the front end calls it. */
 export const serviceApiUrl = `http://127.0.0.1:${servicePort}/api/v1`;
 // Each file hashes the demo passwords and every sign-in checks one: scrypt at the service's own
-// cost is seconds of a small machine's run, and the window never sees it (the stand-in's own
-// tests check that cost).
+// cost is slow by design, and the window never sees it (the stand-in's own tests check that
+// cost).
 const passwordCost = 1024;
 
 /**

@@ -33,7 +33,8 @@ export interface AppSession {
 }
 
 // The dot changes until the shot is in (ten seconds at most), not for a fixed count: each frame
-// is a redraw of the window, and two seconds of frames after a shot cost a third of a CPU second.
+// is a redraw of the whole window, and frames drawn on after the shot only take the machine's
+// time from the tests.
 const redrawForScreenshot = `
   const dot = document.createElement('div');
   dot.style.cssText =

@@ -27,8 +27,8 @@ export interface ServiceHarness {
   signIn(who?: 'owner' | 'manager' | 'attendant' | 'fashion'): Promise<Session>;
 }
 
-// Every test resets the shop and signs in: scrypt at the service's own cost would be most of the
-// run. passwords.test.ts checks that cost once.
+// Every test resets the shop and signs in: scrypt at the service's own cost is slow by design,
+// and every test would pay it. passwords.test.ts checks that cost once.
 const testPasswordCost = 1024;
 
 export function serviceHarness(options: ServiceOptions = {}): ServiceHarness {

@@ -9,8 +9,7 @@ export default defineConfig({
     include: ['e2e/service/**/*.test.ts'],
     environment: 'node',
     // Each file starts a service of its own and the service keeps no state in its modules, so the
-    // files share their workers: loading the web framework again for every file was over half
-    // the run.
+    // files share their workers, which load the web framework once instead of for every file.
     isolate: false,
     maxWorkers: availableParallelism(),
     testTimeout: 15_000,

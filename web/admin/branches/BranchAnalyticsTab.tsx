@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 
 import { BranchesApi } from '../../core/domain/branches-api';
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import { toast } from '../../core/toast/toast-store';
 import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
 import { FigureCard } from '../../shell/widgets/FigureCard';
@@ -23,7 +23,7 @@ function MetricLine({ name, detail, amount, boldName = false }: MetricLineProps)
     <li className="branch-metric-line">
       <span className={boldName ? 'admin-strong' : undefined}>{name}</span>
       <span className="admin-muted">{detail}</span>
-      <span className="admin-strong">{amountText(amount)}</span>
+      <span className="admin-strong">{nairaText(amount)}</span>
     </li>
   );
 }
@@ -60,12 +60,12 @@ export function BranchAnalyticsTab({ branchId }: { branchId: string }) {
       <div className="finance-cards finance-cards-four">
         <FigureCard
           label="Total Revenue"
-          value={amountText(summary.totalRevenue)}
+          value={nairaText(summary.totalRevenue)}
           valueClassName="branch-card-value revenue"
         />
         <FigureCard
           label="Total Profit"
-          value={amountText(summary.totalProfit)}
+          value={nairaText(summary.totalProfit)}
           valueClassName="branch-card-value profit"
         />
         <FigureCard

@@ -1,5 +1,5 @@
 import { InventoryApi } from '../../core/domain/inventory-api';
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import type { InventoryItem } from '../../core/records/inventory-item';
 
 import { BranchPagedList } from './BranchPagedList';
@@ -24,7 +24,7 @@ export function BranchItemsTab({ branchId }: { branchId: string }) {
             <tr key={item._id ?? index}>
               <td className="admin-strong">{item.name}</td>
               <td className="admin-right">{item.totalQuantity ?? 0}</td>
-              <td className="admin-right">{amountText(item.sellingPricePerPiece)}</td>
+              <td className="admin-right">{nairaText(item.sellingPricePerPiece)}</td>
             </tr>
           ))}
         </tbody>

@@ -1,4 +1,4 @@
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import { firstText } from '../../core/records/readers';
 import type { Sale } from '../../core/records/sale';
 import { capitalised, dateTimeText } from '../../shell/format/display-text';
@@ -38,7 +38,7 @@ export function BranchSalesTable({ sales, missingReceipt }: BranchSalesTableProp
             <td>{receiptText(sale, missingReceipt)}</td>
             <td>{sale.customerName || 'Walk-in'}</td>
             <td>{capitalised(firstText(sale.paymentMethod))}</td>
-            <td className="admin-right admin-strong">{amountText(sale.totalAmount)}</td>
+            <td className="admin-right admin-strong">{nairaText(sale.totalAmount)}</td>
           </tr>
         ))}
       </tbody>

@@ -7,11 +7,6 @@ export interface PermissionEntry {
   label: string;
 }
 
-export interface PermissionGroup {
-  label: string;
-  permissions: readonly PermissionEntry[];
-}
-
 /** What the staff permission editor offers, group by group. */
 export const permissionCatalogue = [
   {

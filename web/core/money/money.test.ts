@@ -1,4 +1,4 @@
-import { nairaText, readAmount, roundToKobo, toKobo } from './money';
+import { nairaText, readAmount, roundToKobo, toKobo, wholeNaira } from './money';
 
 describe('money', () => {
   it.each([
@@ -18,6 +18,13 @@ describe('money', () => {
     [1234567.891, '₦1,234,567.89'],
     [-0.001, '₦0'],
     [250, '₦250'],
+    [1234.5, '₦1,234.5'],
+    [2900, '₦2,900'],
+    ['1200', '₦1,200'],
+    [undefined, '₦0'],
+    [null, '₦0'],
+    ['abc', '₦0'],
+    [Number.NaN, '₦0'],
   ])('writes %s as %s', (amount, text) => {
     expect(nairaText(amount)).toBe(text);
   });
@@ -38,5 +45,17 @@ describe('money', () => {
 
   it('cuts an amount to the kobo without noise', () => {
     expect(roundToKobo(19.99 * 3)).toBe(59.97);
+  });
+});
+
+describe('wholeNaira', () => {
+  it.each([
+    [1234.5, 1235],
+    [1234.49, 1234],
+    // What 1234.5 becomes after a few float sums: still half a naira.
+    [1234.4999999999998, 1235],
+    [undefined, 0],
+  ])('rounds %s to %s', (value, expected) => {
+    expect(wholeNaira(value)).toBe(expected);
   });
 });

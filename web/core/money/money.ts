@@ -23,9 +23,12 @@ export function wholeKobo(kobo: number): number {
   return Math.sign(kobo) * Math.round(Math.abs(kobo)) || 0;
 }
 
-/** A naira amount to whole naira, halves away from zero. */
-export function wholeNaira(naira: number): number {
-  return wholeKobo(toKobo(naira) / 100);
+/**
+ * A stored or computed amount to whole naira, halves away from zero; float noise below the kobo
+ * never decides a half, and a missing or unreadable amount is 0.
+ */
+export function wholeNaira(value: unknown): number {
+  return wholeKobo(toKobo(readAmount(value)) / 100);
 }
 
 /** A typed or stored amount as a number: empty, non-numeric or infinite values read as 0. */
@@ -46,13 +49,16 @@ export function lineKobo(price: unknown, quantity: unknown, discount: unknown = 
   return toKobo(readAmount(price)) * readAmount(quantity) - toKobo(readAmount(discount));
 }
 
-// One formatter for the run: building one per call (what toLocaleString does) cost the counter's
-// grid most of its render time. It is built on first use, not as the page starts: the engine's
-// first use of its locale data costs the first screen some 15 ms.
+// One formatter for the run: toLocaleString builds one per call, which the counter's grid would
+// do for every amount at every render. It is built on first use, not as the page starts: the
+// engine's first use of its locale data is slow, and the first screen shows no amount.
 let nairaFormat: Intl.NumberFormat | undefined;
 
-/** "₦" and the amount in the web view's locale, to the kobo at most. */
-export function nairaText(amount: number): string {
+/**
+ * "₦" and the amount in the web view's locale, to the kobo at most; a stored or typed amount is
+ * read first, and a missing or unreadable one is ₦0.
+ */
+export function nairaText(amount: unknown): string {
   nairaFormat ??= new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 });
-  return `₦${nairaFormat.format(roundToKobo(amount))}`;
+  return `₦${nairaFormat.format(roundToKobo(readAmount(amount)))}`;
 }

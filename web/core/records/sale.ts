@@ -137,16 +137,6 @@ export function salePaymentMethod(sale: Pick<Sale, 'paymentMethod' | 'method'>):
   return firstText(sale.paymentMethod, sale.method) ?? '';
 }
 
-export function saleDate(sale: Pick<Sale, 'createdAt' | 'date'>): string | undefined {
-  return firstText(sale.createdAt, sale.date);
-}
-
-export function saleCustomerName(
-  sale: Pick<Sale, 'customerName' | 'customer'>,
-): string | undefined {
-  return firstText(sale.customerName, sale.customer);
-}
-
 export function saleItemName(item: Pick<SaleItem, 'name' | 'itemId'>): string {
   return firstText(item.name, populated<InventoryItem>(item.itemId)?.name) ?? 'Item';
 }

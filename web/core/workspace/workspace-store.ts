@@ -70,8 +70,8 @@ export function clockTime(date: Date = new Date()): string {
 
 /**
  * The status as the page loaded: the time is taken now but written out when first read (the
- * status bar, once signed in), as the engine's first use of its locale data would otherwise cost
- * the sign-in card some 15 ms.
+ * status bar, once signed in), as the engine's first use of its locale data would otherwise hold
+ * up the sign-in card, which shows no time.
  */
 function loadTimeStatus(): WorkspaceStoreState['syncStatus'] {
   const loadedAt = new Date();

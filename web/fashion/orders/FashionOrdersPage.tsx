@@ -1,7 +1,7 @@
 import { Scissors } from 'lucide-react';
 import { useMemo, useState } from 'react';
 
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import { overlayOrderStates } from '../../core/offline/list-overlay';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
@@ -113,7 +113,7 @@ export function FashionOrdersPage() {
                         </option>
                       ))}
                     </select>
-                    <strong>{amountText(order.totalAmount)}</strong>
+                    <strong>{nairaText(order.totalAmount)}</strong>
                   </div>
                 </li>
               );

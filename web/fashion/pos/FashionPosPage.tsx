@@ -1,8 +1,7 @@
 import { useRef, useState } from 'react';
 
 import { quantityLabel } from '../../core/counter/cart';
-import { amountText } from '../../core/money/amount-text';
-import { readAmount } from '../../core/money/money';
+import { nairaText, readAmount } from '../../core/money/money';
 import { mutationDescriptors } from '../../core/offline/mutation-descriptors';
 import { useMutationQueue } from '../../core/offline/mutation-queue';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
@@ -102,7 +101,7 @@ export function FashionPosPage() {
                       {item.name}
                     </span>
                     <span className="fashion-card-figures">
-                      <span className="fashion-primary">{amountText(item.sellingPrice)}</span>
+                      <span className="fashion-primary">{nairaText(item.sellingPrice)}</span>
                       <span
                         className={quantity <= 0 ? 'fashion-low fashion-muted' : 'fashion-muted'}
                       >

@@ -1,6 +1,5 @@
 import { quantityLabel } from '../../core/counter/cart';
-import { amountText } from '../../core/money/amount-text';
-import { readAmount } from '../../core/money/money';
+import { nairaText, readAmount } from '../../core/money/money';
 import { fashionCacheKeys } from '../../core/offline/query-keys';
 import { recordId } from '../../core/records/readers';
 import { capitalised } from '../../shell/format/display-text';
@@ -67,8 +66,8 @@ export function FashionStockPage() {
                     <td className={quantity <= lowStockLevel ? 'fashion-low' : undefined}>
                       {quantityLabel(quantity)} {item.unit}
                     </td>
-                    <td>{amountText(item.buyingPrice)}</td>
-                    <td className="fashion-primary">{amountText(item.sellingPrice)}</td>
+                    <td>{nairaText(item.buyingPrice)}</td>
+                    <td className="fashion-primary">{nairaText(item.sellingPrice)}</td>
                   </tr>
                 );
               })

@@ -3,8 +3,9 @@ import { useMemo } from 'react';
 import { Bar } from 'react-chartjs-2';
 
 import './chart-setup';
+import { nairaText } from '../../core/money/money';
+
 import { ChartFrame } from './ChartFrame';
-import { formatNaira } from './chart-format';
 import {
   categoryAxis,
   legendLabels,
@@ -35,7 +36,7 @@ export function BarChartView({
   labels = noLabels,
   datasets = noSeries,
   height = 260,
-  formatValue = formatNaira,
+  formatValue = nairaText,
   stacked = false,
 }: BarChartViewProps) {
   const colors = useThemeColors();

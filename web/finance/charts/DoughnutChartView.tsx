@@ -2,12 +2,12 @@ import type { ChartData, ChartOptions } from 'chart.js';
 import { useMemo } from 'react';
 import { Doughnut } from 'react-chartjs-2';
 
-import { readAmount } from '../../core/money/money';
+import { nairaText, readAmount } from '../../core/money/money';
 
 import './chart-setup';
 import { ChartFrame } from './ChartFrame';
 import { chartColors } from './chart-colors';
-import { formatNaira, percentOf } from './chart-format';
+import { percentOf } from './chart-format';
 import { legendLabels, tooltipStyle, type ValueFormatter } from './chart-style';
 import { useThemeColors } from './use-theme-colors';
 
@@ -39,7 +39,7 @@ export function DoughnutChartView({
   data = noData,
   colors: sliceColors = chartColors.palette,
   height = 220,
-  formatValue = formatNaira,
+  formatValue = nairaText,
   cutout = '65%',
 }: DoughnutChartViewProps) {
   const theme = useThemeColors();

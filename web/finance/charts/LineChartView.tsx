@@ -3,8 +3,9 @@ import { useMemo } from 'react';
 import { Line } from 'react-chartjs-2';
 
 import './chart-setup';
+import { nairaText } from '../../core/money/money';
+
 import { ChartFrame } from './ChartFrame';
-import { formatNaira } from './chart-format';
 import { categoryAxis, tooltipStyle, valueAxis, type ValueFormatter } from './chart-style';
 import { useThemeColors } from './use-theme-colors';
 
@@ -28,7 +29,7 @@ export function LineChartView({
   label = 'Value',
   color = '#2563B0',
   height = 220,
-  formatValue = formatNaira,
+  formatValue = nairaText,
   filled = true,
 }: LineChartViewProps) {
   const colors = useThemeColors();

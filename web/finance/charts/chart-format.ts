@@ -1,8 +1,4 @@
-import { amountText } from '../../core/money/amount-text';
 import { readAmount } from '../../core/money/money';
-
-/** The chart kit's default value text: "₦" and the amount, ₦0 when absent or unreadable. */
-export const formatNaira: (value: unknown) => string = amountText;
 
 /** A count or plain figure in the locale's digit grouping, without "₦". */
 export function formatNumber(value: unknown): string {

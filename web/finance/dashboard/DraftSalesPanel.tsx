@@ -1,9 +1,9 @@
 import { useDraftStore } from '../../core/drafts/draft-store';
 import type { SaleDraft } from '../../core/drafts/sale-draft';
+import { nairaText } from '../../core/money/money';
 import { useWorkspaceStore } from '../../core/workspace/workspace-store';
 import { dateTimeText } from '../../shell/format/display-text';
 import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
-import { formatNaira } from '../charts/chart-format';
 
 import { draftTotal } from './draft-total';
 
@@ -35,7 +35,7 @@ export function DraftSalesPanel() {
                   <strong>{draft.label}</strong>
                 </div>
                 <div className="activity-time">
-                  {formatNaira(draftTotal(draft))} · {parkedAt(draft)}
+                  {nairaText(draftTotal(draft))} · {parkedAt(draft)}
                 </div>
               </div>
             </li>

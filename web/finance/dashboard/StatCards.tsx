@@ -1,4 +1,5 @@
-import { formatNaira, formatNumber } from '../charts/chart-format';
+import { nairaText } from '../../core/money/money';
+import { formatNumber } from '../charts/chart-format';
 
 import { DashboardIcon } from './DashboardIcon';
 import type { DashboardStats } from './dashboard-stats';
@@ -8,8 +9,8 @@ const statCards: readonly {
   icon: string;
   value: (stats: DashboardStats) => string;
 }[] = [
-  { label: "Today's Sales", icon: 'CreditCard', value: (s) => formatNaira(s.todaySales) },
-  { label: "Today's Profit", icon: 'TrendingUp', value: (s) => formatNaira(s.todayProfit) },
+  { label: "Today's Sales", icon: 'CreditCard', value: (s) => nairaText(s.todaySales) },
+  { label: "Today's Profit", icon: 'TrendingUp', value: (s) => nairaText(s.todayProfit) },
   { label: "Today's Orders", icon: 'ShoppingCart', value: (s) => formatNumber(s.todayCount) },
   { label: 'Total Inventory Items', icon: 'Package', value: (s) => formatNumber(s.itemCount) },
 ];

@@ -1,8 +1,7 @@
-import { readAmount } from '../../core/money/money';
+import { nairaText, readAmount, wholeNaira } from '../../core/money/money';
 import { DashboardPanel } from '../../shell/widgets/DashboardPanel';
-import { formatNaira } from '../charts/chart-format';
 
-import { wholeNaira, type TopSellingItem } from './dashboard-stats';
+import type { TopSellingItem } from './dashboard-stats';
 
 /** The best sellers in the service's order; absent while it sends none. */
 export function TopSellingItemsPanel({ topItems }: { topItems: TopSellingItem[] }) {
@@ -18,7 +17,7 @@ export function TopSellingItemsPanel({ topItems }: { topItems: TopSellingItem[] 
                 <strong>{item.name || 'Unknown Item'}</strong> - {readAmount(item.quantitySold)}{' '}
                 sold
               </div>
-              <div className="activity-time">{formatNaira(wholeNaira(item.revenue))}</div>
+              <div className="activity-time">{nairaText(wholeNaira(item.revenue))}</div>
             </div>
           </li>
         ))}

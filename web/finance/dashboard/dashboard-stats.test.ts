@@ -1,12 +1,7 @@
 import type { User } from '../../core/records/user';
 import { buildDashboardStats } from '../../test/msw/builders';
 
-import {
-  dashboardBranchId,
-  emptyDashboardStats,
-  readDashboardStats,
-  wholeNaira,
-} from './dashboard-stats';
+import { dashboardBranchId, emptyDashboardStats, readDashboardStats } from './dashboard-stats';
 
 describe('readDashboardStats', () => {
   const stats = buildDashboardStats();
@@ -43,17 +38,5 @@ describe('dashboardBranchId', () => {
     ['nobody signed in', null, undefined],
   ])('takes %s', (_name, user, expected) => {
     expect(dashboardBranchId(user as User | null)).toBe(expected);
-  });
-});
-
-describe('wholeNaira', () => {
-  it.each([
-    [1234.5, 1235],
-    [1234.49, 1234],
-    // What 1234.5 becomes after a few float sums: still half a naira.
-    [1234.4999999999998, 1235],
-    [undefined, 0],
-  ])('rounds %s to %s', (value, expected) => {
-    expect(wholeNaira(value)).toBe(expected);
   });
 });

@@ -1,4 +1,4 @@
-import { readAmount, wholeNaira as toWholeNaira } from '../../core/money/money';
+import { readAmount } from '../../core/money/money';
 import { branchRefId } from '../../core/records/branch';
 import { isRecord, refId, unwrapData } from '../../core/records/readers';
 import type { User } from '../../core/records/user';
@@ -59,9 +59,4 @@ export function readDashboardStats(body: unknown): DashboardStats {
 /** The user's own branch, else the business's first; the dashboard asks the service nothing more. */
 export function dashboardBranchId(user: User | null | undefined): string | undefined {
   return refId(user?.branchId) ?? branchRefId(user?.business?.branches?.[0]);
-}
-
-/** An amount to the whole naira; float noise below the kobo never decides a half. */
-export function wholeNaira(value: unknown): number {
-  return toWholeNaira(readAmount(value));
 }

@@ -1,4 +1,4 @@
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import { InputField, NoteField } from '../ledger/LedgerFields';
 import { LedgerFormDialog } from '../ledger/LedgerFormDialog';
 
@@ -82,7 +82,7 @@ export function DebtEntryDialog({
       {...actions}
     >
       {kind === 'repay' ? (
-        <p className="ledger-form-line">Remaining: {amountText(remainingAmount)}</p>
+        <p className="ledger-form-line">Remaining: {nairaText(remainingAmount)}</p>
       ) : null}
       <InputField kind="amount" label={texts.amount} value={form.amount} onChange={set('amount')} />
       <InputField kind="date" label="Date" value={form.date} onChange={set('date')} />

@@ -1,4 +1,4 @@
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import type { Debt } from '../../core/records/debt';
 import { RowActions } from '../../shell/widgets/RowActions';
@@ -47,10 +47,10 @@ export function DebtsTable({ rows, partyLabel, canManage, onAction }: DebtsTable
                 <td>
                   <RowName name={debt.partyName} pending={debt._pendingSync} />
                 </td>
-                <td className="ledger-nowrap">{amountText(debt.amount)}</td>
-                <td className="ledger-nowrap">{amountText(debt.paidAmount)}</td>
+                <td className="ledger-nowrap">{nairaText(debt.amount)}</td>
+                <td className="ledger-nowrap">{nairaText(debt.paidAmount)}</td>
                 <td className="ledger-nowrap">
-                  <strong>{amountText(debt.remainingAmount)}</strong>
+                  <strong>{nairaText(debt.remainingAmount)}</strong>
                 </td>
                 <td>
                   <span className={`badge ${badge.className}`}>{badge.label}</span>

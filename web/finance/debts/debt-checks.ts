@@ -1,7 +1,6 @@
 import { addedRecordCheck, grownFigureCheck, type WriteCheck } from '../../core/api/checked-write';
 import { DebtsApi } from '../../core/domain/debts-api';
-import { amountText } from '../../core/money/amount-text';
-import { readAmount } from '../../core/money/money';
+import { nairaText, readAmount } from '../../core/money/money';
 import type { Debt, DebtInput } from '../../core/records/debt';
 import { readList } from '../../core/records/list-response';
 import { unwrapData } from '../../core/records/readers';
@@ -33,7 +32,7 @@ export const debtChecks = {
 
 /** How the screen names a debt change in what it says of a lost answer. */
 export const debtChangeNames = {
-  repay: (amount: number) => `The repayment of ${amountText(amount)}`,
-  addDebt: (amount: number) => `The added amount of ${amountText(amount)}`,
+  repay: (amount: number) => `The repayment of ${nairaText(amount)}`,
+  addDebt: (amount: number) => `The added amount of ${nairaText(amount)}`,
   create: (partyName: string) => `The debt of ${partyName}`,
 };

@@ -1,4 +1,4 @@
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import type { PendingRow } from '../../core/offline/list-overlay';
 import { branchNameOf, type Branch } from '../../core/records/branch';
 import { calendarDateText } from '../../shell/format/display-text';
@@ -45,7 +45,7 @@ export function ExpensesTable({ rows, branches, canManage, onEdit, onDelete }: E
                 <span className="badge badge-info">{expense.category}</span>
               </td>
               <td>
-                <strong>{amountText(expense.amount)}</strong>
+                <strong>{nairaText(expense.amount)}</strong>
               </td>
               <td>{branchNameOf(expense.branchId, branches)}</td>
               <td>{expenseCreatorName(expense)}</td>

@@ -1,4 +1,4 @@
-import { formatNaira } from '../charts/chart-format';
+import { nairaText } from '../../core/money/money';
 
 import type { ReportSummary } from './report-periods';
 
@@ -6,17 +6,17 @@ const cards: readonly { label: string; color: string; value: (s: ReportSummary) 
   {
     label: 'Total Gross Sales',
     color: 'var(--text-accent)',
-    value: (s) => formatNaira(s.totalGrossSales),
+    value: (s) => nairaText(s.totalGrossSales),
   },
   {
     label: 'Total Expenses',
     color: 'var(--danger-text)',
-    value: (s) => formatNaira(s.totalExpenses),
+    value: (s) => nairaText(s.totalExpenses),
   },
   {
     label: 'Net Profit',
     color: 'var(--success-text)',
-    value: (s) => formatNaira(s.totalNetProfit),
+    value: (s) => nairaText(s.totalNetProfit),
   },
   { label: 'Transactions', color: 'var(--text-primary)', value: (s) => String(s.salesCount) },
 ];

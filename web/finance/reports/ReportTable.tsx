@@ -1,4 +1,4 @@
-import { formatNaira } from '../charts/chart-format';
+import { nairaText } from '../../core/money/money';
 
 import { periodLabel, type ReportPeriod, type ReportRow } from './report-periods';
 
@@ -18,12 +18,12 @@ export function ReportTable({ rows, period }: { rows: ReportRow[]; period: Repor
         {rows.map((row, index) => (
           <tr key={`${periodLabel(row, period)}-${index}`}>
             <td>{periodLabel(row, period)}</td>
-            <td className="report-amount">{formatNaira(row.sales)}</td>
+            <td className="report-amount">{nairaText(row.sales)}</td>
             <td className="report-amount" style={{ color: 'var(--danger-text)' }}>
-              {formatNaira(row.expenses)}
+              {nairaText(row.expenses)}
             </td>
             <td className="report-amount" style={{ color: 'var(--success-text)', fontWeight: 700 }}>
-              {formatNaira(row.profit)}
+              {nairaText(row.profit)}
             </td>
           </tr>
         ))}

@@ -1,7 +1,6 @@
 import { useState } from 'react';
 
 import { useAuthStore } from '../../core/auth/auth-store';
-import { amountText } from '../../core/money/amount-text';
 import { nairaText, readAmount } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 import { useBankList } from '../../shell/hooks/use-bank-list';
@@ -72,9 +71,9 @@ export function WalletPage() {
             <FigureCard
               label="Available Balance"
               tone="primary"
-              value={amountText(balance.availableBalance)}
+              value={nairaText(balance.availableBalance)}
             />
-            <FigureCard label="On Hold" tone="warning" value={amountText(balance.onHoldBalance)}>
+            <FigureCard label="On Hold" tone="warning" value={nairaText(balance.onHoldBalance)}>
               <div className="wallet-card-caption">Releases upon referral payment</div>
             </FigureCard>
             <FigureCard label="Bank Details" tone="success">
@@ -94,7 +93,7 @@ export function WalletPage() {
           </div>
 
           <div className="finance-cards wallet-totals">
-            <FigureCard label="Gross Earnings" value={amountText(summary.totalEarned)} />
+            <FigureCard label="Gross Earnings" value={nairaText(summary.totalEarned)} />
             <FigureCard label="Total Payouts" value={nairaText(totalPayouts)} />
             <FigureCard label="Pending Requests" value={pendingRequests} />
             <FigureCard label="Settled Referrals" value={payingReferrals} />

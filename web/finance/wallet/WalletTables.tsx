@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from 'react';
 
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import { dateText } from '../../shell/format/display-text';
 
 import { BankAccountText } from './BankAccountText';
@@ -96,7 +96,7 @@ export function WalletTables({
                   <strong>{beneficiaryOf(entry)}</strong>
                 </td>
                 <td>{commissionCategory(entry)}</td>
-                <td>{amountText(entry.amount)}</td>
+                <td>{nairaText(entry.amount)}</td>
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>
@@ -121,7 +121,7 @@ export function WalletTables({
                     accountNumber={entry.bankDetails?.accountNumber}
                   />
                 </td>
-                <td className="wallet-debit">{`-${amountText(entry.amount)}`}</td>
+                <td className="wallet-debit">{`-${nairaText(entry.amount)}`}</td>
                 <td>
                   <StatusBadge status={entry.status} />
                 </td>

@@ -2,7 +2,7 @@ import { useId, useRef, useState, type FormEvent } from 'react';
 
 import { serviceMessage } from '../../core/api/api-client';
 import { sendChecked, verdictText, type WriteVerdict } from '../../core/api/checked-write';
-import { amountText } from '../../core/money/amount-text';
+import { nairaText } from '../../core/money/money';
 import type { BankDetails } from '../../core/records/user';
 import { toast } from '../../core/toast/toast-store';
 import { FieldRefusal } from '../../shell/widgets/Field';
@@ -91,7 +91,7 @@ export function WithdrawDialog({
       return;
     }
     const value = withdrawalAmount(amount);
-    const what = `The withdrawal of ${amountText(value)}`;
+    const what = `The withdrawal of ${nairaText(value)}`;
     await guarded(async () => {
       setUnsettled(null);
       try {
@@ -119,7 +119,7 @@ export function WithdrawDialog({
   return (
     <Modal open onClose={submitting ? undefined : close} title="Request Withdrawal" width={380}>
       <form className="form-stack" onSubmit={(event) => void submit(event)}>
-        <div className="wallet-dialog-note">{`Available: ${amountText(availableBalance)}`}</div>
+        <div className="wallet-dialog-note">{`Available: ${nairaText(availableBalance)}`}</div>
         {!hasBank && (
           <div className="wallet-dialog-warning">Add your bank details before withdrawing.</div>
         )}

@@ -1,6 +1,5 @@
 import type { ReactNode } from 'react';
 
-import { nairaText } from '../../core/money/money';
 import type { Branch } from '../../core/records/branch';
 import type { PaginationMeta } from '../../core/records/list-response';
 import { ListHeader } from '../../shell/widgets/ListHeader';
@@ -29,9 +28,6 @@ export interface AnalyticsScreenProps<R> {
 /** A figure as the analytics screens show it: a number of the locale, 0 when missing. */
 export const countText = (value: unknown) =>
   (typeof value === 'number' && Number.isFinite(value) ? value : 0).toLocaleString();
-
-export const amountText = (value: unknown) =>
-  nairaText(typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
 /** The frame of the analytics screens: branch filter and figures, a table paged here. */
 export function AnalyticsScreen<R extends { _id?: string; name?: string }>({

@@ -1,10 +1,11 @@
 import { useState } from 'react';
 
 import { InventoryApi } from '../../core/domain/inventory-api';
+import { nairaText } from '../../core/money/money';
 import { useBranches } from '../../shell/hooks/use-lookups';
 import type { Column } from '../stock-widgets';
 
-import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
+import { AnalyticsScreen, countText } from './AnalyticsScreen';
 import { useAnalytics } from './use-analytics';
 
 interface StockRow {
@@ -26,10 +27,10 @@ const columns: Column<StockRow>[] = [
   { header: 'Item', cell: (row) => row.name, className: 'list-strong' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
   { header: 'Quantity', cell: (row) => countText(row.quantity) },
-  { header: 'Buying Price', cell: (row) => amountText(row.buyingPrice) },
+  { header: 'Buying Price', cell: (row) => nairaText(row.buyingPrice) },
   {
     header: 'Sum Buying Price',
-    cell: (row) => amountText(row.sumBuyingPrice),
+    cell: (row) => nairaText(row.sumBuyingPrice),
     className: 'list-strong',
   },
 ];
@@ -54,7 +55,7 @@ export function BuyingAnalyticsPage() {
       cards={[
         { label: 'Items In Stock', value: countText(summary.itemsCount) },
         { label: 'Total Units', value: countText(summary.totalQuantity) },
-        { label: 'Total Buying Value', value: amountText(summary.totalBuyingValue), tone: 'brand' },
+        { label: 'Total Buying Value', value: nairaText(summary.totalBuyingValue), tone: 'brand' },
       ]}
       columns={columns}
       rows={analytics.rows}

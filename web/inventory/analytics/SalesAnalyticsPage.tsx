@@ -1,11 +1,12 @@
 import { useState } from 'react';
 
 import { SalesApi } from '../../core/domain/sales-api';
+import { nairaText } from '../../core/money/money';
 import { useBranches } from '../../shell/hooks/use-lookups';
 import { DateFilterInput } from '../../shell/widgets/DateFilterInput';
 import type { Column } from '../stock-widgets';
 
-import { AnalyticsScreen, amountText, countText } from './AnalyticsScreen';
+import { AnalyticsScreen, countText } from './AnalyticsScreen';
 import { useAnalytics } from './use-analytics';
 
 interface SoldRow {
@@ -28,10 +29,10 @@ interface SalesSummary {
 const columns: Column<SoldRow>[] = [
   { header: 'Item', cell: (row) => row.name, className: 'list-strong' },
   { header: 'Category', cell: (row) => row.category || 'Uncategorized' },
-  { header: 'Price', cell: (row) => amountText(row.sellingPrice) },
+  { header: 'Price', cell: (row) => nairaText(row.sellingPrice) },
   { header: 'Qty Sold', cell: (row) => countText(row.quantitySold) },
-  { header: 'Sum Amount', cell: (row) => amountText(row.sumAmount) },
-  { header: 'Profit', cell: (row) => amountText(row.sumProfit), className: 'stock-profit' },
+  { header: 'Sum Amount', cell: (row) => nairaText(row.sumAmount) },
+  { header: 'Profit', cell: (row) => nairaText(row.sumProfit), className: 'stock-profit' },
 ];
 
 /** Units sold, takings and profit per item over a period, for all branches or one. */
@@ -77,8 +78,8 @@ export function SalesAnalyticsPage() {
       cards={[
         { label: 'Items Sold', value: countText(summary.itemsCount) },
         { label: 'Units Sold', value: countText(summary.totalQuantitySold) },
-        { label: 'Total Sales Amount', value: amountText(summary.totalSalesAmount), tone: 'brand' },
-        { label: 'Total Profit', value: amountText(summary.totalProfit), tone: 'success' },
+        { label: 'Total Sales Amount', value: nairaText(summary.totalSalesAmount), tone: 'brand' },
+        { label: 'Total Profit', value: nairaText(summary.totalProfit), tone: 'success' },
       ]}
       columns={columns}
       rows={analytics.rows}

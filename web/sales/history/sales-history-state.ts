@@ -137,7 +137,3 @@ export function pendingSaleRow(sale: PendingSale): PendingSaleRow {
     payment: paymentMethodLabel(sale.payload.paymentMethod),
   };
 }
-
-export function isPendingSaleId(id: string): boolean {
-  return id.startsWith('PENDING-');
-}

@@ -33,7 +33,8 @@ import {
   type LucideIcon,
 } from 'lucide-react';
 
-// Only the icons the chrome's tables name; importing the whole set would add 700 KB.
+// Only the icons the chrome's tables name: importing the whole set would put every icon of the
+// library into the front end, which the executable embeds.
 export const iconMap: Readonly<Record<string, LucideIcon>> = {
   Banknote,
   BarChart,
