@@ -45,6 +45,11 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
+    // The host's own side of the bridge, which the host puts into every frame as a classic script.
+    files: ['src/**/*.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
+  {
     // Shared layers never reach into a feature folder.
     files: ['web/core/**', 'web/shell/**'],
     rules: {
