@@ -8,36 +8,30 @@
 namespace norvane::framework::user_directories {
 namespace {
 
-GUserDirectory glib_directory(Special kind) {
-  switch (kind) {
-    case Special::music:
-      return G_USER_DIRECTORY_MUSIC;
-    case Special::desktop:
-      return G_USER_DIRECTORY_DESKTOP;
-    case Special::documents:
-      return G_USER_DIRECTORY_DOCUMENTS;
-    case Special::download:
-      return G_USER_DIRECTORY_DOWNLOAD;
-    case Special::pictures:
-      return G_USER_DIRECTORY_PICTURES;
-    case Special::public_share:
-      return G_USER_DIRECTORY_PUBLIC_SHARE;
-    case Special::templates:
-      return G_USER_DIRECTORY_TEMPLATES;
-    case Special::videos:
-      return G_USER_DIRECTORY_VIDEOS;
-  }
-  return G_USER_N_DIRECTORIES;
-}
+struct GlibDirectory {
+  Special kind;
+  GUserDirectory glib;
+};
+
+constexpr GlibDirectory glib_directories[] = {
+    {Special::music, G_USER_DIRECTORY_MUSIC},
+    {Special::desktop, G_USER_DIRECTORY_DESKTOP},
+    {Special::documents, G_USER_DIRECTORY_DOCUMENTS},
+    {Special::download, G_USER_DIRECTORY_DOWNLOAD},
+    {Special::pictures, G_USER_DIRECTORY_PICTURES},
+    {Special::public_share, G_USER_DIRECTORY_PUBLIC_SHARE},
+    {Special::templates, G_USER_DIRECTORY_TEMPLATES},
+    {Special::videos, G_USER_DIRECTORY_VIDEOS},
+};
 
 }  // namespace
 
 std::optional<std::string> special(Special kind) {
-  const GUserDirectory directory = glib_directory(kind);
-  const char* path =
-      directory == G_USER_N_DIRECTORIES ? nullptr : g_get_user_special_dir(directory);
-  if (!path) return std::nullopt;
-  return path;
+  for (const GlibDirectory& directory : glib_directories) {
+    if (directory.kind != kind) continue;
+    if (const char* path = g_get_user_special_dir(directory.glib)) return path;
+  }
+  return std::nullopt;
 }
 
 std::string cache() { return g_get_user_cache_dir(); }
