@@ -67,6 +67,11 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
+    // The host's own side of the bridge, which the host puts into every frame as a classic script.
+    files: ['src/**/*.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
+  {
     // The floors: features build on web/shell and web/core, never on each other; web/shell never
     // reaches up into a feature, web/core into neither. What two features share moves one floor
     // down. web/test, for tests only, may use anything.

@@ -1,7 +1,6 @@
 #include "framework/application.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "framework/core_plugins.hpp"
 #include "framework/fatal.hpp"
@@ -94,7 +93,6 @@ Window* Application::window(std::string_view label) const {
 
 void Application::run() {
   platform_->run([this] { on_ready(); });
-  std::exit(0);
 }
 
 void Application::on_ready() {

@@ -23,8 +23,8 @@ class Application final : public PluginHost {
   ~Application() override;
 
   /// Starts the event loop; creates the configured windows when it is ready, then runs the setup
-  /// step. Never returns: the process ends when the loop finishes.
-  [[noreturn]] void run();
+  /// step. Returns when the loop has finished, the last window closed.
+  void run();
 
   [[nodiscard]] const AppContext& context() const override { return context_; }
   [[nodiscard]] std::vector<Window*> windows() const override;

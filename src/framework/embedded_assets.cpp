@@ -6,8 +6,8 @@ namespace norvane::framework {
 
 std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream,
                                                            std::size_t size) {
-  // Straight into a buffer of the file's size: growing one as the stream decodes took the main
-  // script more than twice as long, most of it in copies and fresh pages.
+  // Straight into a buffer of the file's size: growing one as the stream decodes would copy the
+  // file again at every growth, into fresh pages, while the page waits for it.
   std::vector<std::uint8_t> out(size);
   std::size_t decoded = size;
   const auto result = BrotliDecoderDecompress(stream.size(), stream.data(), &decoded, out.data());

@@ -2,8 +2,8 @@
 
 namespace norvane {
 
-/// Builds the application from the generated context and runs it. Never returns: the event
-/// loop ends the process, and every failure ends it with a fatal error.
-[[noreturn]] void run_app();
+/// Builds the application from the generated context and runs it. Returns once the event loop
+/// has finished and the application is gone; every failure ends the process with a fatal error.
+void run_app();
 
 }  // namespace norvane

@@ -9,8 +9,11 @@
 
 #include <string>
 
+#include "framework/backends/glib_ptr.hpp"
+
 namespace {
 
+using GErrorPtr = norvane::framework::glib::handle<GError, g_error_free>;
 using norvane::credentials::CredentialError;
 using norvane::credentials::from_gerror;
 
@@ -26,9 +29,8 @@ class FromGErrorTest : public ::testing::TestWithParam<GErrorCase> {};
 
 TEST_P(FromGErrorTest, ConnectsAnewOnlyWhenTheServiceIsGone) {
   const auto& c = GetParam();
-  GError* error = g_error_new_literal(c.domain, c.code, "text");
+  const GErrorPtr error(g_error_new_literal(c.domain, c.code, "text"));
   const auto read = from_gerror(*error);
-  g_error_free(error);
   EXPECT_EQ(read.error.kind(), c.kind);
   EXPECT_EQ(read.connect_anew, c.connect_anew);
 }
@@ -54,11 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FromGErrorTest, GivesTheRemoteMessageWithoutItsErrorName) {
-  GError* error = g_error_new_literal(
+  const GErrorPtr error(g_error_new_literal(
       G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT,
-      "GDBus.Error:org.freedesktop.DBus.Error.UnknownObject: Object does not exist");
+      "GDBus.Error:org.freedesktop.DBus.Error.UnknownObject: Object does not exist"));
   const auto read = from_gerror(*error);
-  g_error_free(error);
   EXPECT_EQ(read.error.text(), "Couldn't access platform secure storage: Object does not exist");
 }
 

@@ -21,9 +21,9 @@
 
 #include "child_process.hpp"
 #include "dispatch.hpp"
+#include "framework/backends/glib_ptr.hpp"
 #include "keyring_unlock.hpp"
 #include "lib/credentials/credential_entry.hpp"
-#include "lib/credentials/glib_handles.hpp"
 #include "lib/credentials/secret_service_silence.hpp"
 
 namespace {
@@ -33,7 +33,8 @@ using nlohmann::json;
 using norvane::testing::dispatch;
 using norvane::testing::EnvironmentChanges;
 using norvane::testing::run_process;
-namespace glib = norvane::credentials::glib;
+namespace glib = norvane::framework::glib;
+using SecretValuePtr = glib::handle<SecretValue, secret_value_unref>;
 
 /// One line from the probe: how a command called in a process of its own was answered.
 std::string probe(const std::string& command, const json& arguments,
@@ -62,9 +63,9 @@ const SecretSchema& schema() {
   return s;
 }
 
-glib::ObjectPtr<SecretService> keyring() {
+glib::object_ptr<SecretService> keyring() {
   glib::ErrorSlot error;
-  glib::ObjectPtr<SecretService> service(secret_service_open_sync(
+  glib::object_ptr<SecretService> service(secret_service_open_sync(
       SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
   EXPECT_FALSE(error) << error.get()->message;
   return service;
@@ -73,7 +74,7 @@ glib::ObjectPtr<SecretService> keyring() {
 void lock_login_collection() {
   auto service = keyring();
   glib::ErrorSlot error;
-  glib::ObjectPtr<SecretCollection> login(secret_collection_for_alias_sync(
+  glib::object_ptr<SecretCollection> login(secret_collection_for_alias_sync(
       service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
   ASSERT_TRUE(login) << (error ? error.get()->message : "no default collection");
   GList objects{};
@@ -91,8 +92,8 @@ void unlock_login_collection() {
 /// Removes every item of `key`, however many there are.
 void clear_items(const std::string& key) {
   auto service = keyring();
-  glib::HashTablePtr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
-                                                        "account", key.c_str(), nullptr));
+  glib::hash_table_ptr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
+                                                          "account", key.c_str(), nullptr));
   glib::ErrorSlot error;
   secret_service_clear_sync(service.get(), &schema(), attributes.get(), nullptr, error.out());
   EXPECT_FALSE(error) << error.get()->message;
@@ -102,22 +103,22 @@ void clear_items(const std::string& key) {
 void add_item(const std::string& key, const std::string& bytes) {
   auto service = keyring();
   glib::ErrorSlot error;
-  glib::ObjectPtr<SecretCollection> login(secret_collection_for_alias_sync(
+  glib::object_ptr<SecretCollection> login(secret_collection_for_alias_sync(
       service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.out()));
   ASSERT_TRUE(login);
-  glib::HashTablePtr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
-                                                        "account", key.c_str(), nullptr));
-  glib::SecretValuePtr secret(secret_value_new(bytes.data(), static_cast<gssize>(bytes.size()),
-                                               "application/octet-stream"));
-  glib::ObjectPtr<SecretItem> item(
+  glib::hash_table_ptr attributes(secret_attributes_build(&schema(), "service", "com.norvane.app",
+                                                          "account", key.c_str(), nullptr));
+  SecretValuePtr secret(secret_value_new(bytes.data(), static_cast<gssize>(bytes.size()),
+                                         "application/octet-stream"));
+  glib::object_ptr<SecretItem> item(
       secret_item_create_sync(login.get(), &schema(), attributes.get(), "other writer",
                               secret.get(), SECRET_ITEM_CREATE_NONE, nullptr, error.out()));
   ASSERT_TRUE(item) << (error ? error.get()->message : "");
 }
 
-glib::ObjectPtr<GDBusConnection> session_bus() {
+glib::object_ptr<GDBusConnection> session_bus() {
   glib::ErrorSlot error;
-  glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  glib::object_ptr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
   EXPECT_TRUE(bus) << error.get()->message;
   return bus;
 }
@@ -125,21 +126,20 @@ glib::ObjectPtr<GDBusConnection> session_bus() {
 /// How many sessions the Secret Service holds open, for all its clients.
 std::size_t open_sessions(GDBusConnection* bus) {
   glib::ErrorSlot error;
-  GVariant* reply = g_dbus_connection_call_sync(
+  glib::variant_ptr reply(g_dbus_connection_call_sync(
       bus, "org.freedesktop.secrets", "/org/freedesktop/secrets/session",
       "org.freedesktop.DBus.Introspectable", "Introspect", nullptr, G_VARIANT_TYPE("(s)"),
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
-  EXPECT_NE(reply, nullptr) << error.get()->message;
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out()));
+  EXPECT_TRUE(reply) << error->message;
   if (reply == nullptr) return 0;
   const gchar* xml = nullptr;
-  g_variant_get(reply, "(&s)", &xml);
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(xml, nullptr);
+  g_variant_get(reply.get(), "(&s)", &xml);
+  glib::handle<GDBusNodeInfo, g_dbus_node_info_unref> node(
+      g_dbus_node_info_new_for_xml(xml, nullptr));
   std::size_t count = 0;
-  for (GDBusNodeInfo** child = node != nullptr ? node->nodes : nullptr; child && *child; ++child) {
+  for (GDBusNodeInfo** child = node ? node->nodes : nullptr; child && *child; ++child) {
     ++count;
   }
-  if (node != nullptr) g_dbus_node_info_unref(node);
-  g_variant_unref(reply);
   return count;
 }
 
@@ -195,15 +195,14 @@ class StoppedKeyring {
   StoppedKeyring() {
     const auto bus = session_bus();
     glib::ErrorSlot error;
-    GVariant* reply = g_dbus_connection_call_sync(
+    glib::variant_ptr reply(g_dbus_connection_call_sync(
         bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
         "GetConnectionUnixProcessID", g_variant_new("(s)", "org.freedesktop.secrets"),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
-    EXPECT_NE(reply, nullptr) << error.get()->message;
+        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out()));
+    EXPECT_TRUE(reply) << error->message;
     if (reply == nullptr) return;
     guint32 pid = 0;
-    g_variant_get(reply, "(u)", &pid);
-    g_variant_unref(reply);
+    g_variant_get(reply.get(), "(u)", &pid);
     pid_ = static_cast<pid_t>(pid);
     EXPECT_EQ(::kill(pid_, SIGSTOP), 0);
   }

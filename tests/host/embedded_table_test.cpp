@@ -9,12 +9,15 @@
 #include <regex>
 
 #include "framework/asset_protocol.hpp"
+#include "framework/backends/glib_ptr.hpp"
 #include "lib/generated_context.hpp"
 
 namespace fs = std::filesystem;
 using namespace norvane;
 
 namespace {
+
+namespace glib = norvane::framework::glib;
 
 std::vector<std::uint8_t> read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -103,15 +106,13 @@ TEST(EmbeddedTable, CarriesTheHashSourceOfTheMainScript) {
   const framework::AssetProvider provider(embedded_assets());
   const auto script = provider.get(main_script(table));
   ASSERT_TRUE(script);
-  GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(checksum, script->data(), static_cast<gssize>(script->size()));
+  glib::handle<GChecksum, g_checksum_free> checksum(g_checksum_new(G_CHECKSUM_SHA256));
+  g_checksum_update(checksum.get(), script->data(), static_cast<gssize>(script->size()));
   guint8 digest[32];
   gsize length = sizeof digest;
-  g_checksum_get_digest(checksum, digest, &length);
-  g_checksum_free(checksum);
-  gchar* base64 = g_base64_encode(digest, length);
-  EXPECT_EQ(entry, "'sha256-" + std::string(base64) + "'");
-  g_free(base64);
+  g_checksum_get_digest(checksum.get(), digest, &length);
+  const glib::string_ptr base64(g_base64_encode(digest, length));
+  EXPECT_EQ(entry, "'sha256-" + std::string(base64.get()) + "'");
 }
 
 TEST(EmbeddedTable, ServesThePageWhoseHeadNamesTheBuiltFiles) {

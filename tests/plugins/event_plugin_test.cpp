@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
 
+#include "framework/backends/glib_ptr.hpp"
 #include "plugin_harness.hpp"
 
 using namespace norvane;
@@ -10,6 +11,8 @@ using namespace norvane::testing;
 using nlohmann::json;
 
 namespace {
+
+namespace glib = norvane::framework::glib;
 
 /// The message a delivery script hands to the page-side dispatcher.
 json delivered(const std::string& script) {
@@ -101,11 +104,10 @@ namespace {
 class PageContext {
  public:
   explicit PageContext(framework::Plugin& plugin) : plugin_(plugin), js_(jsc_context_new()) {
-    JSCValue* invoke =
-        jsc_value_new_function(js_, "nativeInvoke", G_CALLBACK(&native_invoke), this, nullptr,
-                               G_TYPE_STRING, 2, G_TYPE_STRING, G_TYPE_STRING);
-    jsc_context_set_value(js_, "nativeInvoke", invoke);
-    g_object_unref(invoke);
+    glib::object_ptr<JSCValue> invoke(
+        jsc_value_new_function(js_.get(), "nativeInvoke", G_CALLBACK(&native_invoke), this, nullptr,
+                               G_TYPE_STRING, 2, G_TYPE_STRING, G_TYPE_STRING));
+    jsc_context_set_value(js_.get(), "nativeInvoke", invoke.get());
     run(R"JS(
       globalThis.window = globalThis;
       window.__NORVANE_BRIDGE__ = {
@@ -117,20 +119,17 @@ class PageContext {
     )JS");
     run(plugin.page_script());
   }
-  ~PageContext() { g_object_unref(js_); }
 
   /// Evaluates `script`; promise callbacks have run when it returns.
   std::string run(const std::string& script) {
-    JSCValue* value = jsc_context_evaluate(js_, script.c_str(), static_cast<gssize>(script.size()));
-    if (JSCException* error = jsc_context_get_exception(js_)) {
+    glib::object_ptr<JSCValue> value(
+        jsc_context_evaluate(js_.get(), script.c_str(), static_cast<gssize>(script.size())));
+    if (JSCException* error = jsc_context_get_exception(js_.get())) {
       ADD_FAILURE() << jsc_exception_get_message(error) << " in: " << script;
-      jsc_context_clear_exception(js_);
+      jsc_context_clear_exception(js_.get());
     }
-    char* text = jsc_value_to_string(value);
-    std::string out = text ? text : "";
-    g_free(text);
-    g_object_unref(value);
-    return out;
+    const glib::string_ptr text(jsc_value_to_string(value.get()));
+    return text ? text.get() : "";
   }
 
  private:
@@ -143,7 +142,7 @@ class PageContext {
   }
 
   framework::Plugin& plugin_;
-  JSCContext* js_;
+  glib::object_ptr<JSCContext> js_;
 };
 
 }  // namespace

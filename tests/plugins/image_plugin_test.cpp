@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
+#include "framework/backends/glib_ptr.hpp"
 #include "framework/plugins/resources_plugin.hpp"
 #include "plugin_harness.hpp"
 
@@ -12,19 +13,19 @@ using nlohmann::json;
 
 namespace {
 
+namespace glib = norvane::framework::glib;
+
 /// A 2 by 1 RGB PNG (no alpha channel): a red pixel and a green one.
 std::vector<std::uint8_t> two_pixel_png() {
-  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 2, 1);
-  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  glib::object_ptr<GdkPixbuf> pixbuf(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 2, 1));
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf.get());
   const guchar rgb[] = {255, 0, 0, 0, 255, 0};
   std::copy(std::begin(rgb), std::end(rgb), pixels);
   gchar* buffer = nullptr;
   gsize size = 0;
-  gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, nullptr);
-  std::vector<std::uint8_t> bytes(buffer, buffer + size);
-  g_free(buffer);
-  g_object_unref(pixbuf);
-  return bytes;
+  gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "png", nullptr, nullptr);
+  const glib::string_ptr saved(buffer);
+  return std::vector<std::uint8_t>(buffer, buffer + size);
 }
 
 struct ImageHarness {

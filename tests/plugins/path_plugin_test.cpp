@@ -86,9 +86,8 @@ TEST_F(PathPluginTest, AnswersThePathFunctionsAndRejectsBadArguments) {
   EXPECT_EQ(call(*plugin, "is_absolute", {{"path", "relative"}}).payload, false);
   EXPECT_EQ(call(*plugin, "extname", {{"path", "a.png"}}).payload, ".png");
 
-  gchar* cwd = g_get_current_dir();
-  const std::string here = cwd;
-  g_free(cwd);
+  const glib::string_ptr cwd(g_get_current_dir());
+  const std::string here = cwd.get();
   EXPECT_EQ(call(*plugin, "resolve", {{"paths", {"x"}}}).payload, here + "/x");
 
   struct Bad {

@@ -11,9 +11,11 @@
 #include <sstream>
 
 #include "codegen_common.hpp"
+#include "framework/backends/glib_ptr.hpp"
 
 namespace fs = std::filesystem;
 using namespace norvane::codegen;
+namespace glib = norvane::framework::glib;
 
 namespace {
 
@@ -29,16 +31,13 @@ std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& input) {
 }
 
 std::string sha256_base64(const std::vector<std::uint8_t>& data) {
-  GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(checksum, data.data(), static_cast<gssize>(data.size()));
+  glib::handle<GChecksum, g_checksum_free> checksum(g_checksum_new(G_CHECKSUM_SHA256));
+  g_checksum_update(checksum.get(), data.data(), static_cast<gssize>(data.size()));
   guint8 digest[32];
   gsize length = sizeof digest;
-  g_checksum_get_digest(checksum, digest, &length);
-  g_checksum_free(checksum);
-  gchar* encoded = g_base64_encode(digest, length);
-  std::string text(encoded);
-  g_free(encoded);
-  return text;
+  g_checksum_get_digest(checksum.get(), digest, &length);
+  const glib::string_ptr encoded(g_base64_encode(digest, length));
+  return encoded.get();
 }
 
 // The table keeps a fixed order: page icon, style sheets, their fonts, images, page, scripts,

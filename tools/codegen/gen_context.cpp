@@ -14,10 +14,12 @@
 #include <sstream>
 
 #include "codegen_common.hpp"
+#include "framework/backends/glib_ptr.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace norvane::codegen;
+namespace glib = norvane::framework::glib;
 
 namespace {
 
@@ -143,23 +145,21 @@ struct Rgba {
 };
 
 Rgba decode_rgba(const fs::path& path) {
-  GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
+  glib::ErrorSlot error;
+  glib::object_ptr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_file(path.c_str(), error.out()));
   if (!pixbuf) {
-    std::string message = error ? error->message : "unknown error";
-    if (error) g_error_free(error);
+    const std::string message = error ? error->message : "unknown error";
     throw std::runtime_error("cannot decode " + path.string() + ": " + message);
   }
-  GdkPixbuf* rgba = gdk_pixbuf_get_has_alpha(pixbuf) ? g_object_ref(pixbuf)
-                                                     : gdk_pixbuf_add_alpha(pixbuf, FALSE, 0, 0, 0);
-  Rgba out{{}, gdk_pixbuf_get_width(rgba), gdk_pixbuf_get_height(rgba)};
-  const int stride = gdk_pixbuf_get_rowstride(rgba);
-  const guchar* data = gdk_pixbuf_read_pixels(rgba);
+  glib::object_ptr<GdkPixbuf> rgba(gdk_pixbuf_get_has_alpha(pixbuf.get())
+                                       ? GDK_PIXBUF(g_object_ref(pixbuf.get()))
+                                       : gdk_pixbuf_add_alpha(pixbuf.get(), FALSE, 0, 0, 0));
+  Rgba out{{}, gdk_pixbuf_get_width(rgba.get()), gdk_pixbuf_get_height(rgba.get())};
+  const int stride = gdk_pixbuf_get_rowstride(rgba.get());
+  const guchar* data = gdk_pixbuf_read_pixels(rgba.get());
   for (int row = 0; row < out.height; ++row) {
     out.pixels.insert(out.pixels.end(), data + row * stride, data + row * stride + out.width * 4);
   }
-  g_object_unref(rgba);
-  g_object_unref(pixbuf);
   return out;
 }
 

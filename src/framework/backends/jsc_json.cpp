@@ -15,7 +15,7 @@ using nlohmann::json;
 // answers the JSON text or {refusal}. It runs inside the message's own context: reading member by
 // member through JSCValue would wrap every member in an object of its own, and listing an
 // object's names (jsc_value_object_enumerate_properties) copies all of them out before a budget
-// could apply, so that a message of a few hundred thousand members froze the window for seconds.
+// could apply, so that a message of a few hundred thousand members froze the window.
 // Here no member past the budget is read, and nothing is copied but the text that fits. Strings
 // are counted in UTF-8 bytes; whole numbers up to 2^53 are written as integers and every other
 // number as a fraction, as the JSON reader of the commands expects.

@@ -82,9 +82,9 @@ void keep_until_finished(Operation operation, std::function<void()> finished = {
   auto* kept = new std::function<void()>(std::move(finished));
   g_signal_connect_data(
       operation.get(), "finished", G_CALLBACK(+[](WebKitPrintOperation* done, gpointer data) {
+        const Operation kept_operation(done);  // let go of once `finished` has run
         const auto& finished = *static_cast<std::function<void()>*>(data);
         if (finished) finished();
-        g_object_unref(done);
       }),
       kept, [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
       G_CONNECT_DEFAULT);

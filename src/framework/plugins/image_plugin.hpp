@@ -1,27 +1,21 @@
 #pragma once
 // The image plugin: images kept in the resource table as 8-bit RGBA pixels, made from pixels or
-// decoded from encoded bytes (PNG, JPEG, ... as gdk-pixbuf reads them).
+// decoded from encoded bytes (PNG, JPEG, ... as the platform reads them).
 
-#include <cstdint>
-#include <expected>
 #include <memory>
-#include <span>
-#include <string>
-#include <vector>
+#include <utility>
 
+#include "framework/image_decoder.hpp"
 #include "framework/plugin.hpp"
 #include "framework/plugins/resource_table.hpp"
 
 namespace norvane::framework {
 
-/// RGBA pixels, one byte per channel, rows from the top without padding.
-struct Image final : Resource {
-  std::uint32_t width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
+/// An image the page refers to by its resource id.
+struct Image final : Resource, RgbaPixels {
+  Image() = default;
+  explicit Image(RgbaPixels pixels) : RgbaPixels(std::move(pixels)) {}
 };
-
-/// Decodes an encoded image into RGBA pixels, or says why it cannot.
-std::expected<Image, std::string> decode_image(std::span<const std::uint8_t> bytes);
 
 std::unique_ptr<Plugin> make_image_plugin(std::shared_ptr<ResourceTable> resources);
 

@@ -1,14 +1,12 @@
 #include "framework/plugins/path_plugin.hpp"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "framework/app_context.hpp"
-#include "framework/backends/glib_ptr.hpp"
 #include "framework/plugins/command_table.hpp"
+#include "framework/user_directories.hpp"
 
 namespace norvane::framework {
 
@@ -115,42 +113,40 @@ std::string extname(std::string_view path) {
 
 namespace {
 
+using user_directories::Special;
+
 struct NamedDirectory {
   std::string_view name;
-  GUserDirectory special;
+  Special special;
 };
 
-// The XDG user directories; the others follow from GLib's base directories below.
+// The user's own directories for kinds of files; the others follow from the base directories
+// below.
 constexpr std::array special_directories{
-    NamedDirectory{"audio", G_USER_DIRECTORY_MUSIC},
-    NamedDirectory{"desktop", G_USER_DIRECTORY_DESKTOP},
-    NamedDirectory{"document", G_USER_DIRECTORY_DOCUMENTS},
-    NamedDirectory{"download", G_USER_DIRECTORY_DOWNLOAD},
-    NamedDirectory{"picture", G_USER_DIRECTORY_PICTURES},
-    NamedDirectory{"public", G_USER_DIRECTORY_PUBLIC_SHARE},
-    NamedDirectory{"template", G_USER_DIRECTORY_TEMPLATES},
-    NamedDirectory{"video", G_USER_DIRECTORY_VIDEOS},
+    NamedDirectory{"audio", Special::music},        NamedDirectory{"desktop", Special::desktop},
+    NamedDirectory{"document", Special::documents}, NamedDirectory{"download", Special::download},
+    NamedDirectory{"picture", Special::pictures},   NamedDirectory{"public", Special::public_share},
+    NamedDirectory{"template", Special::templates}, NamedDirectory{"video", Special::videos},
 };
 
 constexpr std::string_view directory_names =
     "audio, cache, config, data, localData, desktop, document, download, font, home, picture, "
     "public, runtime, template, temp, video, appCache, appConfig, appData, appLocalData, appLog";
 
-std::optional<std::string> glib_base_directory(std::string_view name, std::string_view app) {
+std::optional<std::string> base_directory_named(std::string_view name, std::string_view app) {
+  namespace directories = user_directories;
   const std::string id(app);
-  if (name == "cache") return g_get_user_cache_dir();
-  if (name == "config") return g_get_user_config_dir();
-  if (name == "data" || name == "localData") return g_get_user_data_dir();
-  if (name == "font") return std::string(g_get_user_data_dir()) + "/fonts";
-  if (name == "home") return g_get_home_dir();
-  if (name == "runtime") return g_get_user_runtime_dir();
-  if (name == "temp") return g_get_tmp_dir();
-  if (name == "appCache") return std::string(g_get_user_cache_dir()) + "/" + id;
-  if (name == "appConfig") return std::string(g_get_user_config_dir()) + "/" + id;
-  if (name == "appData" || name == "appLocalData") {
-    return std::string(g_get_user_data_dir()) + "/" + id;
-  }
-  if (name == "appLog") return std::string(g_get_user_data_dir()) + "/" + id + "/logs";
+  if (name == "cache") return directories::cache();
+  if (name == "config") return directories::config();
+  if (name == "data" || name == "localData") return directories::data();
+  if (name == "font") return directories::data() + "/fonts";
+  if (name == "home") return directories::home();
+  if (name == "runtime") return directories::runtime();
+  if (name == "temp") return directories::temp();
+  if (name == "appCache") return directories::cache() + "/" + id;
+  if (name == "appConfig") return directories::config() + "/" + id;
+  if (name == "appData" || name == "appLocalData") return directories::data() + "/" + id;
+  if (name == "appLog") return directories::data() + "/" + id + "/logs";
   return std::nullopt;
 }
 
@@ -180,8 +176,7 @@ class PathPlugin final : public CommandTablePlugin {
     add("resolve", [](const CallArgs& args) -> CommandResult {
       auto paths = paths_argument(args);
       if (!paths) return std::unexpected(paths.error());
-      glib::string_ptr cwd(g_get_current_dir());
-      return posix_path::resolve(*paths, cwd.get());
+      return posix_path::resolve(*paths, user_directories::current());
     });
     add("join", [](const CallArgs& args) -> CommandResult {
       auto paths = paths_argument(args);
@@ -243,11 +238,11 @@ std::expected<std::string, std::string> base_directory(std::string_view director
                                                        std::string_view identifier) {
   for (const NamedDirectory& named : special_directories) {
     if (named.name != directory) continue;
-    const char* path = g_get_user_special_dir(named.special);
+    auto path = user_directories::special(named.special);
     if (!path) return std::unexpected("the user has no " + std::string(directory) + " directory");
-    return path;
+    return *path;
   }
-  if (auto path = glib_base_directory(directory, identifier)) return *path;
+  if (auto path = base_directory_named(directory, identifier)) return *path;
   if (directory == "resource") {
     return std::unexpected("the application has no resource directory: its files are built in");
   }

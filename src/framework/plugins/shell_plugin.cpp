@@ -1,13 +1,10 @@
 #include "framework/plugins/shell_plugin.hpp"
 
-#include <gio/gio.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "framework/backends/glib_ptr.hpp"
-#include "framework/engine_environment.hpp"
+#include "framework/address_launcher.hpp"
 
 namespace norvane::framework {
 namespace {
@@ -87,32 +84,6 @@ std::expected<void, std::string> check_authority(std::string_view authority) {
   return {};
 }
 
-void launch(const std::string& address, const Responder& responder) {
-  // Finding and starting the handler can take a while: the loop runs on meanwhile.
-  struct Launch {
-    std::string address;
-    Responder responder;
-  };
-  glib::object_ptr<GAppLaunchContext> context(g_app_launch_context_new());
-  for (const auto& name : engine_only_variables()) {
-    g_app_launch_context_unsetenv(context.get(), name.c_str());
-  }
-  g_app_info_launch_default_for_uri_async(
-      address.c_str(), context.get(), nullptr,
-      [](GObject*, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<Launch> done(static_cast<Launch*>(data));
-        GError* raw_error = nullptr;
-        g_app_info_launch_default_for_uri_finish(result, &raw_error);
-        glib::error_ptr error(raw_error);
-        if (error) {
-          done->responder.reject("cannot open " + done->address + ": " + error->message);
-        } else {
-          done->responder.resolve();
-        }
-      },
-      new Launch{address, responder});
-}
-
 class ShellPlugin final : public Plugin {
  public:
   std::string name() const override { return "shell"; }
@@ -130,7 +101,14 @@ class ShellPlugin final : public Plugin {
       call.responder.reject(openable.error());
       return true;
     }
-    launch(address, call.responder);
+    open_with_system_handler(
+        address, [address, responder = call.responder](std::expected<void, std::string> launched) {
+          if (launched) {
+            responder.resolve();
+          } else {
+            responder.reject("cannot open " + address + ": " + launched.error());
+          }
+        });
     return true;
   }
 };

@@ -6,8 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "framework/backends/glib_ptr.hpp"
+
 namespace norvane::credentials {
 namespace {
+
+namespace glib = framework::glib;
 
 bool is_access_failure(const GError& error) {
   if (error.domain == SECRET_ERROR) return error.code == SECRET_ERROR_IS_LOCKED;
@@ -62,10 +66,9 @@ bool needs_new_connection(const GError& error) {
 
 SecretServiceFailure from_gerror(const GError& error) {
   // Remote errors arrive as "GDBus.Error:<name>: <message>"; the page gets the message alone.
-  GError* copy = g_error_copy(&error);
-  g_dbus_error_strip_remote_error(copy);
+  glib::handle<GError, g_error_free> copy(g_error_copy(&error));
+  g_dbus_error_strip_remote_error(copy.get());
   std::string text = copy->message != nullptr ? copy->message : "";
-  g_error_free(copy);
   return {is_access_failure(error) ? CredentialError::no_storage_access(std::move(text))
                                    : CredentialError::platform_failure(std::move(text)),
           needs_new_connection(error)};

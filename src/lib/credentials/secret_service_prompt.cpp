@@ -7,10 +7,12 @@
 #include <thread>
 #include <utility>
 
-#include "lib/credentials/glib_handles.hpp"
+#include "framework/backends/glib_ptr.hpp"
 
 namespace norvane::credentials {
 namespace {
+
+namespace glib = framework::glib;
 
 using Outcome = std::expected<bool, SecretServiceFailure>;
 
@@ -39,7 +41,7 @@ SecretServiceFailure still_waiting() {
 }
 
 void run_prompt(OpenPrompt& state, const std::shared_ptr<Prompt>& prompt,
-                glib::ObjectPtr<SecretService> service, glib::ObjectPtr<GDBusProxy> object) {
+                glib::object_ptr<SecretService> service, glib::object_ptr<GDBusProxy> object) {
   glib::ErrorSlot error;
   GList objects{};
   objects.data = object.get();
@@ -69,8 +71,8 @@ std::expected<bool, SecretServiceFailure> unlock_with_prompt(SecretService* serv
   if (!prompt) {
     prompt = state.current = std::make_shared<Prompt>();
     std::thread(run_prompt, std::ref(state), prompt,
-                glib::ObjectPtr<SecretService>(SECRET_SERVICE(g_object_ref(service))),
-                glib::ObjectPtr<GDBusProxy>(G_DBUS_PROXY(g_object_ref(object))))
+                glib::object_ptr<SecretService>(SECRET_SERVICE(g_object_ref(service))),
+                glib::object_ptr<GDBusProxy>(G_DBUS_PROXY(g_object_ref(object))))
         .detach();
   }
   if (!state.answered.wait(lock, stop, [&] { return prompt->outcome.has_value(); })) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "lib/credentials/glib_handles.hpp"
+#include "framework/backends/glib_ptr.hpp"
 
 namespace norvane::credentials {
 namespace {
+
+namespace glib = framework::glib;
 
 using Clock = std::chrono::steady_clock;
 
@@ -32,15 +34,14 @@ SecretServiceFailure silent_service() {
 /// answer came within `timeout_ms` (an error too: the service, or the bus for it, spoke).
 bool service_answers(int timeout_ms) {
   glib::ErrorSlot error;
-  glib::ObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  glib::object_ptr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
   if (!bus) return true;
   glib::ErrorSlot call_error;
-  GVariant* reply = g_dbus_connection_call_sync(
+  glib::variant_ptr reply(g_dbus_connection_call_sync(
       bus.get(), "org.freedesktop.secrets", "/org/freedesktop/secrets",
       "org.freedesktop.DBus.Properties", "Get",
       g_variant_new("(ss)", "org.freedesktop.Secret.Service", "Collections"), nullptr,
-      G_DBUS_CALL_FLAGS_NO_AUTO_START, timeout_ms, nullptr, call_error.out());
-  if (reply != nullptr) g_variant_unref(reply);
+      G_DBUS_CALL_FLAGS_NO_AUTO_START, timeout_ms, nullptr, call_error.out()));
   return !(call_error && g_error_matches(call_error.get(), G_IO_ERROR, G_IO_ERROR_TIMED_OUT));
 }
 

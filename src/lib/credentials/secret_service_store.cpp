@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/backends/glib_ptr.hpp"
 #include "lib/credentials/credential_store.hpp"
-#include "lib/credentials/glib_handles.hpp"
 #include "lib/credentials/secret_service_errors.hpp"
 #include "lib/credentials/secret_service_prompt.hpp"
 #include "lib/credentials/secret_service_silence.hpp"
@@ -21,10 +21,12 @@
 namespace norvane::credentials {
 namespace {
 
+namespace glib = framework::glib;
 using glib::ErrorSlot;
-using glib::ObjectPtr;
+using glib::object_ptr;
+using SecretValuePtr = glib::handle<SecretValue, secret_value_unref>;
 
-using Item = ObjectPtr<SecretItem>;
+using Item = object_ptr<SecretItem>;
 
 const SecretSchema& credential_schema() {
   static const SecretSchema schema = [] {
@@ -99,17 +101,17 @@ class Session {
 
  private:
   std::stop_token stop_;
-  ObjectPtr<GCancellable> cancellable_;
+  object_ptr<GCancellable> cancellable_;
   std::stop_callback<std::function<void()>> follow_stop_;
   AnswerDeadline deadline_{cancellable_.get()};
-  ObjectPtr<SecretService> service_;
+  object_ptr<SecretService> service_;
   bool connect_anew_ = false;
 };
 
-glib::HashTablePtr attributes_of(const CredentialName& name) {
-  return glib::HashTablePtr(secret_attributes_build(&credential_schema(), "service",
-                                                    name.service.c_str(), "account",
-                                                    name.account.c_str(), nullptr));
+glib::hash_table_ptr attributes_of(const CredentialName& name) {
+  return glib::hash_table_ptr(secret_attributes_build(&credential_schema(), "service",
+                                                      name.service.c_str(), "account",
+                                                      name.account.c_str(), nullptr));
 }
 
 std::string label_of(const CredentialName& name) { return name.service + ": " + name.account; }
@@ -153,7 +155,7 @@ enum class DefaultCollection { open, unlocked_now, locked };
 /// Makes sure the collection that new entries go to is unlocked, prompting if it is not.
 Result<DefaultCollection> unlock_default_collection(Session& session, std::string* locked_text) {
   ErrorSlot error;
-  ObjectPtr<SecretCollection> collection(
+  object_ptr<SecretCollection> collection(
       secret_collection_for_alias_sync(session.service(), SECRET_COLLECTION_DEFAULT,
                                        SECRET_COLLECTION_NONE, session.cancellable(), error.out()));
   if (error) return session.failure(error);
@@ -163,7 +165,7 @@ Result<DefaultCollection> unlock_default_collection(Session& session, std::strin
   auto unlocked = unlock(session, collection.get());
   if (!unlocked) return std::unexpected(unlocked.error());
   if (*unlocked) return DefaultCollection::unlocked_now;
-  glib::StringPtr label(secret_collection_get_label(collection.get()));
+  glib::string_ptr label(secret_collection_get_label(collection.get()));
   *locked_text = label && *label ? std::string("The collection “") + label.get() + "” is locked"
                                  : std::string("The collection is locked");
   return DefaultCollection::locked;
@@ -195,9 +197,9 @@ Result<Item> locate(Session& session, const CredentialName& name) {
   return item;
 }
 
-glib::SecretValuePtr secret_of(std::string_view value) {
-  return glib::SecretValuePtr(secret_value_new(value.empty() ? "" : value.data(),
-                                               static_cast<gssize>(value.size()), "text/plain"));
+SecretValuePtr secret_of(std::string_view value) {
+  return SecretValuePtr(secret_value_new(value.empty() ? "" : value.data(),
+                                         static_cast<gssize>(value.size()), "text/plain"));
 }
 
 class SecretServiceStore final : public CredentialStore {
@@ -232,7 +234,7 @@ class SecretServiceStore final : public CredentialStore {
     if (auto done = session.outcome(loaded, error, "The secret could not be loaded"); !done) {
       return std::unexpected(done.error());
     }
-    glib::SecretValuePtr secret(secret_item_get_secret(item->get()));
+    SecretValuePtr secret(secret_item_get_secret(item->get()));
     if (!secret) {
       return std::unexpected(CredentialError::platform_failure("The item has no secret"));
     }

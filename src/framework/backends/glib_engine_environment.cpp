@@ -1,8 +1,10 @@
-#include "framework/engine_environment.hpp"
+// The engine's settings kept in the process environment, through GLib.
 
 #include <glib.h>
 
 #include <vector>
+
+#include "framework/engine_environment.hpp"
 
 namespace norvane::framework {
 namespace {
