@@ -43,6 +43,22 @@ async function queueHolding(...customers: string[]) {
   return queue;
 }
 
+/**
+ * Starts a replay whose first post waits for `firstAnswer`, the later ones answered `later`;
+ * resolves once that first post is out.
+ */
+async function replayHoldingFirstPost(
+  queue: ReturnType<typeof createOfflineSalesQueue>,
+  later: ScriptedAnswer,
+) {
+  const firstAnswer = deferred<ScriptedAnswer>();
+  let calls = 0;
+  const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : later));
+  const replay = queue.getState().processQueue();
+  await vi.waitFor(() => expect(sent).toHaveLength(1));
+  return { firstAnswer, sent, replay };
+}
+
 function queuedCustomers(queue: ReturnType<typeof createOfflineSalesQueue>) {
   return queue.getState().pendingSales.map((sale) => sale.payload.customerName);
 }
@@ -256,12 +272,7 @@ describe('processQueue', () => {
 
   it('keeps a sale queued during a replay behind the unsettled ones', async () => {
     const queue = await queueHolding('Ada', 'Bola');
-    const firstAnswer = deferred<ScriptedAnswer>();
-    let calls = 0;
-    const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'no-answer'));
-
-    const replay = queue.getState().processQueue();
-    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    const { firstAnswer, sent, replay } = await replayHoldingFirstPost(queue, 'no-answer');
     await queue.getState().submitSale(saleRequest('Dayo'));
     // A second replay while one runs starts nothing of its own: it waits for the running one.
     const second = queue.getState().processQueue();
@@ -434,12 +445,7 @@ describe('discardSale', () => {
     'decides a sale being posted by the post: answered $answer, it is $outcome',
     async ({ answer, outcome, posted, left }) => {
       const queue = await queueHolding('Ada', 'Bola');
-      const firstAnswer = deferred<ScriptedAnswer>();
-      let calls = 0;
-      const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'no-answer'));
-
-      const replay = queue.getState().processQueue();
-      await vi.waitFor(() => expect(sent).toHaveLength(1));
+      const { firstAnswer, sent, replay } = await replayHoldingFirstPost(queue, 'no-answer');
       const deleting = queue.getState().discardSale(tempIdOf(queue, 'Ada'));
       firstAnswer.resolve(answer);
       await expect(deleting).resolves.toBe(outcome);
@@ -469,12 +475,7 @@ describe('discardSale', () => {
 
   it('drops a later sale in time while an earlier one is being posted', async () => {
     const queue = await queueHolding('Ada', 'Bola');
-    const firstAnswer = deferred<ScriptedAnswer>();
-    let calls = 0;
-    const sent = scriptService(() => (++calls === 1 ? firstAnswer.promise : 'ok'));
-
-    const replay = queue.getState().processQueue();
-    await vi.waitFor(() => expect(sent).toHaveLength(1));
+    const { firstAnswer, sent, replay } = await replayHoldingFirstPost(queue, 'ok');
     await expect(queue.getState().discardSale(tempIdOf(queue, 'Bola'))).resolves.toBe('discarded');
     firstAnswer.resolve('ok');
     await replay;
