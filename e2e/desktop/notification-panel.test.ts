@@ -1,9 +1,8 @@
-import { writeFileSync } from 'node:fs';
-
 import { describe, expect, it } from 'vitest';
 
+import { atEachLook } from './screen-look';
 import { standInForTheWindow } from './stand-in';
-import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
+import { signIn, startApp, type AppSession } from './webdriver';
 
 // The notification panel's list of entries set aside, as WebKitGTK draws it: both themes, the
 // window's own size and a larger one, every entry's text and buttons inside the panel.
@@ -69,25 +68,9 @@ describe('the notification panel in the desktop window', () => {
         expect.stringMatching(/^Edit of expense, queued /),
       ]);
 
-      for (const theme of ['light', 'dark']) {
-        await app.execute(
-          `document.documentElement.setAttribute('data-theme', arguments[0]);`,
-          theme,
-        );
-        for (const [width, height] of [
-          [800, 600],
-          [1280, 800],
-        ] as const) {
-          await resizeWindow(app, width, height);
-          writeFileSync(
-            `e2e/artifacts/desktop-notifications-${theme}-${width}x${height}.png`,
-            await app.screenshot(),
-          );
-          expect(await cutOff(app)).toEqual([]);
-        }
-      }
-      await app.execute(`document.documentElement.setAttribute('data-theme', 'light');`);
-      await resizeWindow(app, 800, 600);
+      await atEachLook(app, 'desktop-notifications', async () => {
+        expect(await cutOff(app)).toEqual([]);
+      });
       await app.execute(`document.querySelector('.notification-close').click();`);
       await app.click(await app.findElement('.nav-logout'));
       await app.waitFor('#email');

@@ -1,10 +1,8 @@
-import { writeFileSync } from 'node:fs';
-
 import { describe, expect, it } from 'vitest';
 
-import { setTheme } from './screen-look';
+import { atEachLook } from './screen-look';
 import { standInForTheWindow } from './stand-in';
-import { resizeWindow, signIn, startApp, type AppSession } from './webdriver';
+import { signIn, startApp, type AppSession } from './webdriver';
 import { showScreen, storeTabs, waitForLoaded, type Tab } from './workspace-tabs';
 
 // A state change of the orders board made while the service is away, as WebKitGTK draws it: the
@@ -65,22 +63,9 @@ describe('the orders board in the desktop window', () => {
       expect(await showScreen(app, ordersBoard)).toBe('shown');
       await app.waitFor('.fashion-order .badge');
 
-      for (const theme of ['light', 'dark'] as const) {
-        await setTheme(app, theme);
-        for (const [width, height] of [
-          [800, 600],
-          [1280, 800],
-        ] as const) {
-          await resizeWindow(app, width, height);
-          writeFileSync(
-            `e2e/artifacts/desktop-orders-pending-${theme}-${width}x${height}.png`,
-            await app.screenshot(),
-          );
-          expect(await badgeFaults(app)).toEqual({ badges: ['Pending Sync'], faults: [] });
-        }
-      }
-      await setTheme(app, 'light');
-      await resizeWindow(app, 800, 600);
+      await atEachLook(app, 'desktop-orders-pending', async () => {
+        expect(await badgeFaults(app)).toEqual({ badges: ['Pending Sync'], faults: [] });
+      });
 
       await standIn.control.online();
       await standIn.control.clearRequests();

@@ -4,10 +4,10 @@
 // a counter without room for its cards or its checkout, anything at rest under the quick-action
 // button, and text below the contrast threshold (axe-core's colour-contrast rule).
 
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-import type { AppSession } from './webdriver';
+import { resizeWindow, type AppSession } from './webdriver';
 
 export interface LookOptions {
   /** The rows of the screen's list, when it is a list screen. */
@@ -435,4 +435,32 @@ export async function currentTheme(app: AppSession): Promise<Theme> {
  */
 export function themesFrom(current: Theme): Theme[] {
   return current === 'light' ? ['light', 'dark'] : ['dark', 'light'];
+}
+
+/**
+ * Shows the page in both themes at the window's own size and a larger one, writes a shot of each
+ * to `e2e/artifacts/<shot>-<theme>-<width>x<height>.png` and runs `check` on it; ends in the light
+ * theme at 800×600, where the next test expects the window.
+ */
+export async function atEachLook(
+  app: AppSession,
+  shot: string,
+  check: () => Promise<void>,
+): Promise<void> {
+  for (const theme of ['light', 'dark'] as const) {
+    await setTheme(app, theme);
+    for (const [width, height] of [
+      [800, 600],
+      [1280, 800],
+    ] as const) {
+      await resizeWindow(app, width, height);
+      writeFileSync(
+        `e2e/artifacts/${shot}-${theme}-${width}x${height}.png`,
+        await app.screenshot(),
+      );
+      await check();
+    }
+  }
+  await setTheme(app, 'light');
+  await resizeWindow(app, 800, 600);
 }
