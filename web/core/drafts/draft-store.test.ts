@@ -1,6 +1,7 @@
 import { create } from 'zustand';
 
 import { signInTestBusiness, testOwner } from '../../test/business-session';
+import { buildSaleDraft } from '../../test/msw/builders';
 import type { CartLine } from '../counter/cart';
 
 import { createDraftStoreState, draftsStorageKey, useDraftStore } from './draft-store';
@@ -22,23 +23,21 @@ const line = (key: string, sellingPrice = 100, quantity = 1, discount = 0): Cart
   availableQty: 0,
 });
 
-const fields = (overrides: Partial<SaleDraftFields> = {}): SaleDraftFields => ({
-  branchId: 'b1',
-  cart: [line('a')],
-  customerMode: 'walkin',
-  selectedCustomer: null,
-  customerName: '',
-  customerPhone: '',
-  customerEmail: '',
-  saveAsCustomer: false,
-  globalDiscount: 0,
-  paymentMethod: 'CASH',
-  splitCash: 0,
-  splitBank: 0,
-  amountReceived: 0,
-  label: 'Walk-in — 1 item',
-  ...overrides,
-});
+/** What the counter parks: a built draft without what the store gives it (id, times). */
+function fields(overrides: Partial<SaleDraftFields> = {}): SaleDraftFields {
+  const {
+    id: _id,
+    createdAt: _createdAt,
+    updatedAt: _updatedAt,
+    ...draft
+  } = buildSaleDraft({
+    branchId: 'b1',
+    cart: [line('a')],
+    label: 'Walk-in — 1 item',
+    ...overrides,
+  });
+  return draft;
+}
 
 describe('draft store', () => {
   it('parks drafts newest first with an id and the parking time', () => {
