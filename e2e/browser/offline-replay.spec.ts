@@ -25,9 +25,21 @@ interface SaleRecord {
 
 const item = counterItem;
 
-async function openCounter(page: Page, control: ServiceControl) {
+/**
+ * Opens the counter and checks out a sale of each quantity while the service refuses every
+ * connection; answers how many sales it had stored before.
+ */
+async function checkOutWhileAway(
+  page: Page,
+  control: ServiceControl,
+  quantities: number[],
+): Promise<number> {
   await signInAsDemo(page, control);
   await openCounterScreen(page);
+  const before = (await control.data('sales')).length;
+  await control.offline('refuse');
+  for (const quantity of quantities) await checkOutPending(page, quantity);
+  return before;
 }
 
 async function newSales(control: ServiceControl, before: number): Promise<SaleRecord[]> {
@@ -43,11 +55,7 @@ test('six sales checked out offline are stored in order through a request that g
   // Six checkouts and four failed tries of the replay: long on a loaded machine.
   test.slow();
   await page.clock.install();
-  await openCounter(page, control);
-  const before = (await control.data('sales')).length;
-
-  await control.offline('refuse');
-  for (let quantity = 1; quantity <= 6; quantity += 1) await checkOutPending(page, quantity);
+  const before = await checkOutWhileAway(page, control, [1, 2, 3, 4, 5, 6]);
   await expect(statusBar(page).getByText('6 Pending Syncs')).toBeVisible();
   await expect(statusBar(page).getByText('Offline')).toBeVisible();
 
@@ -98,11 +106,7 @@ test('a sale queued while only the service was down is posted within a minute of
   control,
 }) => {
   await page.clock.install();
-  await openCounter(page, control);
-  const before = (await control.data('sales')).length;
-
-  await control.offline('refuse');
-  await checkOutPending(page, 2);
+  const before = await checkOutWhileAway(page, control, [2]);
   await expect(statusBar(page).getByText('1 Pending Sync', { exact: true })).toBeVisible();
   await expect(statusBar(page).getByText('Offline')).toBeVisible();
 
@@ -147,10 +151,7 @@ test('three sales queued while only the service was away are all stored within 1
   page,
   control,
 }) => {
-  await openCounter(page, control);
-  const before = (await control.data('sales')).length;
-  await control.offline('refuse');
-  for (let quantity = 1; quantity <= 3; quantity += 1) await checkOutPending(page, quantity);
+  const before = await checkOutWhileAway(page, control, [1, 2, 3]);
   await expect(statusBar(page).getByText('3 Pending Syncs')).toBeVisible();
   // Away for a while: the queue's own tries have grown apart.
   await page.waitForTimeout(10_000);
@@ -182,10 +183,7 @@ test('a sale queued while only the service was away is stored within 5 s of its 
   page,
   control,
 }) => {
-  await openCounter(page, control);
-  const before = (await control.data('sales')).length;
-  await control.offline('refuse');
-  await checkOutPending(page, 2);
+  const before = await checkOutWhileAway(page, control, [2]);
   await expect(statusBar(page).getByText('Offline')).toBeVisible();
   await page.waitForTimeout(20_000);
 
