@@ -27,7 +27,7 @@ TEST(ReceiptRoll, IsLongerThanTheReceiptWithinWhatARollPrinterTakes) {
   const auto short_receipt = roll_length_mm(120);
   ASSERT_TRUE(short_receipt);
   EXPECT_GT(*short_receipt, 120 * 1.06);
-  EXPECT_LT(*short_receipt, 160);
+  EXPECT_LT(*short_receipt, 180);
   EXPECT_EQ(roll_length_mm(100'000), 3276);
   // No receipt shown: the print keeps the printer's own page.
   for (const double none : {0.0, -5.0, std::nan("")}) EXPECT_FALSE(roll_length_mm(none)) << none;

@@ -12,11 +12,12 @@ namespace norvane::framework::printing {
 namespace {
 
 constexpr double roll_width_mm = 80;
-// The engine lays the receipt out somewhat taller in print than on screen: the page is longer
-// than the measure by a share and a few millimetres more. A last line cut onto a second page is
-// worse than blank paper that a roll printer feeds anyway.
+// The engine lays the receipt out taller in print than on screen, and a short receipt grows by
+// more than its share (its header and footer wrap more on paper): the page is longer than the
+// measure by a share and a fixed length that covers the shortest receipts. A last line or the
+// card's edge cut onto a second page is worse than blank paper that a roll printer feeds anyway.
 constexpr double slack_share = 0.12;
-constexpr double slack_mm = 10;
+constexpr double slack_mm = 40;
 // The longest page that receipt printers' drivers take.
 constexpr double longest_roll_mm = 3276;
 
